@@ -1,0 +1,23 @@
+#include "app/startup_state.h"
+
+#include "map/document.h"
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk {
+
+void ResetEditorToStartupState() {
+  ResetMapModule();
+  ResetEditorState();
+  ResetDoadList();
+  ResetResourceList();
+  ResetPlayerStarts();
+  ResetDocumentState();
+  ResetRadarState();
+}
+
+}  // namespace tesk

@@ -1,0 +1,11 @@
+#include "map/document.h"
+
+namespace tesk {
+
+DocumentState Document;
+
+void ResetDocumentState() {
+  Document = DocumentState{};
+}
+
+}  // namespace tesk

@@ -1,0 +1,59 @@
+#pragma once
+// The editor's session state below the map: the view position, the pending
+// input events and the selections that keys and dialogs change. The frame
+// steps, the drawing of the previews and the placements all read it.
+
+#include <cstdint>
+
+namespace tesk {
+
+enum EditModeValue : uint32_t {
+  kSelectMode = 0,
+  kTerrainMode = 1,
+  kDoadsMode = 2,
+  kResourceMode = 3,
+  kPlayersMode = 4,
+};
+
+// Column and row, in square tiles, of the tile in the view's top-left corner.
+struct ViewOriginPoint {
+  uint32_t column = 0;
+  uint32_t row = 0;
+};
+
+// One event of each kind, recorded by the window procedure and consumed by
+// the next frame. A newer event of the same kind overwrites an older one.
+struct InputLatchRecord {
+  uint32_t MouseX = 0;
+  uint32_t MouseY = 0;
+  uint32_t LeftDownPending = 0;
+  uint32_t RightDownPending = 0;
+  uint32_t KeyDownCode = 0;
+  uint32_t KeyDownPending = 0;
+  uint32_t KeyUpCode = 0;
+  uint32_t KeyUpPending = 0;
+};
+
+struct EditorState {
+  uint32_t EditMode = kSelectMode;
+  ViewOriginPoint ViewOrigin;
+  uint32_t ViewDirty = 0;
+  uint32_t CurrentDoadKind = 1;
+  uint32_t CurrentPlayer = 1;
+  uint32_t PickedValue = 1;
+  uint32_t PaintValue = 0;
+  int32_t HillDirection = -1;  // -1 none, 0 lower, 1 raise
+  uint32_t LowerHillArmed = 0;
+  uint32_t RaiseHillArmed = 0;
+  uint32_t ShowWalkMap = 0;
+  uint32_t ShowAltitudeMap = 0;
+  uint32_t ShowGrid = 0;
+  uint32_t TextOverlayOn = 0;
+};
+
+extern EditorState Editor;
+extern InputLatchRecord InputLatch;
+
+void ResetEditorState();
+
+}  // namespace tesk

@@ -1,0 +1,63 @@
+#pragma once
+// The two grids of a map and the map-wide settings. Both grids are fixed
+// arrays for the life of the program and are reached only through the four
+// accessors below.
+
+#include <array>
+#include <cstdint>
+
+#include "map/words.h"
+
+namespace tesk {
+
+inline constexpr int32_t kIsoStride = 64;       // cells per terrain grid row
+inline constexpr int32_t kIsoCapacity = 16384;  // 64 x 256 cells
+inline constexpr int32_t kTileStride = 256;     // words per tile grid row
+inline constexpr int32_t kTileSide = 256;       // the tile grid is 256 x 256
+
+struct MapGrids {
+  std::array<MapCell, kIsoCapacity> TerrainGrid{};
+  std::array<TileWord, kTileSide * kTileStride> TileGrid{};
+};
+
+struct MapState {
+  uint32_t MapWidth = 256;
+  uint32_t MapHeight = 256;
+  uint32_t IsoColumns = 64;
+  uint32_t IsoRows = 256;
+  uint32_t CurrentAltitude = 64;
+  uint32_t MinAltitude = 64;
+  uint32_t MaxAltitude = 64;
+  uint32_t CurrentTileset = 1;
+};
+
+extern MapGrids Grids;
+extern MapState Map;
+
+// Puts the settings back to their start-up values and zeroes both grids.
+void ResetMapModule();
+
+// The cell at linear index row * 64 + column (signed 32-bit arithmetic), so a
+// column of -1 or 64 reaches into the neighbouring row. Outside the array: 0.
+MapCell ReadCell(int32_t column, int32_t row);
+// Stores only inside IsoColumns x IsoRows (signed comparisons).
+void WriteCell(MapCell value, int32_t column, int32_t row);
+// Any tile of the 256 x 256 array; outside it: 0.
+TileWord ReadTile(int32_t column, int32_t row);
+// Stores only inside MapWidth x MapHeight (signed comparisons).
+void WriteTile(TileWord value, int32_t column, int32_t row);
+
+// Fills the cells in use with flat ground at the low 8 bits of
+// CurrentAltitude (lower set 0, upper set 1); the range becomes
+// CurrentAltitude.
+void FillNewTerrain();
+// Lowest and highest cell altitude among the cells in use.
+void RecomputeAltitudeRange();
+// Takes the altitude an edit is about to write (CurrentAltitude with bit 0
+// cleared) into the range, so that composition visits its level.
+void WidenAltitudeRange();
+
+// Cells in use: IsoColumns x IsoRows, never more than the grid holds.
+uint32_t IsoCellsInUse();
+
+}  // namespace tesk

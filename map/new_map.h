@@ -1,0 +1,25 @@
+#pragma once
+// New Map: the reset to a flat map of a given size and base altitude, and
+// the arithmetic that turns the dialog's entries into those values.
+
+#include <cstdint>
+
+namespace tesk {
+
+// A side entered as n becomes (n - 1) with bit 0 cleared, low 8 bits only:
+// 64 gives 62, 256 gives 254, 0 gives 254, 300 gives 42.
+constexpr uint32_t NewMapSideFromEntry(uint32_t entered) {
+  return (entered - 1u) & 0xFEu;
+}
+// The base altitude entered as a becomes a with bit 0 cleared, low 8 bits.
+constexpr uint32_t NewMapAltitudeFromEntry(uint32_t entered) {
+  return entered & 0xFEu;
+}
+
+// Stores the base altitude as CurrentAltitude, then resets the map: file
+// identity, size, radar scale, flat terrain, composition (which still
+// re-applies the previous map's doad footprints), empty lists, player starts,
+// view and radar.
+void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude);
+
+}  // namespace tesk

@@ -1,0 +1,101 @@
+#include "objects/doads.h"
+
+#include "map/grids.h"
+
+namespace tesk {
+
+DoadListState DoadList;
+
+namespace {
+constexpr uint8_t L = kFootLeave, C = kFootClear, S = kFootSet;
+
+constexpr DoadFootprint kNoFootprint = [] {
+  DoadFootprint all{};
+  all.fill(L);
+  return all;
+}();
+
+// South-east ramp: a walkable slope down to the right, rock at its lower left.
+constexpr DoadFootprint kSouthEastRamp = {
+    C, C, C, L, L, L, L, L,  //
+    C, C, C, C, L, L, L, L,  //
+    S, C, C, C, L, L, L, L,  //
+    S, S, C, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+};
+
+// South-west ramp: a walkable slope down to the left, rock at its lower right.
+constexpr DoadFootprint kSouthWestRamp = {
+    L, L, C, C, C, L, L, L,  //
+    L, C, C, C, S, L, L, L,  //
+    L, L, L, S, S, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+    L, L, L, L, L, L, L, L,  //
+};
+
+constexpr DoadKindInfo kTree1{"Tree 1", 128, 128, -60, -105, &kNoFootprint, 0};
+constexpr DoadKindInfo kTree2{"Tree 2", 128, 128, -60, -105, &kNoFootprint, 1};
+constexpr DoadKindInfo kRampSouthEast{"Ramp 1 - South East", 160, 128, 0, 0, &kSouthEastRamp, 2};
+constexpr DoadKindInfo kRampSouthWest{"Ramp 1 - South West", 160, 128, 0, 0, &kSouthWestRamp, 3};
+constexpr DoadKindInfo kOtherKind{nullptr, 128, 128, 0, 0, &kNoFootprint, 2};
+}  // namespace
+
+const DoadKindInfo& DoadKindTable(uint32_t kind) {
+  switch (kind) {
+    case 1:
+      return kTree1;
+    case 5:
+      return kTree2;
+    case 3:
+      return kRampSouthEast;
+    case 4:
+      return kRampSouthWest;
+    default:
+      return kOtherKind;
+  }
+}
+
+void ResetDoadList() {
+  DoadList = DoadListState{};
+}
+
+void PlaceDoad(uint32_t kind, int32_t x, int32_t y) {
+  if (DoadList.LastIndex + 1 >= kDoadCapacity) return;
+  DoadList.LastIndex += 1;
+  DoadList.records[static_cast<size_t>(DoadList.LastIndex)] = DoadRecord{kind, x, y, 1};
+  StampDoadFootprint(kind, x, y);
+}
+
+void StampDoadFootprint(uint32_t kind, int32_t x, int32_t y) {
+  const DoadFootprint& footprint = *DoadKindTable(kind).footprint;
+  const int32_t anchorColumn = x / 32;
+  const int32_t anchorRow = y / 32;
+  for (int32_t r = 0; r < 8; ++r) {
+    for (int32_t c = 0; c < 8; ++c) {
+      const uint8_t code = footprint[static_cast<size_t>(r * 8 + c)];
+      if (code == kFootLeave) continue;
+      const int32_t column = anchorColumn + c;
+      const int32_t row = anchorRow + r;
+      WriteTile(ReadTile(column, row).WithBlocked((code & 1u) != 0), column, row);
+    }
+  }
+}
+
+void ReapplyDoadFootprints() {
+  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
+    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+    StampDoadFootprint(doad.kind, doad.x, doad.y);
+  }
+}
+
+void RemoveLastDoad() {
+  if (DoadList.LastIndex != -1) DoadList.LastIndex -= 1;
+}
+
+}  // namespace tesk

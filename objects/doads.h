@@ -1,0 +1,55 @@
+#pragma once
+// The doad list (trees and ramps) with the kinds' footprints: a ramp sets
+// and clears the walk flags of the square tiles around its anchor.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tesk {
+
+inline constexpr int32_t kDoadCapacity = 101;
+
+struct DoadRecord {
+  uint32_t kind = 0;
+  int32_t x = 0;  // map pixel of the anchor tile's top-left corner
+  int32_t y = 0;
+  uint32_t inUse = 0;
+};
+
+struct DoadListState {
+  std::array<DoadRecord, kDoadCapacity> records{};
+  int32_t LastIndex = -1;
+};
+
+extern DoadListState DoadList;
+
+// Footprint codes, 64 per kind, row by row: leave, clear or set blocked.
+inline constexpr uint8_t kFootLeave = 8, kFootClear = 0, kFootSet = 1;
+using DoadFootprint = std::array<uint8_t, 64>;
+
+struct DoadKindInfo {
+  const char* itemName;  // the Options dialog's Item list entry, or nullptr
+  uint32_t drawWidth;
+  uint32_t drawHeight;
+  int32_t offsetX;  // added to the record's position to place the sprite
+  int32_t offsetY;
+  const DoadFootprint* footprint;
+  int spriteIndex;  // 0 tree 1, 1 tree 2, 2 ramp 1, 3 ramp 2
+};
+
+// The row of the kind table for a kind; kinds other than 1, 3, 4 and 5 get
+// the "any other" row.
+const DoadKindInfo& DoadKindTable(uint32_t kind);
+
+// The kinds of the Item list and of keys 1 to 4, in list order.
+inline constexpr std::array<uint32_t, 4> kDoadKindsInListOrder = {1, 5, 3, 4};
+
+void ResetDoadList();
+// Appends a doad and stamps its footprint. At full capacity nothing is placed.
+void PlaceDoad(uint32_t kind, int32_t x, int32_t y);
+void StampDoadFootprint(uint32_t kind, int32_t x, int32_t y);
+void ReapplyDoadFootprints();
+void RemoveLastDoad();
+
+}  // namespace tesk

@@ -1,0 +1,67 @@
+#include "objects/player_starts.h"
+
+#include <algorithm>
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "objects/resources.h"
+
+namespace tesk {
+
+PlayerStartState PlayerStarts;
+
+const std::array<const char*, kPlayerCount> kPlayerItemNames = {
+    "Player 01 - Yellow ", "Player 02 - Blue ", "Player 03 - Red ",   "Player 04 - White ",
+    "Player 05 - Orange ", "Player 06 - Cyan ", "Player 07 - Green ", "Player 08 - Magenta ",
+};
+
+void ResetPlayerStarts() {
+  PlayerStarts = PlayerStartState{};
+}
+
+namespace {
+bool TilePassesSiteRules(int32_t c, int32_t r, int64_t width, int64_t height) {
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    if (field.x / 32 == c && field.y / 32 == r) return false;
+  }
+  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
+    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+    if (doad.x / 32 == c && doad.y / 32 == r) return false;
+  }
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    const int64_t fc = field.x / 32;
+    const int64_t fr = field.y / 32;
+    const bool inColumns = std::max<int64_t>(fc - 4, 0) <= c && c <= std::min(fc + 4, width - 1);
+    const bool inRows = std::max<int64_t>(fr - 4, 0) <= r && r <= std::min(fr + 4, height - 1);
+    if (inColumns && inRows) return false;
+  }
+  return !ReadTile(c, r).Blocked();
+}
+}  // namespace
+
+uint32_t StartSiteTest(int32_t leftColumn, int32_t topRow) {
+  const int64_t width = Map.MapWidth;
+  const int64_t height = Map.MapHeight;
+  const int64_t c0 = leftColumn;
+  const int64_t r0 = topRow;
+  if (c0 < 0 || r0 < 0 || c0 + 5 > width || r0 + 5 > height) return 0;
+  for (int32_t r = topRow; r < topRow + 5; ++r) {
+    for (int32_t c = leftColumn; c < leftColumn + 5; ++c) {
+      if (!TilePassesSiteRules(c, r, width, height)) return 0;
+    }
+  }
+  return 1;
+}
+
+void PlaceStartPosition(int32_t tx, int32_t ty) {
+  if (Editor.CurrentPlayer < 1 || Editor.CurrentPlayer > kPlayerCount) return;
+  if (StartSiteTest(tx - 2, ty - 2) == 0) return;
+  PlayerStart& start = PlayerStarts.PlayerStartTable[Editor.CurrentPlayer - 1];
+  start.x = 32 * tx + 16;
+  start.y = 32 * ty + 16;
+}
+
+}  // namespace tesk

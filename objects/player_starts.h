@@ -1,0 +1,37 @@
+#pragma once
+// The start positions of the eight players and the site rule a new start
+// must pass: a 5 x 5 block of walkable tiles inside the map, with no doad
+// anchor and no resource field within four tiles.
+
+#include <array>
+#include <cstdint>
+
+namespace tesk {
+
+inline constexpr int kPlayerCount = 8;
+inline constexpr uint32_t kDefaultStartAmount = 25000;
+
+struct PlayerStart {
+  int32_t x = -1;  // map pixel of the start tile's centre; -1 when unset
+  int32_t y = -1;
+  uint32_t startAmount = kDefaultStartAmount;
+
+  constexpr bool IsSet() const { return x != -1 && y != -1; }
+};
+
+struct PlayerStartState {
+  std::array<PlayerStart, kPlayerCount> PlayerStartTable{};
+};
+
+extern PlayerStartState PlayerStarts;
+
+// The Options dialog's Item list in Players mode; entry i is player i + 1.
+extern const std::array<const char*, kPlayerCount> kPlayerItemNames;
+
+void ResetPlayerStarts();
+// 1 if the 5 x 5 block with this top-left tile is a valid start site.
+uint32_t StartSiteTest(int32_t leftColumn, int32_t topRow);
+// Moves CurrentPlayer's start to tile (tx, ty) if its block passes the test.
+void PlaceStartPosition(int32_t tx, int32_t ty);
+
+}  // namespace tesk
