@@ -1,11 +1,13 @@
 #include "app/startup_state.h"
 
+#include "app/frame_timer.h"
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/key_state.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -18,6 +20,8 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetFrameTimer();
+  ResetHeldKeys();
 }
 
 }  // namespace tesk
