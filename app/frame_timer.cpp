@@ -9,8 +9,10 @@ namespace tesk {
 FrameTimerState FrameTimer;
 
 namespace {
+FrameTickSource TickSource = nullptr;
+
 uint32_t ReadLowTicks() {
-  return static_cast<uint32_t>(ReadPerformanceCounter());
+  return static_cast<uint32_t>(TickSource != nullptr ? TickSource() : ReadPerformanceCounter());
 }
 }  // namespace
 
@@ -36,6 +38,10 @@ void FrameTimerStop() {
   const uint32_t average = FrameTimer.TotalTicks / FrameTimer.FrameCount;
   std::snprintf(FrameTimer.FrameTimeText, sizeof FrameTimer.FrameTimeText, "%lu",
                 static_cast<unsigned long>(average));
+}
+
+void SetFrameTickSource(FrameTickSource source) {
+  TickSource = source;
 }
 
 void RestartFrameAverage() {

@@ -24,4 +24,9 @@ void FrameTimerStop();
 // The X key: the average starts again.
 void RestartFrameAverage();
 
+// Where the timer reads its ticks: the performance counter, or a counter a
+// test puts in its place (nullptr restores the performance counter).
+using FrameTickSource = uint64_t (*)();
+void SetFrameTickSource(FrameTickSource source);
+
 }  // namespace tesk

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/perf_counter.h"
 #include "support/editor_fixture.h"
 
 namespace tesk {
@@ -19,10 +18,10 @@ class FrameTimerTest : public EditorStateTest {
  protected:
   void SetUp() override {
     EditorStateTest::SetUp();
-    SetPerformanceCounterSource(&ReadTestTicks);
+    SetFrameTickSource(&ReadTestTicks);
   }
   void TearDown() override {
-    SetPerformanceCounterSource(nullptr);
+    SetFrameTickSource(nullptr);
     EditorStateTest::TearDown();
   }
   static void Frame(uint64_t start, uint64_t end) {
