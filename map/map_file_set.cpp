@@ -36,12 +36,13 @@ void WriteMapFiles() {
   WriteIsoTilesFile(files[3]);
   WritePlayersFile(files[4]);
 
-  // A set of old and new files would be no map at all: either every file is
-  // replaced or none is.
-  const bool allComplete =
+  // A set of old and new files would be no map at all: every file is
+  // replaced or none is. Should putting one in place fail, the rest stay
+  // unreplaced too.
+  bool replacing =
       std::all_of(files.begin(), files.end(), [](const PendingMapFile& f) { return f.complete; });
   for (PendingMapFile& file : files) {
-    if (!allComplete) {
+    if (!replacing) {
       DiscardFile(file.writer);
       continue;
     }
@@ -49,6 +50,7 @@ void WriteMapFiles() {
     if (CommitFile(file.writer, error)) {
       MapFileReport.filesReplaced = true;
     } else {
+      replacing = false;
       OutputDebugText("\r\nSave Error3");
       ReportMapFileFailure(file.path, "could not replace the file on disk: " + error + ".");
     }

@@ -261,6 +261,25 @@ TEST_F(OpenSaveTest, FailedWriteLeavesEveryPreviousFileByteIdentical) {
   }
 }
 
+TEST_F(OpenSaveTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
+  SaveSampleSet("m");
+  const std::array<std::string, 5> before = SetContents("m");
+  dialogAnswer = Path("m.isotiles");
+  OpenMap();
+  std::filesystem::remove(folder / "m.players");
+  std::filesystem::create_directory(folder / "m.players");  // in the way of the new file
+  PlaceDoad(1, 32, 32);
+  SaveMap();
+  for (size_t i = 0; i < 4; ++i) {  // all but .players, the last of kExtensions
+    EXPECT_EQ(Contents(folder / ("m." + std::string(kExtensions[i]))), before[i]) << i;
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with("The map was not saved. No file on disk was changed"));
+  EXPECT_NE(messages[0].find(Path("m.players") + ": cannot be created"), std::string::npos);
+  EXPECT_EQ(messages[0].find("m.doads"), std::string::npos);
+  EXPECT_EQ(FilesInFolder(), 5u);
+}
+
 TEST_F(OpenSaveTest, SavingWhereNothingCanBeCreatedLosesNothingAndSaysSo) {
   WriteBytes(folder / "blocker", "a file, not a folder");
   BuildStartupMap();
