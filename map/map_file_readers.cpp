@@ -50,6 +50,13 @@ bool OpenSetFile(std::string_view extension, FileReader& reader, std::string& pa
   return false;
 }
 
+// A file that ends inside its header fields: that part of the map is kept.
+void ReportShortHeader(const std::string& path, uint32_t got) {
+  OutputDebugText("\r\nLoad Error3");
+  ReportMapFileFailure(path, "holds " + Count(got) +
+                                 " bytes, fewer than its header; that part of the map was kept.");
+}
+
 // Reads up to the buffer's size and closes the file. The bytes read; a file
 // shorter than the header fields is reported and yields an empty span.
 std::span<const uint8_t> ReadWholeFile(FileReader& reader, std::span<uint8_t> buffer,
@@ -57,9 +64,7 @@ std::span<const uint8_t> ReadWholeFile(FileReader& reader, std::span<uint8_t> bu
   const uint32_t got = ReadFileBytes(reader, buffer.data(), static_cast<uint32_t>(buffer.size()));
   CloseFile(reader);
   if (got >= kHeaderFieldBytes) return buffer.first(got);
-  OutputDebugText("\r\nLoad Error3");
-  ReportMapFileFailure(path, "holds " + Count(got) +
-                                 " bytes, fewer than its header; that part of the map was kept.");
+  ReportShortHeader(path, got);
   return {};
 }
 
