@@ -3,6 +3,7 @@
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
+#include "map/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -18,6 +19,7 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetMapFileReport();
 }
 
 }  // namespace tesk
