@@ -6,6 +6,8 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -18,6 +20,8 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ReleaseDisplay();
+  ResetSpriteSlots();
 }
 
 }  // namespace tesk
