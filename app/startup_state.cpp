@@ -7,6 +7,8 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -20,6 +22,8 @@ void ResetEditorToStartupState() {
   ResetDocumentState();
   ResetRadarState();
   ResetMapFileReport();
+  ReleaseDisplay();
+  ResetSpriteSlots();
 }
 
 }  // namespace tesk
