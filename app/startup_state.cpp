@@ -4,10 +4,13 @@
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
+#include "map/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -20,6 +23,9 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetMapFileReport();
+  ReleaseDisplay();
+  ResetSpriteSlots();
   ResetFrameTimer();
   ResetHeldKeys();
 }
