@@ -10,6 +10,7 @@
 #include "app/startup_map.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
+#include "map/new_map.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -176,6 +177,17 @@ TEST_F(FramePipelineTest, StartupMapIsComposedDrawnAndOnTheRadar) {
   EXPECT_EQ(art::PixelOf(*Surfaces.RadarBackSurface, 0, 0), kRadarViewColour);
   EXPECT_EQ(art::PixelOf(*Surfaces.RadarBackSurface, 25, 19),
             RadarImages.RadarBaseImage[19 * 256 + 25]);
+}
+
+TEST_F(FramePipelineTest, NewMapIsComposedDrawnAndOnTheRadar) {
+  StartNewMap(126, 100, 32);
+  EXPECT_EQ(ReadTile(0, 0), TileWord::Make(78, 32, false));
+  EXPECT_EQ(RadarImages.RadarBaseImage[99 * 256 + 125],
+            art::TilePixel(ReadTile(125, 99).TileSlot(), 16, 16));
+  CopyTerrainToFrame();
+  ExpectedFrame want(*Surfaces.SystemBackSurface);
+  want.Terrain();
+  EXPECT_TRUE(SameFrame(want.Pixels()));
 }
 
 TEST_F(FramePipelineTest, OneFrameOfEachMode) {
