@@ -49,7 +49,7 @@ void BlitGridSquare(uint32_t slot, int32_t x, int32_t y) {
 void DrawWalkOverlay() {
   if (Editor.ShowWalkMap == 0) return;
   for (int32_t r = 0; r < kOverlayRows; ++r) {
-    for (int32_t c = 0; c < 25; ++c) {
+    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
       BlitGridSquare(ViewSquare(c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
     }
   }
@@ -58,7 +58,7 @@ void DrawWalkOverlay() {
 void DrawAltitudeOverlay() {
   if (Editor.ShowAltitudeMap == 0) return;
   for (int32_t r = 0; r < kOverlayRows; ++r) {
-    for (int32_t c = 0; c < 25; ++c) {
+    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
       if (ViewSquare(c, r).TileAltitude() == Map.CurrentAltitude) BlitGridSquare(1, 32 * c, 32 * r);
     }
   }

@@ -5,6 +5,7 @@
 #include "platform/debug_output.h"
 #include "render/fatal_exit.h"
 #include "render/surface_set.h"
+#include "terrain/geometry.h"
 #include "terrain/tile_slot.h"
 
 namespace tesk {
@@ -24,8 +25,8 @@ void DrawTerrainView() {
   Surface& view = *Surfaces.TerrainBackSurface;
   const Surface& tiles = *Surfaces.TileSurface;
   const ViewOriginPoint origin = Editor.ViewOrigin;
-  for (int32_t r = 0; r < 19; ++r) {
-    for (int32_t c = 0; c < 25; ++c) {
+  for (int32_t r = 0; r < static_cast<int32_t>(kViewRows); ++r) {
+    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
       // Past the grid ReadTile gives 0: such squares show slot 0.
       const TileWord tile =
           ReadTile(static_cast<int32_t>(origin.column) + c, static_cast<int32_t>(origin.row) + r);
