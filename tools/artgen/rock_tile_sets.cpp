@@ -1,0 +1,53 @@
+// The four rock tile sets, cut from the three terrain pictures.
+#include <array>
+#include <cstdio>
+
+#include "tools/artgen/artwork.h"
+#include "tools/artgen/terrain_scene.h"
+
+namespace artgen {
+
+namespace {
+
+struct RockTileSet {
+  const char* folder;  // lower set letter first: b brown mud, y yellow sulphur
+  Soil lower;
+  Soil upper;
+};
+
+constexpr std::array<RockTileSet, 4> kRockTileSets = {{
+    {"rock02_by", Soil::BrownMud, Soil::YellowSulphur},
+    {"rock02_yy", Soil::YellowSulphur, Soil::YellowSulphur},
+    {"rock02_bb", Soil::BrownMud, Soil::BrownMud},
+    {"rock02_yb", Soil::YellowSulphur, Soil::BrownMud},
+}};
+
+// The tiles (major rows firstMajor..lastMajor, minor columns
+// firstMinor..lastMinor) of a picture, as files of one subfolder.
+void CutTiles(const QImage& picture, const std::string& folder, int firstMajor, int lastMajor,
+              int firstMinor, int lastMinor, std::vector<ArtFile>& out) {
+  for (int major = firstMajor; major <= lastMajor; ++major) {
+    for (int minor = firstMinor; minor <= lastMinor; ++minor) {
+      char name[32];
+      std::snprintf(name, sizeof name, "tile_%04d_%04d.bmp", major, minor);
+      out.push_back(
+          {folder + name, FileKind::Bitmap, picture.copy(32 * minor, 32 * major, 32, 32)});
+    }
+  }
+}
+
+}  // namespace
+
+void DrawRockTileSets(std::vector<ArtFile>& out) {
+  const PictureGeometry main = TracePicture(Picture::Main);
+  const PictureGeometry leftRight = TracePicture(Picture::LeftRight);
+  const PictureGeometry upDown = TracePicture(Picture::UpDown);
+  for (const RockTileSet& set : kRockTileSets) {
+    const std::string root = std::string("tile/") + set.folder + "/";
+    CutTiles(PaintPicture(main, set.lower, set.upper), root + "main/", 0, 5, 0, 11, out);
+    CutTiles(PaintPicture(leftRight, set.lower, set.upper), root + "lr/", 1, 4, 6, 9, out);
+    CutTiles(PaintPicture(upDown, set.lower, set.upper), root + "ud/", 3, 4, 2, 9, out);
+  }
+}
+
+}  // namespace artgen
