@@ -139,8 +139,8 @@ QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper) {
   for (int y = 0; y < kPictureHeight; ++y) {
     for (int x = 0; x < kPictureWidth; ++x) {
       const SurfacePixel& p = geometry.pixels[static_cast<size_t>(y * kPictureWidth + x)];
-      const double top = Smoothstep(0.955, 0.995, p.height);
-      const double ground = 1.0 - Smoothstep(0.01, 0.06, p.height);
+      const double top = Smoothstep(0.95, 0.985, p.height);
+      const double ground = 1.0 - Smoothstep(0.0, 0.02, p.height);
       const double rock = std::max(0.0, 1.0 - top - ground);
       Rgb c = SoilColour(lower, x, y) * (ground * (1.0 - 0.45 * p.occlusion));
       c = c + SoilColour(upper, x, y) * top;
