@@ -1,11 +1,16 @@
 #include "app/startup_state.h"
 
+#include "app/frame_timer.h"
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
+#include "map/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/key_state.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -18,6 +23,11 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetMapFileReport();
+  ReleaseDisplay();
+  ResetSpriteSlots();
+  ResetFrameTimer();
+  ResetHeldKeys();
 }
 
 }  // namespace tesk

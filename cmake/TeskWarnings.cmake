@@ -8,3 +8,11 @@ if(TESK_SANITIZE)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Coverage instrumentation for the libFuzzer build (clang only); the fuzz
+# targets add -fsanitize=fuzzer at link time.
+option(TESK_FUZZ "Build the fuzz targets as libFuzzer programs (clang)" OFF)
+if(TESK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
