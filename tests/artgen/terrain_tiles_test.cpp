@@ -1,6 +1,5 @@
-// The rock tile sets show what the composition's stamp table says each tile
-// is: ground, a rock face or the top of the raised level, and a flat ground
-// or a plateau composed from them has no seams.
+// The rock tile sets show what the editor's stamp table says each tile is: ground, a rock face or
+// the top of the raised level, and a flat ground or a plateau composed from them has no seams.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "artgen/asset_files.h"
+#include "terrain/composition.h"
 
 namespace artgen_test {
 namespace {
@@ -26,33 +27,34 @@ constexpr std::array<RockSet, 4> kSets = {{{"rock02_by", kBrown, kYellow},
                                            {"rock02_bb", kBrown, kBrown},
                                            {"rock02_yb", kYellow, kBrown}}};
 
-// The main series of every set: altitude offset of each tile as the stamps
-// read it (0 ground, 1 rock face, 2 raised top), '#' blocked, "--" no stamp.
-constexpr const char* kMainMap[6] = {
-    "0. 0. -- -- 0# 1# 1# 0# -- -- 0. 0.", "-- -- 0# 1# 2# 2. 2. 2# 1# 0# -- --",
-    "0. 1# 1# 2. 2. 2. 2. 2. 2. 1# 1# 0.", "0. 1# 1# 1# 2. 2. 2. 2. 1# 1# 1# 0.",
-    "-- -- 0. 1# 1# 1# 1# 1# 1# 0. -- --", "0. 0. -- -- 0. 0# 0# 0. -- -- 0. 0."};
-// Two stamps disagree about these offsets: rock face or raised top.
-bool RockOrTop(int offset) {
-  return offset == 26 || offset == 33;
+// What the composition's stamps say about one tile of a set's block: each
+// reading of it (a tile may be read by two stamps) by altitude offset
+// (0 ground, 1 rock face, 2 raised top) and blocked flag.
+struct Reading {
+  int altitudeOffset;
+  bool blocked;
+};
+
+std::vector<std::vector<Reading>> StampReadings() {
+  std::vector<std::vector<Reading>> readings(72 + 32);
+  for (uint32_t corners = 0; corners < 16; ++corners) {
+    const tesk::CornerStamp& stamp = tesk::CornerStampTable(corners);
+    if (!stamp.present) continue;
+    for (size_t i = 0; i < 8; ++i) {
+      readings[stamp.tileOffset[i]].push_back({stamp.altitudeOffset[i], stamp.blockedFlag[i] != 0});
+    }
+  }
+  return readings;
 }
 
-// The list tiles, as the stamps of corners 7, 14, 13 and 11 read them.
-struct ListTile {
-  const char* sub;
-  int major, minor;
-  const char* cell;  // as in kMainMap
-};
-constexpr std::array<ListTile, 32> kListTiles = {{
-    {"lr", 1, 6, "2."}, {"lr", 1, 7, "2."}, {"lr", 1, 8, "2."}, {"lr", 1, 9, "2."},
-    {"lr", 2, 6, "2."}, {"lr", 2, 7, "2."}, {"lr", 2, 8, "2."}, {"lr", 2, 9, "2."},
-    {"lr", 3, 6, "2."}, {"lr", 3, 7, "2."}, {"lr", 3, 8, "2."}, {"lr", 3, 9, "2."},
-    {"lr", 4, 6, "1#"}, {"lr", 4, 7, "0#"}, {"lr", 4, 8, "0#"}, {"lr", 4, 9, "1#"},
-    {"ud", 3, 2, "1#"}, {"ud", 3, 3, "2."}, {"ud", 3, 4, "2."}, {"ud", 3, 5, "2."},
-    {"ud", 4, 2, "2#"}, {"ud", 4, 3, "2."}, {"ud", 4, 4, "2."}, {"ud", 4, 5, "2."},
-    {"ud", 3, 6, "2."}, {"ud", 3, 7, "2."}, {"ud", 3, 8, "2."}, {"ud", 3, 9, "1#"},
-    {"ud", 4, 6, "2."}, {"ud", 4, 7, "2."}, {"ud", 4, 8, "2."}, {"ud", 4, 9, "2#"},
-}};
+// Block offset o is main series tile (o / 12, o % 12), or list member o - 72.
+QImage BlockTile(const char* set, int offset) {
+  if (offset < 72) return LoadRockTile(set, "main", offset / 12, offset % 12);
+  const int j = offset - 72;
+  if (j < 16) return LoadRockTile(set, "lr", 1 + j / 4, 6 + j % 4);
+  const int k = (j - 16) % 8;
+  return LoadRockTile(set, "ud", 3 + k / 4, (j < 24 ? 2 : 6) + k % 4);
+}
 
 struct Colour {
   double r = 0, g = 0, b = 0;
@@ -117,56 +119,38 @@ class RockTileMaterials : public ::testing::Test {
     return static_cast<Material>(std::max_element(counts.begin(), counts.end()) - counts.begin());
   }
 
-  // Whether the dominant material is the one wanted, or the alternative.
-  // With one soil for both levels, ground and top cannot be told apart by
-  // colour and either is taken for the other.
-  static bool Fits(Material dominant, Material wanted, Material alternative, const RockSet& set) {
-    auto same = [&](Material a, Material b) {
-      return a == b || (set.lower == set.upper && a != kRock && b != kRock);
-    };
-    return same(dominant, wanted) || same(dominant, alternative);
-  }
-
-  static Material Wanted(const std::string& cell) {
-    return cell[0] == '0' ? kGround : cell[0] == '1' ? kRock : kTop;
+  static Material Wanted(const Reading& r) {
+    return r.altitudeOffset == 0 ? kGround : r.altitudeOffset == 1 ? kRock : kTop;
   }
 
   Colour soilColour_[2];
 };
 
-// Checked on the two sets whose levels differ in soil, where all three
-// materials show in colour; the other two share their shape (below).
-TEST_F(RockTileMaterials, MainSeriesTilesShowTheMaterialOfTheMap) {
+// Every tile a stamp uses shows the material of its altitude offset, by
+// most of its pixels. Where two stamps read a tile, either reading will do;
+// a blocked tile of the two lists (the joins between raised neighbours) lies
+// at the foot or the brink of a face and may show mostly rock. Checked on
+// the two sets whose levels differ in soil, where all three materials show
+// in colour; the other two share their shape (below).
+TEST_F(RockTileMaterials, EveryStampedTileShowsItsMaterial) {
+  const std::vector<std::vector<Reading>> readings = StampReadings();
+  int checked = 0;
   for (const RockSet& set : {kSets[0], kSets[3]}) {
-    for (int major = 0; major < 6; ++major) {
-      for (int minor = 0; minor < 12; ++minor) {
-        const std::string cell = std::string(kMainMap[major]).substr(3 * minor, 2);
-        if (cell == "--") continue;
-        std::array<int, kMaterials> n{};
-        const Material d = Dominant(LoadRockTile(set.folder, "main", major, minor), set, n);
-        const Material wanted = Wanted(cell);
-        EXPECT_TRUE(Fits(d, wanted, RockOrTop(12 * major + minor) ? kTop : wanted, set))
-            << set.folder << " tile " << major << "," << minor << " wants " << cell
-            << ", shows ground " << n[kGround] << " rock " << n[kRock] << " top " << n[kTop];
-      }
-    }
-  }
-}
-
-// The joins between two raised neighbours. A blocked tile at ground or top
-// level lies at the foot or the brink of a face there, where rock may be most
-// of what it shows; a walkable tile must show its level.
-TEST_F(RockTileMaterials, ListTilesShowTheMaterialOfTheirStamps) {
-  for (const RockSet& set : {kSets[0], kSets[3]}) {
-    for (const ListTile& t : kListTiles) {
+    for (int offset = 0; offset < 72 + 32; ++offset) {
+      if (readings[offset].empty()) continue;
+      ++checked;
       std::array<int, kMaterials> n{};
-      const Material d = Dominant(LoadRockTile(set.folder, t.sub, t.major, t.minor), set, n);
-      EXPECT_TRUE(Fits(d, Wanted(t.cell), t.cell[1] == '#' ? kRock : Wanted(t.cell), set))
-          << set.folder << " " << t.sub << " tile " << t.major << "," << t.minor << " wants "
-          << t.cell << ", shows ground " << n[kGround] << " rock " << n[kRock] << " top "
-          << n[kTop];
+      const Material shown = Dominant(BlockTile(set.folder, offset), set, n);
+      bool fits = false;
+      for (const Reading& r : readings[offset]) {
+        fits |= shown == Wanted(r) || (offset >= 72 && r.blocked && shown == kRock);
+      }
+      EXPECT_TRUE(fits) << set.folder << " block offset " << offset << " altitude offset "
+                        << readings[offset][0].altitudeOffset << ", shows ground " << n[kGround]
+                        << " rock " << n[kRock] << " top " << n[kTop];
     }
   }
+  EXPECT_EQ(checked, 2 * (72 - 16 + 32));  // 16 main tiles are read by no stamp
 }
 
 // The four sets differ only in their soils: every tile of every set has its
@@ -174,12 +158,8 @@ TEST_F(RockTileMaterials, ListTilesShowTheMaterialOfTheirStamps) {
 TEST_F(RockTileMaterials, AllSetsShareOneShape) {
   for (const RockSet& set : kSets) {
     for (int offset = 0; offset < 72 + 32; ++offset) {
-      const char* sub = offset < 72 ? "main" : offset < 88 ? "lr" : "ud";
-      const int j = offset - 72;
-      const int major = offset < 72 ? offset / 12 : offset < 88 ? 1 + j / 4 : 3 + (j - 16) / 8;
-      const int minor = offset < 72 ? offset % 12 : offset < 88 ? 6 + j % 4 : 2 + (j - 16) % 8;
-      const QImage tile = LoadRockTile(set.folder, sub, major, minor);
-      const QImage reference = LoadRockTile("rock02_by", sub, major, minor);
+      const QImage tile = BlockTile(set.folder, offset);
+      const QImage reference = BlockTile("rock02_by", offset);
       int differ = 0;
       for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
@@ -187,7 +167,7 @@ TEST_F(RockTileMaterials, AllSetsShareOneShape) {
           if ((m == kRock) != (Classify(reference.pixel(x, y), kSets[0]) == kRock)) ++differ;
         }
       }
-      EXPECT_LT(differ, 40) << set.folder << " " << sub << " " << major << "," << minor;
+      EXPECT_LT(differ, 40) << set.folder << " block offset " << offset;
     }
   }
 }

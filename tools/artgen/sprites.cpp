@@ -135,23 +135,34 @@ struct RampShape {
   double a0, a1, b0, b1;  // the deck's extent
   bool descendAlongA;
   double landing;  // the deck stays at the upper level until this a (or b)
+  // The side wall runs askew: the far limit across the ramp grows by `skew`
+  // per unit down it, counted from `skewFrom`.
+  double skew, skewFrom;
 };
 
+double FarLimit(const RampShape& s, double along) {
+  return (s.descendAlongA ? s.b1 : s.a1) + s.skew * (along - s.skewFrom);
+}
+
 double DeckHeight(const RampShape& s, double a, double b) {
-  if (a < s.a0 || a > s.a1 || b < s.b0 || b > s.b1) return -1;
-  const double along = s.descendAlongA ? a : b, end = s.descendAlongA ? s.a1 : s.b1;
+  const double along = s.descendAlongA ? a : b, across = s.descendAlongA ? b : a;
+  const double end = s.descendAlongA ? s.a1 : s.b1, near = s.descendAlongA ? s.b0 : s.a0;
+  if (along < (s.descendAlongA ? s.a0 : s.b0) || along > end || across < near ||
+      across > FarLimit(s, along)) {
+    return -1;
+  }
   return std::clamp((end - along) / (end - s.landing), 0.0, 1.0);
 }
 
 Rgb DeckColour(const RampShape& s, double a, double b, int x, int y) {
   const double along = s.descendAlongA ? a : b;
   const double across = s.descendAlongA ? b : a;
-  const double lo = s.descendAlongA ? s.b0 : s.a0, hi = s.descendAlongA ? s.b1 : s.a1;
-  const bool kerb = across - lo < 0.07 || hi - across < 0.07;
-  const bool joint = std::fmod(along * 7.0 + 100.0, 1.0) < 0.1;
-  Rgb c = kerb ? Rgb{150, 140, 126} : Rgb{184, 160, 118};
-  c = c * (0.9 + 0.2 * ValueNoise(x * 0.5, y * 0.5, 61));
-  return joint ? c * 0.72 : c;
+  const double lo = s.descendAlongA ? s.b0 : s.a0;
+  const bool kerb = across - lo < 0.07 || FarLimit(s, along) - across < 0.07;
+  const bool joint = std::fmod(along * 5.0 + 100.0, 1.0) < 0.06;
+  Rgb c = kerb ? Rgb{128, 110, 92} : Rgb{164, 132, 96};
+  c = c * (0.85 + 0.3 * ValueNoise(x * 0.35, y * 0.7, 61)) * (0.94 + 0.12 * HashUnit(x, y, 62));
+  return joint ? c * 0.8 : c;
 }
 
 QImage Ramp(const RampShape& s, double wallLight) {
@@ -198,10 +209,10 @@ void DrawSprites(std::vector<ArtFile>& out) {
   // South-east ramp: walkable from the anchor tile down to the south-east,
   // its lower-left side a wall.
   out.push_back({"sprites_565/doads/ramp01/ramp01_565.pze", FileKind::Sprite,
-                 Ramp({0.3, 2.55, -0.45, 1.08, true, 0.75}, 0.85)});
+                 Ramp({0.3, 2.7, -0.45, 1.0, true, 0.75, 0.4, 1.375}, 0.85)});
   // South-west ramp: falls to the south-west, its lower-right side a wall.
   out.push_back({"sprites_565/doads/ramp02/ramp02_565.pze", FileKind::Sprite,
-                 Ramp({0.62, 1.72, -1.1, 0.62, false, -0.7}, 0.6)});
+                 Ramp({0.62, 1.85, -1.1, 0.62, false, -0.7, 0.0, 0.0}, 0.6)});
 }
 
 }  // namespace artgen
