@@ -22,8 +22,9 @@ void BuildSampleMap() {
     }
   }
   ComposeTerrain();
-  PlaceDoad(3, 32 * 8, 32 * 5);
-  PlaceDoad(4, 32 * 13, 32 * 5);
+  // The ramps lead from the single hill and from the pair down to the ground.
+  PlaceDoad(3, 32 * 7, 32 * 4);
+  PlaceDoad(4, 32 * 12, 32 * 4);
   const int trees[][3] = {{1, 11, 9}, {5, 13, 10}, {1, 9, 13}, {5, 10, 15}, {1, 1, 1},
                           {5, 3, 1},  {1, 23, 1},  {5, 24, 8}, {1, 2, 17},  {5, 23, 17}};
   for (const auto& t : trees) PlaceDoad(static_cast<uint32_t>(t[0]), 32 * t[1], 32 * t[2]);

@@ -23,9 +23,14 @@ constexpr std::array<RockTileSet, 4> kRockTileSets = {{
 }};
 
 // The tiles (major rows firstMajor..lastMajor, minor columns
-// firstMinor..lastMinor) of a picture, as files of one subfolder.
-void CutTiles(const QImage& picture, const std::string& folder, int firstMajor, int lastMajor,
-              int firstMinor, int lastMinor, std::vector<ArtFile>& out) {
+// firstMinor..lastMinor) of a picture painted in a set's soils, as files of
+// one subfolder.
+void CutTiles(const PictureGeometry& geometry, const RockTileSet& set, const std::string& folder,
+              int firstMajor, int lastMajor, int firstMinor, int lastMinor,
+              std::vector<ArtFile>& out) {
+  const QRect area(32 * firstMinor, 32 * firstMajor, 32 * (lastMinor - firstMinor + 1),
+                   32 * (lastMajor - firstMajor + 1));
+  const QImage picture = PaintPicture(geometry, set.lower, set.upper, area);
   for (int major = firstMajor; major <= lastMajor; ++major) {
     for (int minor = firstMinor; minor <= lastMinor; ++minor) {
       char name[32];
@@ -44,9 +49,9 @@ void DrawRockTileSets(std::vector<ArtFile>& out) {
   const PictureGeometry upDown = TracePicture(Picture::UpDown);
   for (const RockTileSet& set : kRockTileSets) {
     const std::string root = std::string("tile/") + set.folder + "/";
-    CutTiles(PaintPicture(main, set.lower, set.upper), root + "main/", 0, 5, 0, 11, out);
-    CutTiles(PaintPicture(leftRight, set.lower, set.upper), root + "lr/", 1, 4, 6, 9, out);
-    CutTiles(PaintPicture(upDown, set.lower, set.upper), root + "ud/", 3, 4, 2, 9, out);
+    CutTiles(main, set, root + "main/", 0, 5, 0, 11, out);
+    CutTiles(leftRight, set, root + "lr/", 1, 4, 6, 9, out);
+    CutTiles(upDown, set, root + "ud/", 3, 4, 2, 9, out);
   }
 }
 

@@ -138,6 +138,7 @@ struct RampShape {
   // The side wall runs askew: the far limit across the ramp grows by `skew`
   // per unit down it, counted from `skewFrom`.
   double skew, skewFrom;
+  double slopeShade;  // light on the sloping part, 1 on the landing
 };
 
 double FarLimit(const RampShape& s, double along) {
@@ -159,10 +160,12 @@ Rgb DeckColour(const RampShape& s, double a, double b, int x, int y) {
   const double across = s.descendAlongA ? b : a;
   const double lo = s.descendAlongA ? s.b0 : s.a0;
   const bool kerb = across - lo < 0.07 || FarLimit(s, along) - across < 0.07;
-  const bool joint = std::fmod(along * 5.0 + 100.0, 1.0) < 0.06;
-  Rgb c = kerb ? Rgb{128, 110, 92} : Rgb{164, 132, 96};
-  c = c * (0.85 + 0.3 * ValueNoise(x * 0.35, y * 0.7, 61)) * (0.94 + 0.12 * HashUnit(x, y, 62));
-  return joint ? c * 0.8 : c;
+  const bool step = std::fmod(along * 3.0 + 100.0, 1.0) < 0.05;
+  Rgb c = kerb ? Rgb{126, 108, 90} : Rgb{160, 130, 96};
+  c = c * (0.85 + 0.3 * ValueNoise(x * 0.3, y * 0.3, 61)) * (0.92 + 0.16 * HashUnit(x, y, 62));
+  // The sloping part faces away from the light a little.
+  const double sloping = DeckHeight(s, a, b) < 0.999 ? s.slopeShade : 1.0;
+  return (step ? c * 0.82 : c) * sloping;
 }
 
 QImage Ramp(const RampShape& s, double wallLight) {
@@ -209,10 +212,10 @@ void DrawSprites(std::vector<ArtFile>& out) {
   // South-east ramp: walkable from the anchor tile down to the south-east,
   // its lower-left side a wall.
   out.push_back({"sprites_565/doads/ramp01/ramp01_565.pze", FileKind::Sprite,
-                 Ramp({0.3, 2.7, -0.45, 1.0, true, 0.75, 0.4, 1.375}, 0.85)});
+                 Ramp({0.45, 2.7, -0.45, 1.0, true, 0.9, 0.45, 1.375, 0.86}, 0.85)});
   // South-west ramp: falls to the south-west, its lower-right side a wall.
   out.push_back({"sprites_565/doads/ramp02/ramp02_565.pze", FileKind::Sprite,
-                 Ramp({0.62, 1.85, -1.1, 0.62, false, -0.7, 0.0, 0.0}, 0.6)});
+                 Ramp({0.62, 1.85, -1.1, 0.62, false, -0.7, 0.0, 0.0, 0.93}, 0.6)});
 }
 
 }  // namespace artgen

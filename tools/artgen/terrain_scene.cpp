@@ -134,18 +134,25 @@ PictureGeometry TracePicture(Picture picture) {
   return out;
 }
 
-QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper) {
+QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper, const QRect& area) {
   QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kPictureHeight; ++y) {
-    for (int x = 0; x < kPictureWidth; ++x) {
+  image.fill(qRgb(0, 0, 0));
+  const QRect painted = area.intersected(image.rect());
+  for (int y = painted.top(); y <= painted.bottom(); ++y) {
+    for (int x = painted.left(); x <= painted.right(); ++x) {
       const SurfacePixel& p = geometry.pixels[static_cast<size_t>(y * kPictureWidth + x)];
       const double top = Smoothstep(0.95, 0.985, p.height);
       const double ground = 1.0 - Smoothstep(0.0, 0.02, p.height);
       const double rock = std::max(0.0, 1.0 - top - ground);
-      Rgb c = SoilColour(lower, x, y) * (ground * (1.0 - 0.45 * p.occlusion));
-      c = c + SoilColour(upper, x, y) * top;
-      const double lip = 1.0 + 0.18 * Smoothstep(0.8, 0.95, p.height);
-      c = c + RockColour(x, y, p.height) * (rock * p.shade * lip);
+      Rgb c;
+      if (ground > 0) c = SoilColour(lower, x, y) * (ground * (1.0 - 0.45 * p.occlusion));
+      if (top > 0) c = c + SoilColour(upper, x, y) * top;
+      if (rock > 0) {
+        // A bright brink at the top of a face, a darker foot at its bottom.
+        const double lip = 1.0 + 0.25 * Smoothstep(0.85, 0.96, p.height) -
+                           0.22 * (1.0 - Smoothstep(0.03, 0.25, p.height));
+        c = c + RockColour(x, y, p.height) * (rock * p.shade * lip);
+      }
       image.setPixel(x, y, Opaque(c));
     }
   }

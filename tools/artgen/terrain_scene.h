@@ -8,6 +8,7 @@
 //   UpDown:    two raised cells one above the other, boxes at tile column 4 of rows 2 and 4
 
 #include <QImage>
+#include <QRect>
 #include <vector>
 
 #include "tools/artgen/textures.h"
@@ -40,6 +41,8 @@ PictureGeometry TracePicture(Picture picture);
 // Colours a traced picture: the lower soil on the ground, the upper soil on
 // the raised level, rock on the faces. A soil looks the same at every level,
 // so a hill raised on a plateau joins the plateau's ground.
-QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper);
+// Only the pixels inside `area` are painted (the rest stays black), since
+// the lists use a few tiles of their pictures.
+QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper, const QRect& area);
 
 }  // namespace artgen

@@ -72,13 +72,18 @@ double Streaks(double x) {
 }  // namespace
 
 Rgb RockColour(double x, double y, double height) {
-  const Rgb dark{84, 84, 92}, light{150, 147, 150};
+  const Rgb dark{70, 70, 78}, light{146, 142, 144};
   const double grain = LatticeFbm(x, y, 8, 3, 31);
-  const double strata = 0.5 + 0.5 * std::sin(height * 19.0 + 1.5 * LatticeNoise(x, y, 4, 32));
+  const double warp = 0.12 * (LatticeNoise(x, y, 4, 32) - 0.5);
+  const double strata = 0.5 + 0.5 * std::sin((height + warp) * 21.0);
   const double streak = Streaks(x);
-  Rgb c = Mix(dark, light, std::clamp(0.15 + 0.3 * grain + 0.3 * strata + 0.35 * streak, 0.0, 1.0));
+  Rgb c = Mix(dark, light, std::clamp(0.1 + 0.3 * grain + 0.25 * strata + 0.4 * streak, 0.0, 1.0));
+  // Thin dark bedding lines between the layers, and cracks down the face.
+  const double layer = std::fmod((height + warp) * 4.0 + 8.0, 1.0);
+  if (layer < 0.07) c = c * 0.72;
+  if (streak < 0.3 && LatticeNoise(x, y, 16, 35) > 0.45) c = c * 0.78;
   const CellularSample blocks = LatticeCells(x, y, 6, 33);
-  c = c * (1.0 - 0.18 * (1.0 - Smoothstep(0.3, 1.2, blocks.second - blocks.nearest)));
+  c = c * (1.0 - 0.12 * (1.0 - Smoothstep(0.3, 1.2, blocks.second - blocks.nearest)));
   return c * (0.95 + 0.1 * ((blocks.id & 255) / 255.0));
 }
 
