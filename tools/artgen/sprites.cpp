@@ -212,10 +212,10 @@ void DrawSprites(std::vector<ArtFile>& out) {
   // South-east ramp: walkable from the anchor tile down to the south-east,
   // its lower-left side a wall.
   out.push_back({"sprites_565/doads/ramp01/ramp01_565.pze", FileKind::Sprite,
-                 Ramp({0.45, 2.7, -0.45, 1.0, true, 0.9, 0.45, 1.375, 0.86}, 0.85)});
+                 Ramp({0.5, 2.7, -0.2, 1.0, true, 0.9, 0.45, 1.375, 0.86}, 0.85)});
   // South-west ramp: falls to the south-west, its lower-right side a wall.
   out.push_back({"sprites_565/doads/ramp02/ramp02_565.pze", FileKind::Sprite,
-                 Ramp({0.62, 1.85, -1.1, 0.62, false, -0.7, 0.0, 0.0, 0.93}, 0.6)});
+                 Ramp({0.62, 1.8, -0.85, 0.62, false, -0.55, 0.0, 0.0, 0.93}, 0.6)});
 }
 
 }  // namespace artgen
