@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/pixel_vectors.h"
+
 namespace tesk {
 namespace {
 
@@ -48,11 +50,12 @@ bool Busy(const Surface& s) {
   return s.locked || s.contextHeld;
 }
 
-uint16_t* Row(Surface& s, int64_t y) {
-  return s.memory.data() + y * (s.pitch / 2);
+// The byte address of pixel (x, y).
+uint8_t* PixelBytes(Surface& s, int64_t x, int64_t y) {
+  return reinterpret_cast<uint8_t*>(s.memory.data()) + y * s.pitch + x * 2;
 }
-const uint16_t* Row(const Surface& s, int64_t y) {
-  return s.memory.data() + y * (s.pitch / 2);
+const uint8_t* PixelBytes(const Surface& s, int64_t x, int64_t y) {
+  return reinterpret_cast<const uint8_t*>(s.memory.data()) + y * s.pitch + x * 2;
 }
 
 // The part of the destination a copy or fill writes, and the source pixel
@@ -89,6 +92,25 @@ uint32_t Place(const Surface& dest, const Rect* destRect, const Surface* source,
   placement.sourceX = from.left + (cut.left - wanted.left);
   placement.sourceY = from.top + (cut.top - wanted.top);
   return kSurfaceOk;
+}
+
+// Sixteen pixels per step without a branch per pixel, then the rest.
+void CopyRowKeyed(uint8_t* to, const uint8_t* from, size_t bytes, uint16_t key) {
+  TransformRow<PixelVector, 2>(
+      from, to, bytes,
+      [key](PixelVector s, PixelVector d) { return Select(LanesEqual(s, key), d, s); },
+      [key](const uint8_t* s, uint8_t* d) {
+        uint16_t pixel;
+        std::memcpy(&pixel, s, 2);
+        if (pixel != key) std::memcpy(d, &pixel, 2);
+      });
+}
+
+void FillRow(uint16_t* to, int64_t width, uint16_t colour) {
+  const PixelVector colours = PixelVector{} + colour;
+  int64_t x = 0;
+  for (; x + 8 <= width; x += 8) StoreVector(to + x, colours);
+  for (; x < width; ++x) to[x] = colour;
 }
 
 uint32_t CheckCopy(Surface& dest, const Surface& source) {
@@ -140,9 +162,10 @@ uint32_t Blt(Surface& dest, const Rect* destRect, const Surface& source, const R
     return result;
   }
   const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y) {
-    std::memcpy(Row(dest, y) + p.dest.left, Row(source, p.sourceY + (y - p.dest.top)) + p.sourceX,
-                bytes);
+  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
+  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
+  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
+    std::memcpy(to, from, bytes);
   }
   return kSurfaceOk;
 }
@@ -155,14 +178,11 @@ uint32_t BltKeyed(Surface& dest, const Rect* destRect, const Surface& source,
   if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
     return result;
   }
-  const uint16_t key = source.colorKey;
-  const int64_t width = p.dest.right - p.dest.left;
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y) {
-    uint16_t* to = Row(dest, y) + p.dest.left;
-    const uint16_t* from = Row(source, p.sourceY + (y - p.dest.top)) + p.sourceX;
-    for (int64_t x = 0; x < width; ++x) {
-      to[x] = from[x] == key ? to[x] : from[x];
-    }
+  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
+  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
+  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
+  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
+    CopyRowKeyed(to, from, bytes, source.colorKey);
   }
   return kSurfaceOk;
 }
@@ -174,8 +194,10 @@ uint32_t BltFill(Surface& dest, const Rect* destRect, uint16_t colour) {
   if (const uint32_t result = Place(dest, destRect, nullptr, nullptr, p); result != kSurfaceOk) {
     return result;
   }
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y) {
-    std::fill(Row(dest, y) + p.dest.left, Row(dest, y) + p.dest.right, colour);
+  const int64_t width = p.dest.right - p.dest.left;
+  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
+  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch) {
+    FillRow(reinterpret_cast<uint16_t*>(to), width, colour);
   }
   return kSurfaceOk;
 }

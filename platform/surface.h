@@ -9,8 +9,10 @@
 // Every operation returns a result code, 0 on success. A test hook makes a
 // chosen operation fail, so the callers' failure paths can be run.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace tesk {

@@ -65,6 +65,27 @@ bool ValidSprite(const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+// Copies one run. Runs are short, so up to 32 bytes the copy is two
+// overlapping fixed-size moves instead of a library call.
+template <size_t Size>
+void CopyEnds(uint8_t* to, const uint8_t* from, size_t bytes) {
+  std::memcpy(to, from, Size);
+  std::memcpy(to + bytes - Size, from + bytes - Size, Size);
+}
+void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes) {
+  if (bytes > 32) {
+    std::memcpy(to, from, bytes);
+  } else if (bytes >= 16) {
+    CopyEnds<16>(to, from, bytes);
+  } else if (bytes >= 8) {
+    CopyEnds<8>(to, from, bytes);
+  } else if (bytes >= 4) {
+    CopyEnds<4>(to, from, bytes);
+  } else if (bytes == 2) {
+    std::memcpy(to, from, 2);
+  }
+}
+
 void ReportWithPath(std::string_view text, std::string_view path) {
   OutputDebugText(text);
   OutputDebugText(path);
@@ -105,7 +126,7 @@ void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSp
       write += size_t{Read32(at)} * 2;
       const size_t bytes = size_t{Read32(at + 4)} * 2;
       at += 8;
-      std::memcpy(write, at, bytes);
+      CopyRun(write, at, bytes);
       at += bytes;
       write += bytes;
     }
