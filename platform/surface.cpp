@@ -84,9 +84,12 @@ uint32_t Place(const Surface& dest, const Rect* destRect, const Surface* source,
     Span bound = WholeSurface(dest);
     if (dest.clipper->hasClipList) bound = Intersect(bound, ToSpan(dest.clipper->clipRect));
     cut = Intersect(wanted, bound);
-    if (Inverted(cut)) cut.right = cut.left, cut.bottom = cut.top;
   } else if (!Inside(wanted, dest)) {
     return kSurfaceErrorInvalidRect;
+  }
+  if (cut.right <= cut.left || cut.bottom <= cut.top) {
+    placement = Placement{};  // nothing to write
+    return kSurfaceOk;
   }
   placement.dest = cut;
   placement.sourceX = from.left + (cut.left - wanted.left);
@@ -117,6 +120,23 @@ uint32_t CheckCopy(Surface& dest, const Surface& source) {
   if (SurfaceCallFails(SurfaceCall::Blt)) return kSurfaceErrorInjected;
   if (&dest == &source) return kSurfaceErrorSameSurface;
   if (Busy(dest) || Busy(source)) return kSurfaceErrorBusy;
+  return kSurfaceOk;
+}
+
+// Places the copy, then runs copyRow(to, from, bytes) on each of its rows.
+template <typename RowCopy>
+uint32_t CopyRows(Surface& dest, const Rect* destRect, const Surface& source,
+                  const Rect* sourceRect, RowCopy copyRow) {
+  Placement p;
+  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
+    return result;
+  }
+  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
+  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
+  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
+  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
+    copyRow(to, from, bytes);
+  }
   return kSurfaceOk;
 }
 
@@ -157,34 +177,19 @@ uint32_t SetColorKey(Surface& surface, uint16_t key) {
 
 uint32_t Blt(Surface& dest, const Rect* destRect, const Surface& source, const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
-  Placement p;
-  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
-    return result;
-  }
-  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
-  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
-  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
-    std::memcpy(to, from, bytes);
-  }
-  return kSurfaceOk;
+  return CopyRows(
+      dest, destRect, source, sourceRect,
+      [](uint8_t* to, const uint8_t* from, size_t bytes) { std::memcpy(to, from, bytes); });
 }
 
 uint32_t BltKeyed(Surface& dest, const Rect* destRect, const Surface& source,
                   const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
   if (!source.hasColorKey) return kSurfaceErrorNoColorKey;
-  Placement p;
-  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
-    return result;
-  }
-  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
-  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
-  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
-    CopyRowKeyed(to, from, bytes, source.colorKey);
-  }
-  return kSurfaceOk;
+  return CopyRows(dest, destRect, source, sourceRect,
+                  [key = source.colorKey](uint8_t* to, const uint8_t* from, size_t bytes) {
+                    CopyRowKeyed(to, from, bytes, key);
+                  });
 }
 
 uint32_t BltFill(Surface& dest, const Rect* destRect, uint16_t colour) {
@@ -229,8 +234,7 @@ void ResetSurfaceFailures() {
 bool SurfaceCallFails(SurfaceCall call) {
   int64_t& left = Failures.successesLeft[static_cast<size_t>(call)];
   if (left < 0) return false;
-  if (left-- == 0) return true;
-  return false;
+  return left-- == 0;
 }
 
 }  // namespace tesk

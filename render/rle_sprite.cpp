@@ -138,8 +138,9 @@ void ResetSpriteSlots() {
 }
 
 void LoadDoadSprites() {
-  for (size_t i = 0; i < kSpriteFiles.size(); ++i)
+  for (size_t i = 0; i < kSpriteFiles.size(); ++i) {
     Sprites.slot[i] = LoadSpriteFile(kSpriteFiles[i]);
+  }
 }
 
 }  // namespace tesk
