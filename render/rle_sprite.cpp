@@ -65,18 +65,20 @@ bool ValidSprite(const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-// Copies one run. Runs are short, so up to 32 bytes the copy is two
-// overlapping fixed-size moves instead of a library call.
+// Copies one run. Runs are short, so below 256 bytes the copy is made of
+// 16-byte moves (the last one overlapping the one before) instead of a
+// library call; short tails use two overlapping moves of 8, 4 or 2 bytes.
 template <size_t Size>
 void CopyEnds(uint8_t* to, const uint8_t* from, size_t bytes) {
   std::memcpy(to, from, Size);
   std::memcpy(to + bytes - Size, from + bytes - Size, Size);
 }
 void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes) {
-  if (bytes > 32) {
+  if (bytes >= 256) {
     std::memcpy(to, from, bytes);
   } else if (bytes >= 16) {
-    CopyEnds<16>(to, from, bytes);
+    for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + bytes - 16, from + bytes - 16, 16);
   } else if (bytes >= 8) {
     CopyEnds<8>(to, from, bytes);
   } else if (bytes >= 4) {
