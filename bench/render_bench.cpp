@@ -124,7 +124,9 @@ RleSprite TreeSprite(size_t& opaqueBytes) {
   }
   const auto total = static_cast<uint32_t>(bytes.size());
   std::memcpy(bytes.data(), &total, 4);
-  return RleSprite{bytes};
+  RleSprite sprite;
+  sprite.bytes = std::move(bytes);
+  return sprite;
 }
 
 void BlitTreeSprite(benchmark::State& state) {

@@ -38,7 +38,9 @@ bool ReadWholeSprite(FileReader& reader, uint32_t count, std::vector<uint8_t>& b
 // Walks frame 0 with every read bounded by the block: the frame offset, the
 // row and run records and the pixels lie inside it, the counts are at least
 // 1, and every row and run lies within the extent limit of the origin.
-bool ValidSprite(const std::vector<uint8_t>& bytes) {
+// Records the extent in the sprite.
+bool CheckSprite(RleSprite& sprite) {
+  const std::vector<uint8_t>& bytes = sprite.bytes;
   const auto field = [&bytes](uint64_t at, uint32_t& value) {
     if (at + 4 > bytes.size()) return false;
     value = Read32(bytes.data() + at);
@@ -61,6 +63,8 @@ bool ValidSprite(const std::vector<uint8_t>& bytes) {
       at += 8 + uint64_t{count} * 2;
       if (end > kSpriteExtentLimit || at > bytes.size()) return false;
     }
+    sprite.width = std::max(sprite.width, static_cast<uint32_t>(end));
+    sprite.height = std::max(sprite.height, row + 1);
   }
   return true;
 }
@@ -107,7 +111,7 @@ std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
                     ReadWholeSprite(reader, Read32(field), sprite->bytes);
   CloseFile(reader);
   if (!read) return nullptr;
-  if (!ValidSprite(sprite->bytes)) {
+  if (!CheckSprite(*sprite)) {
     ReportWithPath("\r\nInvalid rle file:", path);
     return nullptr;
   }
