@@ -19,8 +19,8 @@ constexpr uint64_t kMaxSurfaceBytes = 64u << 20;
 constexpr size_t kSurfaceCallKinds = static_cast<size_t>(SurfaceCall::ColorKey) + 1;
 
 struct SurfaceFailureState {
-  // Per SurfaceCall: successful calls left before the failing one; -1 none.
-  std::array<int64_t, kSurfaceCallKinds> successesLeft = {-1, -1, -1, -1, -1, -1};
+  // Per SurfaceCall: calls left before the failing one; -1 none.
+  std::array<int64_t, kSurfaceCallKinds> callsLeft = {-1, -1, -1, -1, -1, -1};
 };
 SurfaceFailureState Failures;
 
@@ -223,8 +223,8 @@ uint32_t Unlock(Surface& surface) {
   return kSurfaceOk;
 }
 
-void FailSurfaceCall(SurfaceCall call, uint32_t successes) {
-  Failures.successesLeft[static_cast<size_t>(call)] = successes;
+void FailSurfaceCall(SurfaceCall call, uint32_t callsBefore) {
+  Failures.callsLeft[static_cast<size_t>(call)] = callsBefore;
 }
 
 void ResetSurfaceFailures() {
@@ -232,7 +232,7 @@ void ResetSurfaceFailures() {
 }
 
 bool SurfaceCallFails(SurfaceCall call) {
-  int64_t& left = Failures.successesLeft[static_cast<size_t>(call)];
+  int64_t& left = Failures.callsLeft[static_cast<size_t>(call)];
   if (left < 0) return false;
   return left-- == 0;
 }
