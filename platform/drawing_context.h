@@ -10,7 +10,7 @@
 
 namespace tesk {
 
-struct DrawingContext;  // the backend's painter over the surface
+struct DrawingContext;  // the backend's drawing state over the surface
 
 // Gets a context over the surface; fails while the surface is locked or
 // already has one.
@@ -22,8 +22,9 @@ void ReleaseDrawingContext(DrawingContext* context);
 // unchanged; parts outside the surface or the image are left out.
 void DrawDecodedImage(DrawingContext& context, int32_t x, int32_t y, const DecodedImage& image,
                       uint32_t width, uint32_t height);
-// Draws text with its top-left corner at (x, y) in the default font, black
-// on an opaque white box of the text's height.
+// Draws text with its top-left corner at (x, y) in the default font without
+// antialiasing, glyph by glyph (no kerning), black on an opaque white box of
+// the text's height; parts outside the surface are left out.
 void DrawContextText(DrawingContext& context, int32_t x, int32_t y, std::string_view text);
 
 }  // namespace tesk

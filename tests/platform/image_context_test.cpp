@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -124,6 +131,77 @@ TEST_F(ImageContextTest, TextIsBlackOnAnOpaqueWhiteBox) {
   EXPECT_GT(black, 10);
   EXPECT_EQ(At(3, 3), 0x5555);  // nothing left of or above the box
   EXPECT_EQ(At(4, 2), 0x5555);
+}
+
+// What the toolkit's own layout and glyph images say a text must look like:
+// the box of the text's advance and height, and each glyph's ink at the
+// whole pixel left of its position on the baseline.
+std::vector<uint16_t> ExpectedText(const Surface& surface, uint16_t background, int32_t x,
+                                   int32_t y, const QString& text) {
+  QFont font;
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QImage device(1, 1, QImage::Format_RGB16);
+  const QFontMetrics metrics(font, &device);
+  const int32_t stride = surface.pitch / 2;
+  std::vector<uint16_t> pixels(surface.memory.size(), background);
+  const auto put = [&](int32_t px, int32_t py, uint16_t colour) {
+    if (px >= 0 && py >= 0 && px < static_cast<int32_t>(surface.width) &&
+        py < static_cast<int32_t>(surface.height)) {
+      pixels[static_cast<size_t>(py * stride + px)] = colour;
+    }
+  };
+  for (int32_t py = y; py < y + metrics.height(); ++py) {
+    for (int32_t px = x; px < x + metrics.horizontalAdvance(text); ++px) put(px, py, 0xFFFF);
+  }
+  QTextLayout layout(text, font, &device);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+      const quint32 glyph = run.glyphIndexes()[i];
+      const QImage ink = raw.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+      EXPECT_EQ(ink.depth(), 1);  // one-bit glyphs: no antialiasing
+      const QRectF box = raw.boundingRect(glyph);
+      const int32_t left = x + qFloor(run.positions()[i].x()) + qRound(box.x());
+      const int32_t top = y + metrics.ascent() + qRound(box.y());
+      for (int gy = 0; gy < ink.height(); ++gy) {
+        for (int gx = 0; gx < ink.width(); ++gx) {
+          if (ink.pixelIndex(gx, gy) != 0) put(left + gx, top + gy, 0x0000);
+        }
+      }
+    }
+  }
+  return pixels;
+}
+
+TEST_F(ImageContextTest, TextShowsTheFontsGlyphsWhereItsLayoutPutsThem) {
+  StartToolkit();
+  // Wide enough that glyph rows put beside the text would be seen.
+  std::unique_ptr<Surface> wide;
+  ASSERT_EQ(CreateSurface(300, 40, wide), kSurfaceOk);
+  const struct {
+    int32_t x, y;
+    const char* text;
+  } cases[] = {{4, 3, "4711"}, {20, 20, "4294967295"}, {-5, 30, "0000"}, {280, -4, "80"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(BltFill(*wide, nullptr, 0x5555), kSurfaceOk);
+    DrawingContext* context = nullptr;
+    ASSERT_EQ(GetDrawingContext(*wide, context), kSurfaceOk);
+    DrawContextText(*context, c.x, c.y, c.text);
+    ReleaseDrawingContext(context);
+    const std::vector<uint16_t> expected =
+        ExpectedText(*wide, 0x5555, c.x, c.y, QString::fromLatin1(c.text));
+    int32_t wrong = 0;
+    for (uint32_t y = 0; y < wide->height; ++y) {
+      for (uint32_t x = 0; x < wide->width; ++x) {
+        const size_t at = y * static_cast<size_t>(wide->pitch / 2) + x;
+        wrong += wide->memory[at] != expected[at];
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.text;
+  }
 }
 
 TEST_F(ImageContextTest, ContextExcludesLocksAndCopiesAndCanBeMadeToFail) {
