@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks share: the editor at start-up with a display, and the
-// report of the allocations a benchmark's loop made.
+// What the benchmarks share: the editor as start-up leaves it, with the real
+// artwork, and the report of the allocations a benchmark's loop made.
 
 #include <benchmark/benchmark.h>
 
@@ -8,11 +8,13 @@
 
 namespace tesk::bench {
 
-// The start-up state, the display with artwork surfaces of the right sizes
-// (their pixels do not matter for the cost), four sprites, the default map.
-void SetUpEditorWithDisplay();
+// The start-up state, the display, the four sprites and every bitmap read
+// from the asset tree one level above the working directory (run the program
+// from build-release/bin), and the default map composed, drawn and on the
+// radar. Without an asset tree the benchmark is skipped and false returned.
+bool SetUpEditorWithArtwork(benchmark::State& state);
 
-// Allocations per iteration since `before` (an AllocationCount value).
+// Allocations per iteration since `before` (a HeapAllocations value).
 void ReportAllocations(benchmark::State& state, uint64_t before);
 
 }  // namespace tesk::bench

@@ -1,58 +1,90 @@
-// One frame of the editor, with nothing switched on and with every overlay,
-// object and preview on, beside a memcpy of the bytes a frame must move (in
-// terrain_bench.cpp); and the allocations each frame makes.
+// One frame of the editor, with nothing switched on and with everything on,
+// beside a memcpy of the bytes a frame must move; and the allocations each
+// frame makes.
 #include <benchmark/benchmark.h>
 
 #include "app/frame_pipeline.h"
-#include "bench/allocation_count.h"
 #include "bench/editor_setup.h"
+#include "bench/memcpy_reference.h"
 #include "map/editor_state.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "tests/app/allocation_counter.h"
 
 namespace tesk {
 namespace {
 
-void BM_RunFrame_NothingOn(benchmark::State& state) {
-  bench::SetUpEditorWithDisplay();
-  RunFrame();
-  const uint64_t before = bench::AllocationCount();
+// The bytes a frame with nothing switched on must move: the 800 x 608 view
+// into the frame, and the radar (base into work, work into its surface).
+constexpr size_t kFrameBytes = 800 * 608 * 2 + 2 * 256 * 256 * 2;
+
+using bench::Memcpy;
+BENCHMARK_CAPTURE(Memcpy, frame_bytes, kFrameBytes);
+
+void RunFrames(benchmark::State& state) {
+  RunFrame();  // the first text makes the font's glyph masks
+  const uint64_t before = HeapAllocations();
   for (auto _ : state) {
     RunFrame();
     benchmark::ClobberMemory();
   }
   bench::ReportAllocations(state, before);
+}
+
+void BM_RunFrame_NothingOn(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  RunFrames(state);
 }
 BENCHMARK(BM_RunFrame_NothingOn);
 
-// Walk map, altitude map, grid, 40 resource fields, 40 doads of the four
-// kinds, the start marker, the mode preview; with the text overlay when the
-// argument is 1.
-void BM_RunFrame_EverythingOn(benchmark::State& state) {
-  bench::SetUpEditorWithDisplay();
-  for (int32_t i = 0; i < 40; ++i) {
-    PlaceResource(32 * (i % 25) + 16, 32 * (i / 25 * 8 + 2) + 16, 2500, 2500);
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 25),
-              32 * (i / 25 * 8 + 5));
-  }
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{400, 300, 25000};
+void SwitchEverythingOn() {
   Editor.ShowWalkMap = 1;
   Editor.ShowAltitudeMap = 1;
   Editor.ShowGrid = 1;
-  Editor.TextOverlayOn = static_cast<uint32_t>(state.range(0));
-  Editor.EditMode = kPlayersMode;
+  Editor.TextOverlayOn = 1;
+  Editor.EditMode = kPlayersMode;  // the start marker and its preview
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{400, 300, 25000};
   InputLatch.MouseX = 500;
   InputLatch.MouseY = 400;
-  RunFrame();
-  const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
-    RunFrame();
-    benchmark::ClobberMemory();
-  }
-  bench::ReportAllocations(state, before);
 }
-BENCHMARK(BM_RunFrame_EverythingOn)->Arg(0)->Arg(1);
+
+// Walk map, altitude map, grid, text overlay, start marker and preview, with
+// full lists of a busy view: 100 doads of the four kinds and a resource field
+// on every square of the view; the other 1574 fields lie outside it.
+void BM_RunFrame_EverythingOn(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  SwitchEverythingOn();
+  for (int32_t i = 0; i < 100; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 25),
+              32 * (i / 25 * 4 + 2));
+  }
+  for (int32_t i = 0; i < kResourceCapacity; ++i) {
+    // The 25 x 19 squares of the view, then rows from 20 on.
+    const int32_t column = i < 475 ? i % 25 : (i - 475) % 256;
+    const int32_t row = i < 475 ? i / 25 : 20 + (i - 475) / 256;
+    PlaceResource(32 * column + 16, 32 * row + 16, 2500, 2500);
+  }
+  RunFrames(state);
+}
+BENCHMARK(BM_RunFrame_EverythingOn);
+
+// The same with the full lists spread evenly over the whole map, as on a
+// finished map: most objects lie outside the view.
+void BM_RunFrame_EverythingOn_Spread(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  SwitchEverythingOn();
+  for (int32_t i = 0; i < 100; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (25 * (i % 10) + 3),
+              32 * (25 * (i / 10) + 5));
+  }
+  for (int32_t i = 0; i < kResourceCapacity; ++i) {
+    const int32_t square = i * 65536 / kResourceCapacity;  // about every 32nd square
+    PlaceResource(32 * (square % 256) + 16, 32 * (square / 256) + 16, 2500, 2500);
+  }
+  RunFrames(state);
+}
+BENCHMARK(BM_RunFrame_EverythingOn_Spread);
 
 }  // namespace
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/memcpy_reference.h"
 #include "platform/surface.h"
 #include "render/pixel_pairs.h"
 #include "render/rle_sprite.h"
@@ -33,17 +34,8 @@ void Paint(Surface& surface) {
   Unlock(surface);
 }
 
-void Memcpy(benchmark::State& state, size_t bytes) {
-  std::vector<uint8_t> from(bytes, 1), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-
-constexpr size_t kViewBytes = 800 * 608 * 2;
+using bench::kViewBytes;
+using bench::Memcpy;
 
 // The frame's terrain copy: 800 x 608 into the clipped VisibleArea.
 void BltPlainView(benchmark::State& state) {

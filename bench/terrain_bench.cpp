@@ -1,86 +1,88 @@
-// Terrain composition on the full 256 x 256 map, with one level and with 128
-// levels, and a held hill key, beside a memcpy of the frame's bytes.
+// Terrain composition on the full 256 x 256 map with one and with 128
+// levels, a held hill key on both, and the terrain view's 475 tile copies
+// beside a memcpy of the view's bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
-#include <vector>
 
 #include "app/startup_state.h"
-#include "bench/allocation_count.h"
 #include "bench/editor_setup.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
-#include "terrain/radar.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
+#include "tests/app/allocation_counter.h"
 
 namespace tesk {
 namespace {
 
-// The bytes a frame with nothing switched on must move: the 800 x 608 view
-// into the frame, and the radar (base into work, work into its surface).
-constexpr size_t kFrameBytes = 800 * 608 * 2 + 2 * 256 * 256 * 2;
+// The picked cell of the held hill key: the mouse at view (704, 352) picks
+// cell (5, 10).
+constexpr uint32_t kHillMouseX = 704, kHillMouseY = 352;
+constexpr int32_t kHillColumn = 5, kHillRow = 10;
 
-void BM_MemcpyFrameBytes(benchmark::State& state) {
-  std::vector<uint8_t> from(kFrameBytes, 0x5A);
-  std::vector<uint8_t> to(kFrameBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kFrameBytes);
-    benchmark::ClobberMemory();
+// With levels 1 the default map (flat at 64); with 128 every even altitude
+// from 0 to 254, with random raised corners, except flat ground at 64 around
+// the hill's cell, so the hill can be raised there.
+void MakeTerrain(benchmark::State& state) {
+  if (state.range(0) == 1) {
+    FillNewTerrain();
+  } else {
+    std::mt19937 random(7);
+    for (size_t i = 0; i < Grids.TerrainGrid.size(); ++i) {
+      const uint32_t altitude = 2 * static_cast<uint32_t>(i % 128);
+      Grids.TerrainGrid[i] = MapCell::Make(random() % 16, altitude, random() % 2, random() % 2);
+    }
+    for (int32_t row = kHillRow - 4; row <= kHillRow + 4; ++row) {
+      for (int32_t column = kHillColumn - 3; column <= kHillColumn + 3; ++column) {
+        WriteCell(MapCell::Make(0, 64, 0, 1), column, row);
+      }
+    }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
-}
-BENCHMARK(BM_MemcpyFrameBytes);
-
-void BM_ComposeTerrain_OneLevel(benchmark::State& state) {
-  ResetEditorToStartupState();
-  FillNewTerrain();
   RecomputeAltitudeRange();
-  const uint64_t before = bench::AllocationCount();
+  const uint32_t levels = (Map.MaxAltitude - Map.MinAltitude) / 2 + 1;
+  if (levels != static_cast<uint32_t>(state.range(0))) state.SkipWithError("wrong level count");
+}
+
+void BM_ComposeTerrain(benchmark::State& state) {
+  ResetEditorToStartupState();
+  MakeTerrain(state);
+  const uint64_t before = HeapAllocations();
   for (auto _ : state) {
     ComposeTerrain();
     benchmark::ClobberMemory();
   }
   bench::ReportAllocations(state, before);
 }
-BENCHMARK(BM_ComposeTerrain_OneLevel);
+BENCHMARK(BM_ComposeTerrain)->Arg(1)->Arg(128);
 
-// Every even altitude from 0 to 254 present, with random raised corners.
-void BM_ComposeTerrain_128Levels(benchmark::State& state) {
-  ResetEditorToStartupState();
-  std::mt19937 random(7);
-  for (size_t i = 0; i < Grids.TerrainGrid.size(); ++i) {
-    const uint32_t altitude = 2 * static_cast<uint32_t>(i % 128);
-    Grids.TerrainGrid[i] = MapCell::Make(random() % 16, altitude, random() % 2, random() % 2);
-  }
-  RecomputeAltitudeRange();
-  if (Map.MinAltitude != 0 || Map.MaxAltitude != 254) state.SkipWithError("range is not 0-254");
-  const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
-    ComposeTerrain();
-    benchmark::ClobberMemory();
-  }
-  bench::ReportAllocations(state, before);
-}
-BENCHMARK(BM_ComposeTerrain_128Levels);
-
-// Key 8 held over a cell of the default map: each frame raises (the edit
-// applies again), composes, draws the view and rebuilds the radar.
+// Key 8 held over the cell: each frame's raise step raises (the edit applies
+// again to a raised cell), composes, draws the view and rebuilds the radar.
 void BM_HeldHillKey(benchmark::State& state) {
-  bench::SetUpEditorWithDisplay();
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  MakeTerrain(state);
   Editor.RaiseHillArmed = 1;
-  InputLatch.MouseX = 704;
-  InputLatch.MouseY = 352;
-  const uint64_t before = bench::AllocationCount();
+  InputLatch.MouseX = kHillMouseX;
+  InputLatch.MouseY = kHillMouseY;
+  RaiseHillStep();
+  if (ReadCell(kHillColumn, kHillRow).Corners() != 15) state.SkipWithError("no hill raised");
+  const uint64_t before = HeapAllocations();
   for (auto _ : state) {
     RaiseHillStep();
     benchmark::ClobberMemory();
   }
   bench::ReportAllocations(state, before);
-  if (ReadCell(5, 10).Corners() != 15) state.SkipWithError("the hill was not raised");
 }
-BENCHMARK(BM_HeldHillKey);
+BENCHMARK(BM_HeldHillKey)->Arg(1)->Arg(128)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawTerrainView(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  for (auto _ : state) {
+    DrawTerrainView();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawTerrainView);
 
 }  // namespace
 }  // namespace tesk

@@ -1,14 +1,23 @@
 #pragma once
 // Sixteen bytes of pixels at a time through the compiler's vector
 // extensions (GCC and Clang; plain SSE2 or NEON code, scalar elsewhere), for
-// the copy loops of surfaces and pixel pairs. Loads and stores go through
-// memcpy, so pixels need no alignment.
+// the copy loops of surfaces, sprites and pixel pairs. Loads and stores go
+// through memcpy, so pixels need no alignment.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace tesk {
+
+// The pixel loops that carry most of a frame are built twice on x86-64: for
+// the baseline processor and for processors with AVX2 (a one-instruction
+// select, three-operand forms), the one to run chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TESK_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define TESK_PIXEL_LOOP
+#endif
 
 using PixelVector = uint16_t __attribute__((vector_size(16)));  // 8 pixels
 using PairVector = uint32_t __attribute__((vector_size(16)));   // 4 pixel pairs
@@ -54,6 +63,30 @@ inline void TransformRow(const uint8_t* s, uint8_t* d, size_t bytes, VectorOp op
     StoreVector(d + i, op(LoadVector<Vector>(s + i), LoadVector<Vector>(d + i)));
   }
   for (; i + UnitBytes <= bytes; i += UnitBytes) tail(s + i, d + i);
+}
+
+// Copies bytes (an even count) between two separate buffers. Rows of tiles
+// and sprite runs are short, so below 256 bytes the copy is made of 16-byte
+// moves (the last one overlapping the one before) instead of a library call;
+// short tails use two overlapping moves of 8, 4 or 2 bytes.
+template <size_t Size>
+inline void CopyEnds(uint8_t* to, const uint8_t* from, size_t bytes) {
+  std::memcpy(to, from, Size);
+  std::memcpy(to + bytes - Size, from + bytes - Size, Size);
+}
+inline void CopyPixelBytes(uint8_t* to, const uint8_t* from, size_t bytes) {
+  if (bytes >= 256) {
+    std::memcpy(to, from, bytes);
+  } else if (bytes >= 16) {
+    for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+  } else if (bytes >= 8) {
+    CopyEnds<8>(to, from, bytes);
+  } else if (bytes >= 4) {
+    CopyEnds<4>(to, from, bytes);
+  } else if (bytes == 2) {
+    std::memcpy(to, from, 2);
+  }
 }
 
 }  // namespace tesk

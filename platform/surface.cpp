@@ -97,23 +97,44 @@ uint32_t Place(const Surface& dest, const Rect* destRect, const Surface* source,
   return kSurfaceOk;
 }
 
-// Sixteen pixels per step without a branch per pixel, then the rest.
-void CopyRowKeyed(uint8_t* to, const uint8_t* from, size_t bytes, uint16_t key) {
-  TransformRow<PixelVector, 2>(
-      from, to, bytes,
-      [key](PixelVector s, PixelVector d) { return Select(LanesEqual(s, key), d, s); },
-      [key](const uint8_t* s, uint8_t* d) {
-        uint16_t pixel;
-        std::memcpy(&pixel, s, 2);
-        if (pixel != key) std::memcpy(d, &pixel, 2);
-      });
+// Where a copy or fill writes: the first destination and source pixel of the
+// placed rectangle, the pitches, the bytes of a row and the number of rows.
+struct RowSpan {
+  uint8_t* to;
+  int32_t toPitch;
+  const uint8_t* from;
+  int32_t fromPitch;
+  size_t bytes;
+  int64_t rows;
+};
+
+TESK_PIXEL_LOOP void CopyRowsPlain(RowSpan span) {
+  for (int64_t y = 0; y < span.rows; ++y, span.to += span.toPitch, span.from += span.fromPitch) {
+    CopyPixelBytes(span.to, span.from, span.bytes);
+  }
 }
 
-void FillRow(uint16_t* to, int64_t width, uint16_t colour) {
+// Sixteen pixels per step without a branch per pixel, then the rest.
+TESK_PIXEL_LOOP void CopyRowsKeyed(RowSpan span, uint16_t key) {
+  for (int64_t y = 0; y < span.rows; ++y, span.to += span.toPitch, span.from += span.fromPitch) {
+    TransformRow<PixelVector, 2>(
+        span.from, span.to, span.bytes,
+        [key](PixelVector s, PixelVector d) { return Select(LanesEqual(s, key), d, s); },
+        [key](const uint8_t* s, uint8_t* d) {
+          uint16_t pixel;
+          std::memcpy(&pixel, s, 2);
+          if (pixel != key) std::memcpy(d, &pixel, 2);
+        });
+  }
+}
+
+TESK_PIXEL_LOOP void FillRows(RowSpan span, uint16_t colour) {
   const PixelVector colours = PixelVector{} + colour;
-  int64_t x = 0;
-  for (; x + 8 <= width; x += 8) StoreVector(to + x, colours);
-  for (; x < width; ++x) to[x] = colour;
+  for (int64_t y = 0; y < span.rows; ++y, span.to += span.toPitch) {
+    size_t x = 0;
+    for (; x + 16 <= span.bytes; x += 16) StoreVector(span.to + x, colours);
+    for (; x < span.bytes; x += 2) std::memcpy(span.to + x, &colour, 2);
+  }
 }
 
 uint32_t CheckCopy(Surface& dest, const Surface& source) {
@@ -123,20 +144,19 @@ uint32_t CheckCopy(Surface& dest, const Surface& source) {
   return kSurfaceOk;
 }
 
-// Places the copy, then runs copyRow(to, from, bytes) on each of its rows.
-template <typename RowCopy>
-uint32_t CopyRows(Surface& dest, const Rect* destRect, const Surface& source,
-                  const Rect* sourceRect, RowCopy copyRow) {
+// Places a copy (source given) or a fill (no source) and gives its rows.
+uint32_t PlaceRows(Surface& dest, const Rect* destRect, const Surface* source,
+                   const Rect* sourceRect, RowSpan& span) {
   Placement p;
-  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
+  if (const uint32_t result = Place(dest, destRect, source, sourceRect, p); result != kSurfaceOk) {
     return result;
   }
-  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
-  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
-  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
-    copyRow(to, from, bytes);
-  }
+  span.to = PixelBytes(dest, p.dest.left, p.dest.top);
+  span.toPitch = dest.pitch;
+  span.from = source != nullptr ? PixelBytes(*source, p.sourceX, p.sourceY) : nullptr;
+  span.fromPitch = source != nullptr ? source->pitch : 0;
+  span.bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
+  span.rows = p.dest.bottom - p.dest.top;
   return kSurfaceOk;
 }
 
@@ -177,34 +197,29 @@ uint32_t SetColorKey(Surface& surface, uint16_t key) {
 
 uint32_t Blt(Surface& dest, const Rect* destRect, const Surface& source, const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
-  return CopyRows(
-      dest, destRect, source, sourceRect,
-      [](uint8_t* to, const uint8_t* from, size_t bytes) { std::memcpy(to, from, bytes); });
+  RowSpan span{};
+  const uint32_t result = PlaceRows(dest, destRect, &source, sourceRect, span);
+  if (result == kSurfaceOk) CopyRowsPlain(span);
+  return result;
 }
 
 uint32_t BltKeyed(Surface& dest, const Rect* destRect, const Surface& source,
                   const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
   if (!source.hasColorKey) return kSurfaceErrorNoColorKey;
-  return CopyRows(dest, destRect, source, sourceRect,
-                  [key = source.colorKey](uint8_t* to, const uint8_t* from, size_t bytes) {
-                    CopyRowKeyed(to, from, bytes, key);
-                  });
+  RowSpan span{};
+  const uint32_t result = PlaceRows(dest, destRect, &source, sourceRect, span);
+  if (result == kSurfaceOk) CopyRowsKeyed(span, source.colorKey);
+  return result;
 }
 
 uint32_t BltFill(Surface& dest, const Rect* destRect, uint16_t colour) {
   if (SurfaceCallFails(SurfaceCall::Blt)) return kSurfaceErrorInjected;
   if (Busy(dest)) return kSurfaceErrorBusy;
-  Placement p;
-  if (const uint32_t result = Place(dest, destRect, nullptr, nullptr, p); result != kSurfaceOk) {
-    return result;
-  }
-  const int64_t width = p.dest.right - p.dest.left;
-  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch) {
-    FillRow(reinterpret_cast<uint16_t*>(to), width, colour);
-  }
-  return kSurfaceOk;
+  RowSpan span{};
+  const uint32_t result = PlaceRows(dest, destRect, nullptr, nullptr, span);
+  if (result == kSurfaceOk) FillRows(span, colour);
+  return result;
 }
 
 uint32_t Lock(Surface& surface, LockedPixels& locked) {

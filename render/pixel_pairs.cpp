@@ -52,8 +52,9 @@ void ForEachPair(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, in
 
 }  // namespace
 
-void CopyRectKeyed(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, int32_t destPitch,
-                   const Rect& sourceRect, int32_t x, int32_t y) {
+TESK_PIXEL_LOOP void CopyRectKeyed(const uint16_t* source, int32_t sourcePitch, uint16_t* dest,
+                                   int32_t destPitch, const Rect& sourceRect, int32_t x,
+                                   int32_t y) {
   ForEachPair(
       source, sourcePitch, dest, destPitch, sourceRect, x, y,
       [](PairVector s, PairVector d) { return Select(LanesEqual(s, 0u), d, s); },
@@ -63,8 +64,9 @@ void CopyRectKeyed(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, 
       });
 }
 
-void BlendRectHalf(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, int32_t destPitch,
-                   const Rect& sourceRect, int32_t x, int32_t y) {
+TESK_PIXEL_LOOP void BlendRectHalf(const uint16_t* source, int32_t sourcePitch, uint16_t* dest,
+                                   int32_t destPitch, const Rect& sourceRect, int32_t x,
+                                   int32_t y) {
   ForEachPair(
       source, sourcePitch, dest, destPitch, sourceRect, x, y,
       [](PairVector s, PairVector d) { return HalfSum(s, d); },

@@ -6,6 +6,7 @@
 
 #include "platform/debug_output.h"
 #include "platform/files.h"
+#include "platform/pixel_vectors.h"
 #include "render/asset_table.h"
 
 namespace tesk {
@@ -69,29 +70,6 @@ bool CheckSprite(RleSprite& sprite) {
   return true;
 }
 
-// Copies one run. Runs are short, so below 256 bytes the copy is made of
-// 16-byte moves (the last one overlapping the one before) instead of a
-// library call; short tails use two overlapping moves of 8, 4 or 2 bytes.
-template <size_t Size>
-void CopyEnds(uint8_t* to, const uint8_t* from, size_t bytes) {
-  std::memcpy(to, from, Size);
-  std::memcpy(to + bytes - Size, from + bytes - Size, Size);
-}
-void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes) {
-  if (bytes >= 256) {
-    std::memcpy(to, from, bytes);
-  } else if (bytes >= 16) {
-    for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(to + i, from + i, 16);
-    std::memcpy(to + bytes - 16, from + bytes - 16, 16);
-  } else if (bytes >= 8) {
-    CopyEnds<8>(to, from, bytes);
-  } else if (bytes >= 4) {
-    CopyEnds<4>(to, from, bytes);
-  } else if (bytes == 2) {
-    std::memcpy(to, from, 2);
-  }
-}
-
 void ReportWithPath(std::string_view text, std::string_view path) {
   OutputDebugText(text);
   OutputDebugText(path);
@@ -132,7 +110,7 @@ void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSp
       write += size_t{Read32(at)} * 2;
       const size_t bytes = size_t{Read32(at + 4)} * 2;
       at += 8;
-      CopyRun(write, at, bytes);
+      CopyPixelBytes(write, at, bytes);
       at += bytes;
       write += bytes;
     }

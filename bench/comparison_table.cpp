@@ -1,0 +1,108 @@
+#include "bench/comparison_table.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tesk::bench {
+namespace {
+
+// A row of the table: the work, its reference in the same run, and the goal
+// (at most goalRatio times the reference, and under goalNanoseconds when set).
+struct Comparison {
+  const char* work;
+  const char* benchmark;
+  const char* reference;
+  double goalRatio;
+  double goalNanoseconds;
+};
+
+constexpr double kNone = 0;
+
+constexpr std::array<Comparison, 9> kComparisons = {{
+    {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
+     kNone},
+    {"RunFrame, everything on", "BM_RunFrame_EverythingOn", "Memcpy/frame_bytes", 6.0, kNone},
+    {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},
+    {"Held hill key, 1 level", "BM_HeldHillKey/1", "BM_ComposeTerrain/1", kNone, 1e6},
+    {"Held hill key, 128 levels", "BM_HeldHillKey/128", "BM_HeldHillKey/1", 1.5, 1e6},
+    {"DrawTerrainView (475 tile copies)", "BM_DrawTerrainView", "Memcpy/view_bytes", 2.0, kNone},
+    {"WriteMapFiles + ReadMapFiles, full map", "BM_MapFilesWriteRead", "BM_StdioWriteRead", 1.5,
+     kNone},
+    {"Start-up to the first presented frame", "BM_StartupToFirstFrame", "BM_DecodeArtwork", 1.3,
+     kNone},
+    {"PresentFrame into the window", "BM_PresentFrame", "BM_DrawQImage", 1.5, kNone},
+}};
+
+double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
+  return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+}
+
+std::string Duration(double nanoseconds) {
+  char text[32];
+  if (nanoseconds >= 1e6) {
+    std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
+  } else if (nanoseconds >= 1e3) {
+    std::snprintf(text, sizeof text, "%.1f µs", nanoseconds / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.0f ns", nanoseconds);
+  }
+  return text;
+}
+
+std::string GoalText(const Comparison& row) {
+  std::string goal;
+  char text[32];
+  if (row.goalRatio != kNone) {
+    std::snprintf(text, sizeof text, "<= %.1fx", row.goalRatio);
+    goal = text;
+  }
+  if (row.goalNanoseconds != kNone) {
+    if (!goal.empty()) goal += ", ";
+    goal += "< " + Duration(row.goalNanoseconds);
+  }
+  return goal;
+}
+
+}  // namespace
+
+void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.error_occurred) continue;
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (run.run_type == Run::RT_Aggregate && !median) continue;
+    const std::string name = run.run_name.str();
+    if (!median && fromMedian_[name]) continue;
+    fromMedian_[name] = median;
+    Measured& measured = results_[name];
+    measured.nanoseconds = Nanoseconds(run);
+    const auto allocations = run.counters.find("allocs/iter");
+    if (allocations != run.counters.end()) measured.allocations = allocations->second.value;
+  }
+}
+
+void PrintComparisonTable(const std::map<std::string, Measured>& results) {
+  std::printf("\n| Work | Median | Reference | Median | Ratio | Goal | Met | Allocations |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
+  for (const Comparison& row : kComparisons) {
+    const auto work = results.find(row.benchmark);
+    const auto reference = results.find(row.reference);
+    if (work == results.end() || reference == results.end()) continue;
+    const double ratio = work->second.nanoseconds / reference->second.nanoseconds;
+    const bool met =
+        (row.goalRatio == kNone || ratio <= row.goalRatio) &&
+        (row.goalNanoseconds == kNone || work->second.nanoseconds < row.goalNanoseconds);
+    std::string allocations = "-";
+    if (work->second.allocations >= 0) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%g per run", work->second.allocations);
+      allocations = text;
+    }
+    std::printf("| %s | %s | %s | %s | %.2fx | %s | %s | %s |\n", row.work,
+                Duration(work->second.nanoseconds).c_str(), row.reference,
+                Duration(reference->second.nanoseconds).c_str(), ratio, GoalText(row).c_str(),
+                met ? "yes" : "**no**", allocations.c_str());
+  }
+}
+
+}  // namespace tesk::bench
