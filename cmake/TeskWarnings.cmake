@@ -3,6 +3,11 @@ function(tesk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# Qt makes every target position-independent; our functions are never
+# replaced at load time, so the compiler may inline them inside their own
+# files as it would without -fPIC.
+add_compile_options(-fno-semantic-interposition)
+
 if(TESK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)

@@ -13,41 +13,6 @@ void ResetMapModule() {
   Map = MapState{};
 }
 
-namespace {
-// Wrapping 32-bit signed arithmetic, as the grid addressing is defined.
-int32_t WrapIndex(int32_t row, int32_t stride, int32_t column) {
-  return static_cast<int32_t>(static_cast<uint32_t>(row) * static_cast<uint32_t>(stride) +
-                              static_cast<uint32_t>(column));
-}
-}  // namespace
-
-MapCell ReadCell(int32_t column, int32_t row) {
-  const int32_t index = WrapIndex(row, kIsoStride, column);
-  if (index < 0 || index >= kIsoCapacity) return MapCell{};
-  return Grids.TerrainGrid[static_cast<size_t>(index)];
-}
-
-void WriteCell(MapCell value, int32_t column, int32_t row) {
-  // IsoColumns can come from a file; the stride of 64 bounds the columns.
-  const int32_t columns = static_cast<int32_t>(std::min<uint32_t>(Map.IsoColumns, kIsoStride));
-  const int32_t rows =
-      static_cast<int32_t>(std::min<uint32_t>(Map.IsoRows, kIsoCapacity / kIsoStride));
-  if (row < 0 || row >= rows || column < 0 || column >= columns) return;
-  Grids.TerrainGrid[static_cast<size_t>(row * kIsoStride + column)] = value;
-}
-
-TileWord ReadTile(int32_t column, int32_t row) {
-  if (column < 0 || column >= kTileSide || row < 0 || row >= kTileSide) return TileWord{};
-  return Grids.TileGrid[static_cast<size_t>(row * kTileStride + column)];
-}
-
-void WriteTile(TileWord value, int32_t column, int32_t row) {
-  const int32_t width = static_cast<int32_t>(std::min<uint32_t>(Map.MapWidth, kTileSide));
-  const int32_t height = static_cast<int32_t>(std::min<uint32_t>(Map.MapHeight, kTileSide));
-  if (column < 0 || column >= width || row < 0 || row >= height) return;
-  Grids.TileGrid[static_cast<size_t>(row * kTileStride + column)] = value;
-}
-
 uint32_t IsoCellsInUse() {
   const uint64_t cells = uint64_t{Map.IsoColumns} * Map.IsoRows;
   return static_cast<uint32_t>(std::min<uint64_t>(cells, kIsoCapacity));

@@ -33,6 +33,34 @@ constexpr std::array<CornerStamp, 16> kCornerStamps = {{
     {true, {28, 29, 30, 31, 40, 41, 42, 43}, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2}},
 }};
 
+// Each stamp's eight words with the block base and the cell's altitude still
+// to add: tileOffset in the slot bits, altitudeOffset in the altitude bits,
+// blockedFlag in the blocked bit.
+using StampWords = std::array<uint32_t, 8>;
+constexpr std::array<StampWords, 16> MakeStampWords() {
+  std::array<StampWords, 16> words{};
+  for (size_t corners = 0; corners < 16; ++corners) {
+    const CornerStamp& stamp = kCornerStamps[corners];
+    for (size_t i = 0; i < 8; ++i) {
+      words[corners][i] =
+          TileWord::Make(stamp.tileOffset[i], stamp.altitudeOffset[i], stamp.blockedFlag[i] != 0)
+              .word;
+    }
+  }
+  return words;
+}
+constexpr std::array<StampWords, 16> kStampWords = MakeStampWords();
+
+// A stamp word plus the block base and the altitude is the TileWord that
+// TileWord::Make builds from the sums: the slot stays below 65536, and the
+// altitude's carry past 255 lands in bit 24, which the mask clears.
+constexpr uint32_t kTileWordBits = 0x80FFFFFFu;
+constexpr uint32_t StampedWord(uint32_t stampWord, uint32_t blockBase, uint32_t altitude) {
+  return (stampWord + blockBase + (altitude << 16)) & kTileWordBits;
+}
+static_assert(StampedWord(kStampWords[1][4], 416, 255) ==
+              TileWord::Make(16 + 416, (2 + 255) & 0xFFu, true).word);
+
 // The composition visits at most 128 levels (altitudes are 8 bits) with two
 // passes each, so every stamp has one of 256 places in the order.
 constexpr uint32_t kStampGroups = 256;
@@ -88,10 +116,9 @@ void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
   const PixelPoint box = IsoCellToMap(column, row);
   const int32_t left = box.x / 32;
   const int32_t top = box.y / 32;
+  const StampWords& words = kStampWords[cell.Corners()];
   for (int32_t i = 0; i < 8; ++i) {
-    const TileWord word = TileWord::Make(stamp.tileOffset[i] + blockBase,
-                                         (stamp.altitudeOffset[i] + cell.Altitude()) & 0xFFu,
-                                         stamp.blockedFlag[i] != 0);
+    const TileWord word{StampedWord(words[static_cast<size_t>(i)], blockBase, cell.Altitude())};
     WriteTile(word, left + (i & 3), top + (i >> 2));
   }
 }

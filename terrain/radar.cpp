@@ -1,6 +1,7 @@
 #include "terrain/radar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -91,12 +92,20 @@ uint16_t TileRadarColour(const uint16_t* tilePixels, int32_t tilePitch, uint32_t
 void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch) {
   uint16_t* base = RadarImages.RadarBaseImage;
   if (base == nullptr) return;
+  // The strip is megabytes large and a map's squares name few slots, so
+  // each slot's colour is read from it once, the first time a square shows
+  // it; -1 marks a slot not read yet.
+  std::array<int32_t, kTileSlotLimit> slotColours;
+  slotColours.fill(-1);
   const uint32_t width = RadarWidth();
   const uint32_t height = RadarHeight();
   for (uint32_t y = 0; y < height; ++y) {
     for (uint32_t x = 0; x < width; ++x) {
-      const TileWord tile = ReadTile(static_cast<int32_t>(x), static_cast<int32_t>(y));
-      base[y * kRadarSide + x] = TileRadarColour(tilePixels, tilePitch, tile.TileSlot());
+      const uint32_t slot =
+          DrawnTileSlot(ReadTile(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+      int32_t& colour = slotColours[slot];
+      if (colour < 0) colour = TileRadarColour(tilePixels, tilePitch, slot);
+      base[y * kRadarSide + x] = static_cast<uint16_t>(colour);
     }
   }
 }
