@@ -1,5 +1,6 @@
 #include "app/startup_state.h"
 
+#include "app/shell_state.h"
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
@@ -18,6 +19,7 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetShellState();
 }
 
 }  // namespace tesk
