@@ -4,6 +4,7 @@
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
+#include "map/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -19,6 +20,7 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetMapFileReport();
   ResetShellState();
 }
 

@@ -1,11 +1,45 @@
 #include "map/document.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tesk {
 
 DocumentState Document;
 
 void ResetDocumentState() {
   Document = DocumentState{};
+}
+
+std::string_view MapPathText() {
+  return {Document.MapPath.data(), std::strlen(Document.MapPath.data())};
+}
+
+bool SetMapPath(std::string_view path) {
+  if (path.size() > kMapPathCapacity) return false;
+  std::copy(path.begin(), path.end(), Document.MapPath.begin());
+  Document.MapPath[path.size()] = '\0';
+  return true;
+}
+
+bool ReplaceExtension(std::string_view extension) {
+  const uint32_t offset = Document.ExtensionOffset;
+  if (offset > kMapPathCapacity || extension.size() > kMapPathCapacity - offset) return false;
+  // A chosen name without an extension has its offset one past its end: the
+  // dot goes in front of the extension.
+  if (offset > 0) Document.MapPath[offset - 1] = '.';
+  std::copy(extension.begin(), extension.end(), Document.MapPath.begin() + offset);
+  Document.MapPath[offset + extension.size()] = '\0';
+  return true;
+}
+
+std::string MapPathWithExtension(std::string_view extension) {
+  const std::string_view path = MapPathText();
+  const uint32_t offset = Document.ExtensionOffset;
+  std::string name(path.substr(0, offset > 0 ? offset - 1 : 0));
+  if (offset > 0) name += '.';
+  name += extension;
+  return name;
 }
 
 }  // namespace tesk

@@ -1,16 +1,41 @@
 #pragma once
-// The document's file identity: whether the map has a file name yet.
+// The document's file identity: the path of the map's file set, where its
+// extension starts, and whether the map has a file name yet.
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tesk {
 
+inline constexpr std::string_view kEditorTitle = "Tesk Map Editor v0.07";
+
+inline constexpr uint32_t kMapPathCapacity = 511;  // characters, plus a terminating zero
+
 struct DocumentState {
+  // The path the last open or save dialog returned; the file readers and
+  // writers replace its extension in place, so it ends in the last one used.
+  std::array<char, kMapPathCapacity + 1> MapPath{"Untitled"};
+  // Offset of the extension's first character in MapPath; 0 until a file
+  // has been chosen.
+  uint32_t ExtensionOffset = 0;
   uint32_t UntitledFlag = 1;  // 1: the next Save asks for a file name
 };
 
 extern DocumentState Document;
 
 void ResetDocumentState();
+
+// MapPath up to its terminating zero.
+std::string_view MapPathText();
+// Stores path in MapPath; false (MapPath unchanged) if it does not fit.
+bool SetMapPath(std::string_view path);
+// Writes extension and a terminating zero into MapPath from ExtensionOffset
+// on, behind a dot. False, with MapPath unchanged, if the name would not fit.
+bool ReplaceExtension(std::string_view extension);
+// MapPath as it would read with extension in place of the current one; for
+// naming a file whose name did not fit.
+std::string MapPathWithExtension(std::string_view extension);
 
 }  // namespace tesk

@@ -1,0 +1,16 @@
+#pragma once
+// The main window's caption. The window backend installs the handler that
+// sets it; tests install their own to see the text. Without a handler the
+// text is dropped.
+
+#include <functional>
+#include <string_view>
+
+namespace tesk {
+
+void SetMainWindowCaption(std::string_view text);
+
+using WindowCaptionHandler = std::function<void(std::string_view text)>;
+void SetWindowCaptionHandler(WindowCaptionHandler handler);
+
+}  // namespace tesk

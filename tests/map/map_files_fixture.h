@@ -1,0 +1,129 @@
+#pragma once
+// A map-file test starts from the start-up state in an empty folder of its
+// own, with the debug texts, message boxes, caption and file dialogs taken
+// by the test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/startup_state.h"
+#include "map/document.h"
+#include "map/grids.h"
+#include "platform/debug_output.h"
+#include "platform/file_dialog.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/window_caption.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk {
+
+class MapFilesTest : public ::testing::Test {
+ protected:
+  struct DialogCall {
+    FileDialogKind kind;
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters;
+    uint32_t selectedFilter;
+    std::string initialName;
+    std::string defaultExtension;
+  };
+
+  void SetUp() override {
+    ResetEditorToStartupState();
+    folder = std::filesystem::temp_directory_path() /
+             ("tesk_map_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    SetDebugSink([this](std::string_view text) { debug += text; });
+    SetMessageBoxHandler([this](std::string_view text, std::string_view caption) {
+      messages.emplace_back(text);
+      messageCaptions.emplace_back(caption);
+    });
+    SetWindowCaptionHandler([this](std::string_view text) { captions.emplace_back(text); });
+    SetFileDialogHandler([this](const FileDialogRequest& request, std::string& path) {
+      DialogCall call{request.kind,
+                      std::string(request.title),
+                      {},
+                      request.selectedFilter,
+                      std::string(request.initialName),
+                      std::string(request.defaultExtension)};
+      for (const FileDialogFilter& f : request.filters) {
+        call.filters.emplace_back(std::string(f.text), std::string(f.pattern));
+      }
+      dialogs.push_back(call);
+      if (dialogAnswer.empty()) return false;  // cancelled
+      path = dialogAnswer;
+      return true;
+    });
+  }
+
+  void TearDown() override {
+    FailFileWritesAfter(-1);
+    SetDebugSink({});
+    SetMessageBoxHandler({});
+    SetWindowCaptionHandler({});
+    SetFileDialogHandler({});
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove_all(folder);
+    ResetEditorToStartupState();
+  }
+
+  // The map the editor builds at start-up: 256 x 256 flat tiles at altitude 64.
+  static void BuildStartupMap() {
+    FillNewTerrain();
+    RecomputeAltitudeRange();
+    ComposeTerrain();
+  }
+
+  // Makes base (a path without extension) the current set, as a dialog would.
+  static void UseSet(const std::filesystem::path& base) {
+    const std::string path = base.string() + ".isotiles";
+    ASSERT_TRUE(SetMapPath(path));
+    Document.ExtensionOffset = static_cast<uint32_t>(base.string().size() + 1);
+  }
+
+  static std::string Words(std::initializer_list<uint32_t> words) {
+    std::string bytes;
+    for (uint32_t w : words) {
+      for (int i = 0; i < 4; ++i) bytes += static_cast<char>((w >> (8 * i)) & 0xFFu);
+    }
+    return bytes;
+  }
+  static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static uint32_t WordIn(const std::string& bytes, size_t offset) {
+    uint32_t w = 0;
+    for (int i = 3; i >= 0; --i) w = (w << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    return w;
+  }
+  size_t FilesInFolder() const {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+  }
+
+  std::filesystem::path folder;
+  std::string debug;
+  std::vector<std::string> messages;
+  std::vector<std::string> messageCaptions;
+  std::vector<std::string> captions;
+  std::vector<DialogCall> dialogs;
+  std::string dialogAnswer;  // what the next dialogs return; empty: cancel
+};
+
+}  // namespace tesk
