@@ -27,11 +27,11 @@ QImage DrawEditorIcon(int size) {
   // Ground: brown mud, seen from above at the iso angle.
   painter.setPen(outline);
   painter.setBrush(QColor(139, 100, 62));
-  painter.drawPolygon(Diamond(32, 40, 30));
+  painter.drawPolygon(Diamond(32, 40, 31));
 
   // The plateau's two rock faces, lit from the upper left.
-  const double lift = 10;
-  const QPolygonF top = Diamond(32, 40 - lift, 16);
+  const double lift = 16;
+  const QPolygonF top = Diamond(32, 38 - lift, 19);
   painter.setBrush(QColor(128, 122, 112));
   painter.drawPolygon(
       QPolygonF({top[3], top[2], top[2] + QPointF(0, lift), top[3] + QPointF(0, lift)}));
@@ -45,7 +45,7 @@ QImage DrawEditorIcon(int size) {
   // One square tile marked on the ground, as the editor's grid shows it.
   painter.setPen(QPen(QColor(250, 250, 250, 200), 1.2));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolygon(Diamond(14, 44, 6));
+  painter.drawPolygon(Diamond(13, 44, 6));
   return image;
 }
 
