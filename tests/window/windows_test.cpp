@@ -215,3 +215,29 @@ TEST_F(WindowTest, ACopyIsCutToTheClientArea) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+// Run with QT_SCALE_FACTOR=2 (its own ctest entry): each picture pixel
+// becomes 2 x 2 screen pixels of exactly its colour.
+TEST_F(WindowTest, OnAScaledScreenPicturePixelsStaySharp) {
+  const WindowHandle window = MakeWindow();
+  QWidget* client = Client(window);
+  if (client->devicePixelRatioF() == 1.0) GTEST_SKIP() << "the screen is not scaled";
+  const uint16_t pattern[] = {0xF800, 0x001F, 0x07E0, 0xFFFF};
+  CopyPixelsToWindow(window, pattern, 4, 4, 1, 0, 0);
+  const QImage shot = client->grab(QRect(0, 0, 4, 1)).toImage();
+  const int scale = static_cast<int>(client->devicePixelRatioF());
+  ASSERT_EQ(shot.width(), 4 * scale);
+  const QColor expected[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0),
+                             QColor(255, 255, 255)};
+  for (int x = 0; x < shot.width(); ++x) {
+    for (int y = 0; y < shot.height(); ++y) {
+      EXPECT_EQ(shot.pixelColor(x, y), expected[x / scale]) << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tesk
