@@ -1,5 +1,6 @@
 #include "app/startup_state.h"
 
+#include "app/frame_timer.h"
 #include "app/shell_state.h"
 #include "map/document.h"
 #include "map/editor_state.h"
@@ -8,6 +9,9 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/key_state.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -21,6 +25,10 @@ void ResetEditorToStartupState() {
   ResetDocumentState();
   ResetRadarState();
   ResetMapFileReport();
+  ReleaseDisplay();
+  ResetSpriteSlots();
+  ResetFrameTimer();
+  ResetHeldKeys();
   ResetShellState();
 }
 

@@ -1,21 +1,11 @@
-// Call points of the terrain image for the map-building sequence. The
-// composition, the view and the radar replace these definitions; until then
-// composing only re-applies the doad footprints and nothing is drawn.
-#include "objects/doads.h"
+// Call points of the terrain view and of the radar's tile colours until the
+// display surfaces exist: nothing is drawn yet.
 #include "terrain/terrain_image.h"
 
 namespace tesk {
 
-RadarState Radar;
-
-void ResetRadarState() {
-  Radar = RadarState{};
-}
-
-void ComposeTerrain() {
-  ReapplyDoadFootprints();
-}
 void DrawTerrainView() {}
+void CopyTerrainToFrame() {}
 void BuildRadarImage() {}
 
 }  // namespace tesk
