@@ -6,7 +6,6 @@
 
 namespace tesk {
 
-intptr_t AboutDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
-                         intptr_t lParam);
+intptr_t AboutDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace tesk

@@ -8,7 +8,6 @@
 
 namespace tesk {
 
-intptr_t NewMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
-                          intptr_t lParam);
+intptr_t NewMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace tesk

@@ -177,8 +177,9 @@ inline constexpr uint32_t UDM_SETBUDDY = 150;     // wParam: the buddy's handle
 inline constexpr uint32_t UDM_SETRANGE = 151;     // lParam: highest in the low word, lowest high
 inline constexpr uint32_t UDM_GETPOS = 152;       // result: the position
 
-// Creates the application's connection to the desktop; call once before
-// any window, again has no effect. Installs the real message box.
+// Starts the toolkit and connects it to the editor: the real message box
+// and the held-key table fed from the keyboard. Call before any window;
+// again has no effect.
 void StartWindowSystem();
 
 // Windows and classes. Registering a class name twice fails.

@@ -51,7 +51,7 @@ QRect PixelRect(const DialogControlTemplate& control, DialogBaseUnits base) {
 
 QWidget* BuildControl(WindowHandle handle, const DialogControlTemplate& control, QRect geometry,
                       QWidget* dialog) {
-  const QString text = QString::fromLatin1(control.text);
+  const QString text = QString::fromUtf8(control.text);
   switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
@@ -122,7 +122,7 @@ WindowHandle BuildDialog(const DialogTemplate& dialog, WindowHandle owner, Dialo
   const WindowRecord* ownerRecord = FindRecord(owner);
   QWidget* ownerWidget = ownerRecord == nullptr ? nullptr : ownerRecord->widget.data();
   auto* widget = new DialogWidget(handle, ownerWidget, FlagsOf(dialog.style));
-  widget->setWindowTitle(QString::fromLatin1(dialog.caption));
+  widget->setWindowTitle(QString::fromUtf8(dialog.caption));
   QFont font = QApplication::font();
   if (dialog.fontFace != nullptr && dialog.fontPointSize > 0) {
     font.setPointSize(dialog.fontPointSize);
@@ -274,7 +274,7 @@ intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wP
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     switch (message) {
       case CB_ADDSTRING:
-        combo->addItem(QString::fromLatin1(text));
+        combo->addItem(QString::fromUtf8(text));
         return combo->count() - 1;
       case CB_RESETCONTENT:
         combo->clear();
@@ -291,25 +291,25 @@ intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wP
       case CB_GETCURSEL:
         return combo->currentIndex();
       case WM_SETTEXT:
-        if (combo->isEditable()) combo->setEditText(QString::fromLatin1(text));
+        if (combo->isEditable()) combo->setEditText(QString::fromUtf8(text));
         return 1;
       default:
         return 0;
     }
   }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    if (message == WM_SETTEXT) edit->setText(QString::fromLatin1(text));
+    if (message == WM_SETTEXT) edit->setText(QString::fromUtf8(text));
     if (message == EM_SETREADONLY) edit->setReadOnly(wParam != 0);
     return 1;
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     if (message == BM_SETCHECK) button->setChecked(wParam != 0);
     if (message == BM_GETCHECK) return button->isChecked() ? 1 : 0;
-    if (message == WM_SETTEXT) button->setText(QString::fromLatin1(text));
+    if (message == WM_SETTEXT) button->setText(QString::fromUtf8(text));
     return 1;
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (message == WM_SETTEXT) label->setText(QString::fromLatin1(text));
+    if (message == WM_SETTEXT) label->setText(QString::fromUtf8(text));
     return 1;
   }
   return 0;

@@ -11,13 +11,13 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
   // area has the same place everywhere.
   bar->setNativeMenuBar(false);
   for (const MenuPopupTemplate& popup : menu.popups) {
-    QMenu* list = bar->addMenu(QString::fromLatin1(popup.text));
+    QMenu* list = bar->addMenu(QString::fromUtf8(popup.text));
     for (const MenuItemTemplate& item : popup.items) {
       if (item.id == kMenuSeparator) {
         list->addSeparator();
         continue;
       }
-      QAction* action = list->addAction(QString::fromLatin1(item.text));
+      QAction* action = list->addAction(QString::fromUtf8(item.text));
       const uint32_t id = item.id;
       QObject::connect(action, &QAction::triggered, bar, [window, id] {
         QMetaObject::invokeMethod(

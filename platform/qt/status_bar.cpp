@@ -7,7 +7,7 @@ StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(par
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
   // Until it is divided the bar is one part that shows the window text.
-  auto* whole = new QLabel(QString::fromLatin1(text), this);
+  auto* whole = new QLabel(QString::fromUtf8(text), this);
   whole->setFrameShape(QFrame::Panel);
   whole->setFrameShadow(QFrame::Sunken);
   parts_.push_back(whole);
@@ -48,7 +48,7 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
     }
     case SB_SETTEXT: {
       if (wParam >= parts_.size()) return 0;
-      parts_[wParam]->setText(QString::fromLatin1(reinterpret_cast<const char*>(lParam)));
+      parts_[wParam]->setText(QString::fromUtf8(reinterpret_cast<const char*>(lParam)));
       return 1;
     }
     case WM_SIZE:

@@ -4,7 +4,8 @@
 #include <QMessageBox>
 
 #include "platform/message_box.h"
-#include "platform/qt/editor_icon.h"
+#include "platform/qt/held_keys.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 
 namespace tesk {
@@ -12,8 +13,8 @@ namespace {
 
 void ShowQtMessageBox(std::string_view text, std::string_view caption) {
   QMessageBox box(QMessageBox::NoIcon,
-                  QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())),
-                  QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                  QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
@@ -21,17 +22,12 @@ void ShowQtMessageBox(std::string_view text, std::string_view caption) {
 }  // namespace
 
 void StartWindowSystem() {
-  if (QApplication::instance() == nullptr) {
-    // The editor takes no command line; the program name is all Qt gets.
-    static int argc = 1;
-    static char name[] = "tesk-mapedit";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  StartToolkit();
   QApplication::setApplicationName(QStringLiteral("Tesk Map Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tesk-mapedit"));
   QApplication::setQuitOnLastWindowClosed(false);
   SetMessageBoxHandler(ShowQtMessageBox);
+  qtbackend::WatchHeldKeys();
 }
 
 }  // namespace tesk

@@ -50,7 +50,7 @@ WindowHandle CreateClassWindow(const RegisteredClass& windowClass, const char* t
   const WindowHandle handle = AddRecord(std::move(record));
 
   auto* frame = new FrameWidget(handle, WidgetOf(owner));
-  frame->setWindowTitle(QString::fromLatin1(text == nullptr ? "" : text));
+  frame->setWindowTitle(QString::fromUtf8(text == nullptr ? "" : text));
   if (settings.icon == kEditorIconResource) frame->setWindowIcon(EditorIcon());
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -261,7 +261,7 @@ void SetWindowText(WindowHandle window, const char* text) {
     return;
   }
   record->text = text == nullptr ? "" : text;
-  if (record->widget != nullptr) record->widget->setWindowTitle(QString::fromLatin1(text));
+  if (record->widget != nullptr) record->widget->setWindowTitle(QString::fromUtf8(text));
 }
 
 std::string GetWindowText(WindowHandle window) {

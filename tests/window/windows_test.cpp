@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "platform/key_state.h"
 #include "window_recorder.h"
 
 namespace tesk {
@@ -237,6 +238,32 @@ TEST_F(WindowTest, OnAScaledScreenPicturePixelsStaySharp) {
       EXPECT_EQ(shot.pixelColor(x, y), expected[x / scale]) << x << ", " << y;
     }
   }
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST_F(WindowTest, TheHeldKeyTableFollowsEveryWindowsKeys) {
+  ResetHeldKeys();
+  const WindowHandle window = MakeWindow();
+  QWidget other;  // keys held in any window of the program count
+  QTest::keyPress(&other, Qt::Key_Q);
+  EXPECT_TRUE(IsKeyHeld(0x51));
+  QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, "q", true);
+  QApplication::sendEvent(&other, &repeatRelease);
+  EXPECT_TRUE(IsKeyHeld(0x51));
+  QTest::keyRelease(&other, Qt::Key_Q);
+  EXPECT_FALSE(IsKeyHeld(0x51));
+
+  QTest::keyPress(Client(window), Qt::Key_Shift);
+  EXPECT_TRUE(IsKeyHeld(0x10));
+  // Once the program loses the keyboard no release comes: nothing is held.
+  QEvent deactivate(QEvent::ApplicationDeactivate);
+  QApplication::sendEvent(QApplication::instance(), &deactivate);
+  EXPECT_FALSE(IsKeyHeld(0x10));
 }
 
 }  // namespace
