@@ -1,6 +1,24 @@
 #include "platform/qt/status_bar.h"
 
+#include <QFontMetrics>
+
 namespace tesk::qtbackend {
+namespace {
+
+// A part's text in the bar's font, or smaller (down to 6 points) when it
+// would not fit the part otherwise.
+void ShowFitted(QLabel* part, const QString& text, const QFont& barFont) {
+  QFont font = barFont;
+  const int room = part->contentsRect().width() - 2 * part->margin() - 4;
+  for (qreal size = barFont.pointSizeF(); size > 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  part->setFont(font);
+  part->setText(text);
+}
+
+}  // namespace
 
 StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
@@ -43,12 +61,12 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
         parts_.push_back(part);
         left = edges[i];
       }
-      if (!parts_.empty()) parts_.front()->setText(first);
+      if (!parts_.empty()) ShowFitted(parts_.front(), first, font());
       return 1;
     }
     case SB_SETTEXT: {
       if (wParam >= parts_.size()) return 0;
-      parts_[wParam]->setText(QString::fromUtf8(reinterpret_cast<const char*>(lParam)));
+      ShowFitted(parts_[wParam], QString::fromUtf8(reinterpret_cast<const char*>(lParam)), font());
       return 1;
     }
     case WM_SIZE:
