@@ -14,3 +14,7 @@ configure_file(${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.in
 install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/tesk-mapedit DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The artwork that tesk-artgen generates into the build root.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/BITMAPS ${CMAKE_BINARY_DIR}/tile ${CMAKE_BINARY_DIR}/sprites_565
+        DESTINATION ${TESK_INSTALL_ROOT})

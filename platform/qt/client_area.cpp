@@ -5,11 +5,26 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cstring>
 
 #include "platform/qt/key_codes.h"
 
 namespace tesk::qtbackend {
+namespace {
+
+// The picture has the screen's own pixel format, so that showing it is a
+// plain copy; the 565 pixels are widened as they come in, each channel's
+// top bits repeated into its low bits (0x1F becomes 0xFF).
+constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
+
+QRgb Widened565(uint16_t pixel) {
+  const uint32_t r = (pixel >> 11) & 0x1Fu;
+  const uint32_t g = (pixel >> 5) & 0x3Fu;
+  const uint32_t b = pixel & 0x1Fu;
+  return qRgb(static_cast<int>((r << 3) | (r >> 2)), static_cast<int>((g << 2) | (g >> 4)),
+              static_cast<int>((b << 3) | (b >> 2)));
+}
+
+}  // namespace
 
 FrameWidget::FrameWidget(WindowHandle handle, QWidget* owner)
     : QWidget(owner, Qt::Window), handle_(handle) {}
@@ -26,7 +41,7 @@ ClientArea::ClientArea(WindowHandle handle, uint32_t classStyle, QColor backgrou
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  picture_ = QImage(1, 1, QImage::Format_RGB16);
+  picture_ = QImage(1, 1, kPictureFormat);
   picture_.fill(background_);
 }
 
@@ -36,10 +51,12 @@ void ClientArea::CopyPixels(const uint16_t* pixels, int32_t pitchBytes, int32_t 
   if (target.isEmpty() || pixels == nullptr) return;
   const auto* source = reinterpret_cast<const uint8_t*>(pixels);
   for (int row = target.top(); row <= target.bottom(); ++row) {
-    const uint8_t* from = source + static_cast<ptrdiff_t>(row - y) * pitchBytes +
-                          static_cast<ptrdiff_t>(target.left() - x) * 2;
-    std::memcpy(picture_.scanLine(row) + target.left() * 2, from,
-                static_cast<size_t>(target.width()) * 2);
+    const auto* from =
+        reinterpret_cast<const uint16_t*>(source + static_cast<ptrdiff_t>(row - y) * pitchBytes);
+    auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(row));
+    for (int column = target.left(); column <= target.right(); ++column) {
+      to[column] = Widened565(from[column - x]);
+    }
   }
   if (insidePaint_) return;
   showingCopy_ = true;
@@ -83,7 +100,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {
-  QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_RGB16);
+  QImage resized(size().expandedTo(QSize(1, 1)), kPictureFormat);
   resized.fill(background_);
   {
     QPainter painter(&resized);

@@ -79,6 +79,12 @@ class EditorWindowTest : public ::testing::Test {
   static QString StatusText(int part) {
     return static_cast<qtbackend::StatusBarWidget*>(Widget(Shell.StatusBar))->PartText(part);
   }
+  // The colour a 565 pixel shows as, by Qt's own conversion.
+  static QRgb Shown(uint16_t pixel) {
+    QImage one(1, 1, QImage::Format_RGB16);
+    *reinterpret_cast<uint16_t*>(one.scanLine(0)) = pixel;
+    return one.pixel(0, 0);
+  }
   template <typename T>
   static T* Control(WindowHandle dialog, uint32_t id) {
     qtbackend::WindowRecord* record = qtbackend::FindRecord(GetDlgItem(dialog, id));

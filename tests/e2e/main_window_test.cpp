@@ -63,8 +63,7 @@ TEST_F(MainWindowTest, TheFirstFrameShowsTheDefaultMapAtTheTopLeft) {
   int differences = 0;
   for (int y = 0; y < 600; y += 37) {
     for (int x = 0; x < 800; x += 41) {
-      const uint16_t shown = reinterpret_cast<const uint16_t*>(picture.constScanLine(y))[x];
-      differences += shown != *PixelAt(frame, x + 224, y + 224);
+      differences += picture.pixel(x, y) != Shown(*PixelAt(frame, x + 224, y + 224));
     }
   }
   UnlockSurface(*Surfaces.SystemBackSurface);

@@ -264,8 +264,7 @@ TEST_F(MenuCommandsTest, TheMiniMapShowsTheRadarAndAClickScrollsTheView) {
   int differences = 0;
   for (int y = 0; y < 256; y += 15) {
     for (int x = 0; x < 256; x += 17) {
-      differences += reinterpret_cast<const uint16_t*>(picture.constScanLine(4 + y))[4 + x] !=
-                     *PixelAt(radar, x, y);
+      differences += picture.pixel(4 + x, 4 + y) != Shown(*PixelAt(radar, x, y));
     }
   }
   UnlockSurface(*Surfaces.RadarBackSurface);

@@ -182,6 +182,13 @@ TEST_F(WindowTest, AltKeysGoToTheMenuNotToTheWindow) {
 TEST_F(WindowTest, PixelsCopiedOutsidePaintShowAtOnceAndInsidePaintJoinIt) {
   const WindowHandle window = MakeWindow();
   qtbackend::ClientArea* client = Client(window);
+  // Each 565 pixel shows as the colour Qt gives it.
+  const uint16_t odd = 0x8A51;
+  QImage oddPixel(1, 1, QImage::Format_RGB16);
+  *reinterpret_cast<uint16_t*>(oddPixel.scanLine(0)) = odd;
+  CopyPixelsToWindow(window, &odd, 2, 1, 1, 50, 60);
+  EXPECT_EQ(client->Picture().pixel(50, 60), oddPixel.pixel(0, 0));
+
   std::vector<uint16_t> red(4 * 3, 0xF800);
   CopyPixelsToWindow(window, red.data(), 8, 4, 3, 10, 20);
   EXPECT_EQ(client->Picture().pixelColor(10, 20), QColor(255, 0, 0));
@@ -200,9 +207,7 @@ TEST_F(WindowTest, PixelsCopiedOutsidePaintShowAtOnceAndInsidePaintJoinIt) {
   UpdateWindow(window);
   EXPECT_EQ(client->Picture().pixelColor(0, 0), QColor(0, 0, 255));
   EXPECT_NE(client->Picture().pixelColor(10, 20), QColor(255, 0, 0));
-  QImage background(1, 1, QImage::Format_RGB16);
-  background.fill(QApplication::palette().color(QPalette::Dark));
-  EXPECT_EQ(client->Picture().pixelColor(10, 20), background.pixelColor(0, 0));
+  EXPECT_EQ(client->Picture().pixel(10, 20), QApplication::palette().color(QPalette::Dark).rgb());
 }
 
 TEST_F(WindowTest, ACopyIsCutToTheClientArea) {
