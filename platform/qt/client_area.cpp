@@ -26,8 +26,14 @@ QRgb Widened565(uint16_t pixel) {
 
 }  // namespace
 
+// An owned window is a dialog window of the desktop, which keeps it above
+// its owner, with the full frame of an overlapped window.
 FrameWidget::FrameWidget(WindowHandle handle, QWidget* owner)
-    : QWidget(owner, Qt::Window), handle_(handle) {}
+    : QWidget(owner, owner == nullptr ? Qt::Window
+                                      : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                            Qt::WindowCloseButtonHint),
+      handle_(handle) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
   // The window stays until its procedure (or the default handling) destroys

@@ -25,9 +25,10 @@ void NotifyDialog(WindowHandle control, uint32_t code) {
               static_cast<intptr_t>(control));
 }
 
+// Every dialog is a dialog window of the desktop, which keeps it above its
+// owner; the style picks the buttons of its frame.
 Qt::WindowFlags FlagsOf(uint32_t style) {
-  Qt::WindowFlags flags = (style & WS_POPUP) ? Qt::Dialog : Qt::Window;
-  flags |= Qt::CustomizeWindowHint;
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
   if (style & WS_CAPTION) flags |= Qt::WindowTitleHint;
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
