@@ -1,6 +1,7 @@
 // A picture of the editor on a real X server (run under xvfb-run by its own
 // ctest entry): the main window with a few edits, the Options dialog and
-// the mini-map, saved as screenshots/editor.png in the build tree.
+// the mini-map, saved as screenshots/editor.png in the build tree (the
+// README shows it as docs/editor.png).
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,7 +50,10 @@ TEST_F(EditorWindowTest, ScreenshotOfTheEditorWithOptionsAndMiniMap) {
     Pass();
     QTest::qWait(10);
   }
-  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+  // The screen where the main window is: its owned windows lie inside it.
+  const QRect frame = Widget(Shell.MainWindow)->frameGeometry();
+  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(),
+                                                                    frame.width(), frame.height());
   ASSERT_FALSE(shot.isNull());
   ASSERT_TRUE(QDir().mkpath(QStringLiteral("../screenshots")));
   const QString path = QDir(QStringLiteral("../screenshots")).absoluteFilePath("editor.png");
@@ -58,7 +62,7 @@ TEST_F(EditorWindowTest, ScreenshotOfTheEditorWithOptionsAndMiniMap) {
   // The screen shows the view's frame where the main window's client area is.
   const QImage screen = shot.toImage();
   const QImage& view = Client(Shell.MainWindow)->Picture();
-  const QPoint origin = View()->mapToGlobal(QPoint(0, 0));
+  const QPoint origin = View()->mapToGlobal(QPoint(0, 0)) - frame.topLeft();
   int same = 0;
   int looked = 0;
   for (int y = 400; y < 600; y += 23) {

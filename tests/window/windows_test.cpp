@@ -2,9 +2,13 @@
 // and key messages, pictures.
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/key_state.h"
+#include "platform/message_box.h"
 #include "window_recorder.h"
 
 namespace tesk {
@@ -269,6 +273,30 @@ TEST_F(WindowTest, TheHeldKeyTableFollowsEveryWindowsKeys) {
   QEvent deactivate(QEvent::ApplicationDeactivate);
   QApplication::sendEvent(QApplication::instance(), &deactivate);
   EXPECT_FALSE(IsKeyHeld(0x10));
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST_F(WindowTest, MessageBoxesAreRealBoxesWithTheirCaptionAndOneButton) {
+  QString title;
+  QString text;
+  int buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox("Unable to Lock", "Message from Fail:");
+  EXPECT_EQ(title, "Message from Fail:");
+  EXPECT_EQ(text, "Unable to Lock");
+  EXPECT_EQ(buttons, 1);
 }
 
 }  // namespace
