@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/perf_counter.h"
+#include "platform/clock.h"
 
 namespace tesk {
 

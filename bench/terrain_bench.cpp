@@ -8,6 +8,7 @@
 
 #include "app/startup_state.h"
 #include "bench/allocation_count.h"
+#include "bench/editor_setup.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
 #include "terrain/radar.h"
@@ -32,12 +33,6 @@ void BM_MemcpyFrameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFrameBytes);
 
-void ReportAllocations(benchmark::State& state, uint64_t before) {
-  state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
-                         static_cast<double>(state.iterations()));
-}
-
 void BM_ComposeTerrain_OneLevel(benchmark::State& state) {
   ResetEditorToStartupState();
   FillNewTerrain();
@@ -47,7 +42,7 @@ void BM_ComposeTerrain_OneLevel(benchmark::State& state) {
     ComposeTerrain();
     benchmark::ClobberMemory();
   }
-  ReportAllocations(state, before);
+  bench::ReportAllocations(state, before);
 }
 BENCHMARK(BM_ComposeTerrain_OneLevel);
 
@@ -66,18 +61,14 @@ void BM_ComposeTerrain_128Levels(benchmark::State& state) {
     ComposeTerrain();
     benchmark::ClobberMemory();
   }
-  ReportAllocations(state, before);
+  bench::ReportAllocations(state, before);
 }
 BENCHMARK(BM_ComposeTerrain_128Levels);
 
 // Key 8 held over a cell of the default map: each frame raises (the edit
 // applies again), composes, draws the view and rebuilds the radar.
 void BM_HeldHillKey(benchmark::State& state) {
-  ResetEditorToStartupState();
-  AllocateRadarImages();
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  bench::SetUpEditorWithDisplay();
   Editor.RaiseHillArmed = 1;
   InputLatch.MouseX = 704;
   InputLatch.MouseY = 352;
@@ -86,7 +77,7 @@ void BM_HeldHillKey(benchmark::State& state) {
     RaiseHillStep();
     benchmark::ClobberMemory();
   }
-  ReportAllocations(state, before);
+  bench::ReportAllocations(state, before);
   if (ReadCell(5, 10).Corners() != 15) state.SkipWithError("the hill was not raised");
 }
 BENCHMARK(BM_HeldHillKey);

@@ -8,6 +8,7 @@
 #include "map/grids.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "render/surface_set.h"
 #include "terrain/tile_slot.h"
 
 namespace tesk {
@@ -118,6 +119,28 @@ void ComposeRadarWorkImage() {
     const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
     if (start.IsSet()) PlotDot(start.x, start.y, kRadarStartColour);
   }
+}
+
+void BuildRadarImage() {
+  if (!Surfaces.TileSurface || RadarImages.RadarBaseImage == nullptr) return;
+  Surface& tiles = *Surfaces.TileSurface;
+  const LockedPixels pixels = LockSurface(tiles);
+  BuildRadarImageFrom(pixels.pixels, pixels.pitch);
+  UnlockSurface(tiles);
+}
+
+void UpdateRadar() {
+  if (!Surfaces.RadarBackSurface || RadarImages.RadarWorkImage == nullptr) return;
+  ComposeRadarWorkImage();
+  Surface& radar = *Surfaces.RadarBackSurface;
+  const LockedPixels pixels = LockSurface(radar);
+  const uint32_t width = RadarWidth();
+  const uint32_t height = RadarHeight();
+  for (uint32_t y = 0; y < height; ++y) {
+    std::memcpy(PixelAt(pixels, 0, static_cast<int32_t>(y)),
+                RadarImages.RadarWorkImage + y * kRadarSide, width * sizeof(uint16_t));
+  }
+  UnlockSurface(radar);
 }
 
 }  // namespace tesk

@@ -41,10 +41,14 @@ uint16_t TileRadarColour(const uint16_t* tilePixels, int32_t tilePitch, uint32_t
 // the given tile strip pixels.
 void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch);
 // BuildRadarImageFrom with the TileSurface, locked for the time of the copy.
+// Nothing is drawn while the display or the images do not exist.
 void BuildRadarImage();
 // The work image: the base image, the view rectangle at ViewOrigin, the dots
 // of the resource fields in use and the start dot of CurrentPlayer. Nothing is
 // written outside the image.
 void ComposeRadarWorkImage();
+// Every frame: ComposeRadarWorkImage, then its MapWidth x MapHeight pixels
+// into the RadarBackSurface, which the mini-map shows.
+void UpdateRadar();
 
 }  // namespace tesk

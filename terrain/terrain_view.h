@@ -5,7 +5,9 @@
 namespace tesk {
 
 // Fills the whole TerrainBackSurface from the TileGrid at ViewOrigin. Squares
-// past the grid draw as slot 0.
+// past the grid draw as slot 0. A failed copy ends the editor. Nothing is
+// drawn while the display does not exist (map commands run in tests and
+// before start-up has made it).
 void DrawTerrainView();
 // Copies the TerrainBackSurface into the visible area of the frame.
 void CopyTerrainToFrame();
