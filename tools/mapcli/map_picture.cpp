@@ -6,14 +6,13 @@
 #include "map/editor_state.h"
 #include "map/grids.h"
 #include "render/surface_set.h"
+#include "terrain/geometry.h"
+#include "terrain/object_drawing.h"
 #include "terrain/terrain_image.h"
+#include "tools/mapcli/player_markers.h"
 
 namespace tesk::mapcli {
 namespace {
-
-// The squares of one view (25 x 19).
-constexpr uint32_t kViewColumns = kViewWidth / 32;
-constexpr uint32_t kViewRows = kViewHeight / 32;
 
 uint32_t PictureColumns() {
   return std::min<uint32_t>(Map.MapWidth, kTileSide);
@@ -38,6 +37,18 @@ void CopyVisibleArea(QImage& picture, ViewOriginPoint origin) {
   UnlockSurface(frame);
 }
 
+using PlayerMarkers = std::array<std::unique_ptr<Surface>, kPlayerCount>;
+
+// The objects a frame draws over the terrain, in the frame's order, with the
+// start markers of all players (player 8 on top) in their own colours.
+void DrawObjects(const PlayerMarkers& markers) {
+  DrawResourceFields();
+  DrawDoads();
+  for (uint32_t player = 1; player <= kPlayerCount; ++player) {
+    DrawPlayerStartMarker(player, *markers[player - 1]);
+  }
+}
+
 }  // namespace
 
 QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
@@ -48,13 +59,14 @@ QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
   const int across = static_cast<int>((columns + kViewColumns - 1) / kViewColumns);
   const int down = static_cast<int>((rows + kViewRows - 1) / kViewRows);
   const ViewOriginPoint kept = Editor.ViewOrigin;
+  const PlayerMarkers markers = withObjects ? MakePlayerMarkers() : PlayerMarkers{};
   for (int j = 0; j < down; ++j) {
     for (int i = 0; i < across; ++i) {
       Editor.ViewOrigin = {static_cast<uint32_t>(i) * kViewColumns,
                            static_cast<uint32_t>(j) * kViewRows};
       DrawTerrainView();
       CopyTerrainToFrame();
-      (void)withObjects;
+      if (withObjects) DrawObjects(markers);
       CopyVisibleArea(picture, Editor.ViewOrigin);
     }
     if (progress) progress((j + 1) * across, down * across);
@@ -64,12 +76,16 @@ QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
 }
 
 QImage DrawRadarPicture(bool withObjects) {
-  (void)withObjects;
-  BuildRadarImage();
+  const uint16_t* image = RadarImages.RadarBaseImage;
+  if (image == nullptr) return {};
+  if (withObjects) {
+    ComposeWholeMapRadarImage();
+    image = RadarImages.RadarWorkImage;
+  }
   QImage picture(static_cast<int>(PictureColumns()), static_cast<int>(PictureRows()),
                  QImage::Format_RGB16);
   for (int y = 0; y < picture.height(); ++y) {
-    std::memcpy(picture.scanLine(y), RadarImages.RadarBaseImage + y * kRadarSide,
+    std::memcpy(picture.scanLine(y), image + static_cast<size_t>(y) * kRadarSide,
                 sizeof(uint16_t) * static_cast<size_t>(picture.width()));
   }
   return picture;

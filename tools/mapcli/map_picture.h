@@ -16,7 +16,9 @@ using PictureProgress = std::function<void(int done, int total)>;
 // a frame shows it, copied out of the frame's visible area.
 QImage DrawWholeMap(bool withObjects, const PictureProgress& progress = {});
 
-// The radar picture, one pixel per square.
+// The radar picture, one pixel per square: the radar base image that Open
+// built, with the resource field dots and the start dots of all eight players
+// when withObjects. A null picture when the radar images do not exist.
 QImage DrawRadarPicture(bool withObjects);
 
 }  // namespace tesk::mapcli
