@@ -17,8 +17,8 @@ namespace tesk::mapcli {
 namespace {
 
 constexpr int kBandRows = 32;
-constexpr uInt kWindowBytes = 32768;  // the deflate window a band may refer back into
-constexpr int kLevel = 3;
+constexpr uInt kWindowBytes = 32768;           // the deflate window a band may refer back into
+constexpr int kLevel = Z_DEFAULT_COMPRESSION;  // zlib's level 6
 
 // One row of the picture as 8-bit RGB. 565 channels are widened by
 // repeating their top bits, so white stays white.
@@ -184,7 +184,7 @@ bool WritePng(const QImage& picture, const std::string& path, std::string& error
   PutWord(header, static_cast<uint32_t>(image.width()));
   PutWord(header, static_cast<uint32_t>(image.height()));
   header.insert(header.end(), {8, 2, 0, 0, 0});                        // 8-bit RGB, no interlace
-  static constexpr std::array<uint8_t, 2> kZlibHeader = {0x78, 0x5E};  // 32K window, level 2-5
+  static constexpr std::array<uint8_t, 2> kZlibHeader = {0x78, 0x9C};  // 32K window, default level
   std::vector<uint8_t> adlerBytes;
   PutWord(adlerBytes, static_cast<uint32_t>(adler));
   bool ok = file.write(reinterpret_cast<const char*>(kSignature.data()), 8) == 8 &&
