@@ -39,15 +39,21 @@ bool ErrorIsTerminal() {
   return isatty(STDERR_FILENO) == 1;
 }
 
-void PrintProgress(std::string_view text) {
-  // Clears the rest of the line, so a shorter text leaves nothing behind.
-  std::fprintf(stderr, "\rtesk-map: %.*s\033[K", static_cast<int>(text.size()), text.data());
+void ProgressLine::Report(std::string_view step, int done, int total) {
+  if (!shown || total <= 0) return;
+  const std::string line = std::string(step) + " " + std::to_string(100 * done / total) + "%";
+  if (line == text) return;
+  text = line;
+  // Back to the line's start, the text, and the rest of the line cleared.
+  std::fprintf(stderr, "\rtesk-map: %s\033[K", text.c_str());
   std::fflush(stderr);
 }
 
-void EndProgress() {
+void ProgressLine::End() {
+  if (!shown || text.empty()) return;
   std::fputs("\r\033[K", stderr);
   std::fflush(stderr);
+  text.clear();
 }
 
 }  // namespace tesk::mapcli

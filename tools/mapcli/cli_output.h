@@ -2,6 +2,7 @@
 // What tesk-map tells its caller: exit statuses, error and warning lines on
 // standard error, results on standard output.
 
+#include <string>
 #include <string_view>
 
 namespace tesk::mapcli {
@@ -22,10 +23,17 @@ void PrintOutput(std::string_view text);
 // too long for the editor) as error lines: caption and text.
 void RouteMessageBoxesToStandardError();
 
-// Whether standard error is a terminal, for progress lines.
+// A progress line on standard error, for long work on a terminal: each
+// step's text with its percentage, rewritten in place when the percentage
+// changes, and cleared at the end. Nothing is written when `shown` is false.
+struct ProgressLine {
+  bool shown = false;
+  std::string text;  // the last one written
+  void Report(std::string_view step, int done, int total);
+  void End();
+};
+
+// Whether standard error is a terminal.
 bool ErrorIsTerminal();
-// Rewrites the progress line on standard error; EndProgress clears it.
-void PrintProgress(std::string_view text);
-void EndProgress();
 
 }  // namespace tesk::mapcli

@@ -21,22 +21,28 @@ QString DefaultOutput(const QString& map, bool radar) {
   return QFileInfo(map).completeBaseName() + (radar ? ".radar.png" : ".png");
 }
 
-// The picture at the scale: nearest pixels when enlarged, so the art stays
-// sharp; averaged when reduced.
-bool ScalePicture(QImage& picture, double scale, std::string& error) {
-  if (scale == 1.0) return true;
-  const double width = std::round(picture.width() * scale);
-  const double height = std::round(picture.height() * scale);
-  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
-    error = "--scale " + std::to_string(scale) + " gives a picture of " +
-            std::to_string(static_cast<long long>(width)) + " x " +
-            std::to_string(static_cast<long long>(height)) + " pixels; each side must be 1 to " +
-            std::to_string(kLargestSide);
-    return false;
+// The size of a picture of width x height at the scale; false, with the
+// reason in error, when a side would be below 1 or above kLargestSide pixels.
+bool ScaledSize(int width, int height, double scale, QSize& size, std::string& error) {
+  const double w = std::round(width * scale);
+  const double h = std::round(height * scale);
+  if (w >= 1 && h >= 1 && w <= kLargestSide && h <= kLargestSide) {
+    size = QSize(static_cast<int>(w), static_cast<int>(h));
+    return true;
   }
-  picture = picture.scaled(static_cast<int>(width), static_cast<int>(height), Qt::IgnoreAspectRatio,
-                           scale > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
-  return true;
+  error = "--scale " + QString::number(scale).toStdString() + " gives a picture of " +
+          QString::number(w).toStdString() + " x " + QString::number(h).toStdString() +
+          " pixels; each side must be 1 to " + std::to_string(kLargestSide);
+  return false;
+}
+
+// The picture at the size: nearest pixels when enlarged, so the art stays
+// sharp; averaged when reduced.
+void ScalePicture(QImage& picture, QSize size) {
+  if (size == picture.size()) return;
+  picture = picture.scaled(size, Qt::IgnoreAspectRatio,
+                           size.width() > picture.width() ? Qt::FastTransformation
+                                                          : Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -93,28 +99,30 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitFailed;
   }
 
-  const bool showProgress = ErrorIsTerminal() && Map.MapWidth * Map.MapHeight >= kProgressSquares;
-  auto report = [showProgress](const char* what) {
-    return [showProgress, what](int done, int total) {
-      if (showProgress) {
-        PrintProgress(std::string(what) + " " + std::to_string(100 * done / total) + "%");
-      }
-    };
-  };
-  const bool objects = !parser.isSet(noObjects);
-  QImage picture =
-      parser.isSet(radar) ? DrawRadarPicture(objects) : DrawWholeMap(objects, report("drawing"));
-  if (picture.isNull()) {
-    PrintError(path + ": not enough memory for the picture");
-    return kExitFailed;
-  }
-  if (!ScalePicture(picture, factor, error)) {
-    if (showProgress) EndProgress();
+  const bool radarPicture = parser.isSet(radar);
+  const int side = radarPicture ? 1 : 32;
+  QSize size;
+  if (!ScaledSize(side * static_cast<int>(Map.MapWidth), side * static_cast<int>(Map.MapHeight),
+                  factor, size, error)) {
     PrintError(error);
     return kExitUsage;
   }
+  ProgressLine progress;
+  progress.shown = ErrorIsTerminal() && Map.MapWidth * Map.MapHeight >= kProgressSquares;
+  auto report = [&progress](const char* step) {
+    return [&progress, step](int done, int total) { progress.Report(step, done, total); };
+  };
+  const bool objects = !parser.isSet(noObjects);
+  QImage picture =
+      radarPicture ? DrawRadarPicture(objects) : DrawWholeMap(objects, report("drawing"));
+  if (picture.isNull()) {
+    progress.End();
+    PrintError(path + ": not enough memory for the picture");
+    return kExitFailed;
+  }
+  ScalePicture(picture, size);
   const bool written = WritePng(picture, out, error, report("writing"));
-  if (showProgress) EndProgress();
+  progress.End();
   if (!written) {
     PrintError(error);
     return kExitFailed;
