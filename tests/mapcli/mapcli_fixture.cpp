@@ -10,6 +10,7 @@
 #include "map/map_file_set.h"
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 
@@ -17,11 +18,7 @@ void MapCliTest::SetUp() {
   StartToolkit();
   ResetEditorToStartupState();
   SetDebugSink([](std::string_view) {});
-  folder = std::filesystem::temp_directory_path() /
-           ("tesk_mapcli_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  folder = FreshTestFolder("tesk_mapcli_");
 }
 
 void MapCliTest::TearDown() {

@@ -101,11 +101,13 @@ class RenderTest : public MapCliTest {
   // Compares the picture with the editor's visible area at the origin, where
   // that area shows the map and every object whole; names the first
   // difference. The editor leaves out a doad whose anchor is not near the
-  // view as though it were centred in its drawing size, so within 5 squares
-  // of the view's left and top edges (a ramp's sprite, 160 pixels from its
-  // anchor) and 2 of its bottom edge (a tree's crown, 105 pixels above its
-  // anchor) a frame can miss part of a doad that reaches into it; at the
-  // map's own left and top edges nothing is missed.
+  // view as though it were centred in its drawing size, so near the view's
+  // left and top edges (a ramp reaches 160 pixels right of and 128 below its
+  // anchor, and counts as near from 80 and 64) and its bottom edge (a tree's
+  // crown, 105 pixels above its anchor, from 64) a frame can miss part of a
+  // doad that reaches into it. The comparison keeps 5 squares from the left
+  // and top edges and 2 from the bottom; at the map's own left and top edges
+  // nothing is missed.
   static ::testing::AssertionResult SameAsFrame(const QImage& picture, ViewOriginPoint origin,
                                                 bool objects = true) {
     const int32_t left = 32 * static_cast<int32_t>(origin.column);
@@ -126,9 +128,9 @@ class RenderTest : public MapCliTest {
       }
     }
     if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ from the frame at origin "
-                                         << origin.column << "," << origin.row << ", first at "
-                                         << first;
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ from the frame at origin " << origin.column << ","
+           << origin.row << ", first at " << first;
   }
 
   // Origins off the program's own grid of views as well as on it, up to the
@@ -202,8 +204,8 @@ bool OfPlayersColour(int player, int r, int g, int b) {
 // player's marker, with its shape, in the player's colour.
 TEST_F(RenderTest, TheStartMarkersOfAllEightPlayersInTheirColours) {
   BuildHillyMap();
-  const int starts[8][2] = {{3, 3}, {10, 3}, {17, 3}, {24, 18}, {3, 40}, {40, 10}, {50, 30},
-                            {58, 42}};
+  const int starts[8][2] = {{3, 3},  {10, 3},  {17, 3},  {24, 18},
+                            {3, 40}, {40, 10}, {50, 30}, {58, 42}};
   for (int p = 0; p < 8; ++p) {
     PlayerStarts.PlayerStartTable[static_cast<size_t>(p)] =
         PlayerStart{32 * starts[p][0] + 16, 32 * starts[p][1] + 16, 25000};
@@ -245,8 +247,8 @@ TEST_F(RenderTest, TheStartMarkersOfAllEightPlayersInTheirColours) {
           wrong += got != 0;
         } else {
           ++coloured;
-          wrong += !OfPlayersColour(player, (got >> 11) << 3, ((got >> 5) & 63) << 2,
-                                    (got & 31) << 3);
+          wrong +=
+              !OfPlayersColour(player, (got >> 11) << 3, ((got >> 5) & 63) << 2, (got & 31) << 3);
         }
       }
     }
@@ -286,9 +288,12 @@ TEST_F(RenderTest, TheRadarPictureIsTheRadarOfTheWholeMap) {
     for (int x = 0; x < static_cast<int>(kWidth); ++x) {
       const uint16_t terrain = RadarImages.RadarBaseImage[y * kRadarSide + x];
       const uint16_t radar = reinterpret_cast<const uint16_t*>(dots.constScanLine(y))[x];
-      EXPECT_EQ(reinterpret_cast<const uint16_t*>(base.constScanLine(y))[x], terrain) << x << "," << y;
+      EXPECT_EQ(reinterpret_cast<const uint16_t*>(base.constScanLine(y))[x], terrain)
+          << x << "," << y;
       const int dot = dotAt(x, y);
-      EXPECT_EQ(radar, dot == 2 ? kRadarStartColour : dot == 1 ? kRadarResourceColour : terrain)
+      EXPECT_EQ(radar, dot == 2   ? kRadarStartColour
+                       : dot == 1 ? kRadarResourceColour
+                                  : terrain)
           << x << "," << y;
     }
   }
@@ -313,8 +318,8 @@ TEST_F(RenderTest, ScaledPicturesAndTheDefaultOutputName) {
     for (int x = 0; x < full.width(); ++x) {
       const uint16_t want = reinterpret_cast<const uint16_t*>(full.constScanLine(y))[x];
       for (int d : {0, 1}) {
-        differing += reinterpret_cast<const uint16_t*>(doubled.constScanLine(2 * y + d))[2 * x + d] !=
-                     want;
+        differing +=
+            reinterpret_cast<const uint16_t*>(doubled.constScanLine(2 * y + d))[2 * x + d] != want;
       }
     }
   }

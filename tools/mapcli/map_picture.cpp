@@ -27,10 +27,10 @@ uint32_t PictureRows() {
 // The part of a view, in squares, in which the editor's frame shows every
 // object that reaches into it. The frame leaves out a doad whose anchor is
 // not near the view as though the doad were centred in its drawing size
-// (ObjectVisible); its sprite, placed by its drawing offset and up to the
-// sprite extent limit in size, can reach farther into the view than that
-// from the left, the top and the bottom (a tree's crown). Resource fields
-// and start markers are centred in their sizes and need no margin.
+// (ObjectVisible); its sprite, placed by its drawing offset, can reach
+// farther into the view than that from the left, the top and the bottom (a
+// tree's crown, a ramp's lower end). Resource fields and start markers are
+// centred in their sizes and need no margin.
 struct CompleteArea {
   uint32_t left, top, columns, rows;
 };
@@ -40,15 +40,16 @@ uint32_t SquaresFor(int32_t pixels) {
 }
 
 CompleteArea CompleteAreaOfView() {
-  constexpr int32_t extent = static_cast<int32_t>(kSpriteExtentLimit);
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   // The listed kinds, and (kind 0) the row every other kind gets.
   for (const uint32_t kind : {1u, 5u, 3u, 4u, 0u}) {
     const DoadKindInfo& info = DoadKindTable(kind);
+    const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
+    if (sprite == nullptr) continue;  // not drawn at all
     const int32_t halfWidth = static_cast<int32_t>(info.drawWidth / 2);
     const int32_t halfHeight = static_cast<int32_t>(info.drawHeight / 2);
-    left = std::max(left, info.offsetX + extent - halfWidth);
-    top = std::max(top, info.offsetY + extent - halfHeight);
+    left = std::max(left, info.offsetX + static_cast<int32_t>(sprite->width) - halfWidth);
+    top = std::max(top, info.offsetY + static_cast<int32_t>(sprite->height) - halfHeight);
     right = std::max(right, -info.offsetX - halfWidth);
     bottom = std::max(bottom, -info.offsetY - halfHeight);
   }

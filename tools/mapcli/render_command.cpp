@@ -40,9 +40,9 @@ bool ScaledSize(int width, int height, double scale, QSize& size, std::string& e
 // sharp; averaged when reduced.
 void ScalePicture(QImage& picture, QSize size) {
   if (size == picture.size()) return;
-  picture = picture.scaled(size, Qt::IgnoreAspectRatio,
-                           size.width() > picture.width() ? Qt::FastTransformation
-                                                          : Qt::SmoothTransformation);
+  picture = picture.scaled(
+      size, Qt::IgnoreAspectRatio,
+      size.width() > picture.width() ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
 }  // namespace
