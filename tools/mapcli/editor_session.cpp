@@ -88,8 +88,4 @@ bool SaveSetLikeEditor(const std::string& path, std::string& error) {
   return true;
 }
 
-std::string SetFilePath(std::string_view extension) {
-  return MapPathWithExtension(extension);
-}
-
 }  // namespace tesk::mapcli

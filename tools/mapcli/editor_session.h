@@ -30,8 +30,4 @@ bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& fai
 // was changed) or the path is too long for the editor.
 bool SaveSetLikeEditor(const std::string& path, std::string& error);
 
-// The set's file with the given extension ("doads", ...), named as the
-// readers name it.
-std::string SetFilePath(std::string_view extension);
-
 }  // namespace tesk::mapcli

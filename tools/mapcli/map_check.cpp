@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "map/document.h"
 #include "map/grids.h"
 #include "map/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/files.h"
-#include "tools/mapcli/editor_session.h"
 #include "tools/mapcli/map_names.h"
 
 namespace tesk::mapcli {
@@ -52,7 +52,7 @@ uint64_t ImpliedFileSize(std::string_view extension, const std::array<uint32_t, 
   } else {
     // .doads and .resources: the last index, -1 for none.
     const int64_t records = std::max<int64_t>(int64_t{static_cast<int32_t>(first)} + 1, 0);
-    payload = records == 0 ? 0 : static_cast<uint64_t>(records) * second;
+    payload = static_cast<uint64_t>(records) * second;
   }
   return std::max<uint64_t>(dataOffset + payload, kMapFileHeaderBytes);
 }
@@ -60,7 +60,7 @@ uint64_t ImpliedFileSize(std::string_view extension, const std::array<uint32_t, 
 void CheckFiles(const std::vector<MapFileFailure>& readFailures,
                 std::vector<CheckFinding>& findings) {
   for (const std::string_view extension : kSetExtensions) {
-    const std::string path = SetFilePath(extension);
+    const std::string path = MapPathWithExtension(extension);
     bool reported = false;
     for (const MapFileFailure& failure : readFailures) {
       if (failure.path != path) continue;
