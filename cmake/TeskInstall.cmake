@@ -15,6 +15,5 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/tesk-mapedit DESTINATION ${CMAKE_I
 install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The artwork that tesk-artgen generates into the build root.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/BITMAPS ${CMAKE_BINARY_DIR}/tile ${CMAKE_BINARY_DIR}/sprites_565
-        DESTINATION ${TESK_INSTALL_ROOT})
+# The artwork tree beside bin/ is installed by tools/mapcli, whose tesk-map
+# loads the same tree from the same place.
