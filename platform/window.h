@@ -12,7 +12,6 @@
 // whatever decoration the desktop draws around it.
 
 #include <cstdint>
-#include <string>
 
 #include "platform/resource_templates.h"
 
@@ -69,7 +68,6 @@ inline constexpr uint32_t SC_CLOSE = 1;  // WM_SYSCOMMAND
 inline constexpr uint32_t BN_CLICKED = 0;
 inline constexpr uint32_t EN_CHANGE = 1;
 inline constexpr uint32_t CBN_SELENDOK = 2;
-inline constexpr uint32_t IDOK = 1;      // Enter on a dialog without another default button
 inline constexpr uint32_t IDCANCEL = 2;  // Escape and the close box of a dialog
 
 // Class styles.
@@ -171,11 +169,9 @@ inline constexpr uint32_t CB_RESETCONTENT = 121;  //
 inline constexpr uint32_t CB_SETCURSEL = 122;     // wParam: index (-1: none)
 inline constexpr uint32_t CB_GETCURSEL = 123;     // result: index, -1 when none
 inline constexpr uint32_t BM_SETCHECK = 130;      // wParam: 0 or 1
-inline constexpr uint32_t BM_GETCHECK = 131;      // result: 0 or 1
 inline constexpr uint32_t EM_SETREADONLY = 140;   // wParam: 0 or 1
 inline constexpr uint32_t UDM_SETBUDDY = 150;     // wParam: the buddy's handle
 inline constexpr uint32_t UDM_SETRANGE = 151;     // lParam: highest in the low word, lowest high
-inline constexpr uint32_t UDM_GETPOS = 152;       // result: the position
 
 // Starts the toolkit and connects it to the editor: the real message box
 // and the held-key table fed from the keyboard. Call before any window;
@@ -206,9 +202,7 @@ void InvalidateRect(WindowHandle window, bool erase);
 void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
                 bool repaint);
 ClientRect GetClientRect(WindowHandle window);
-PointValue ClientToScreen(WindowHandle window, PointValue point);
 void SetWindowText(WindowHandle window, const char* text);
-std::string GetWindowText(WindowHandle window);
 // The cursor shown until the mouse next moves over a window.
 void SetCursor(CursorShape shape);
 

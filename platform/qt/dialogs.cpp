@@ -18,6 +18,15 @@
 namespace tesk::qtbackend {
 namespace {
 
+QString ControlText(const WindowRecord& control) {
+  QWidget* widget = control.widget.data();
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
 void NotifyDialog(WindowHandle control, uint32_t code) {
   const WindowRecord* record = FindRecord(control);
   if (record == nullptr) return;
@@ -233,20 +242,9 @@ intptr_t UpDownWidget::HandleMessage(uint32_t message, uintptr_t wParam, intptr_
       highest_ = static_cast<int16_t>(LowWord(static_cast<uintptr_t>(lParam)));
       lowest_ = static_cast<int16_t>(HighWord(static_cast<uintptr_t>(lParam)));
       return 0;
-    case UDM_GETPOS:
-      return position_;
     default:
       return 0;
   }
-}
-
-QString ControlText(const WindowRecord& control) {
-  QWidget* widget = control.widget.data();
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-  return {};
 }
 
 intptr_t SendDialogMessage(WindowHandle dialog, uint32_t message, uintptr_t wParam,
@@ -305,7 +303,6 @@ intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wP
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     if (message == BM_SETCHECK) button->setChecked(wParam != 0);
-    if (message == BM_GETCHECK) return button->isChecked() ? 1 : 0;
     if (message == WM_SETTEXT) button->setText(QString::fromUtf8(text));
     return 1;
   }

@@ -50,6 +50,5 @@ intptr_t SendDialogMessage(WindowHandle dialog, uint32_t message, uintptr_t wPar
                            intptr_t lParam);
 intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wParam,
                             intptr_t lParam);
-QString ControlText(const WindowRecord& control);
 
 }  // namespace tesk::qtbackend

@@ -243,15 +243,6 @@ ClientRect GetClientRect(WindowHandle window) {
   return {0, 0, area->width(), area->height()};
 }
 
-PointValue ClientToScreen(WindowHandle window, PointValue point) {
-  WindowRecord* record = FindRecord(window);
-  if (record == nullptr) return point;
-  const QWidget* area = record->client != nullptr ? record->client.data() : record->widget.data();
-  if (area == nullptr) return point;
-  const QPoint global = area->mapToGlobal(QPoint(point.x, point.y));
-  return {global.x(), global.y()};
-}
-
 void SetWindowText(WindowHandle window, const char* text) {
   WindowRecord* record = FindRecord(window);
   if (record == nullptr) return;
@@ -262,13 +253,6 @@ void SetWindowText(WindowHandle window, const char* text) {
   }
   record->text = text == nullptr ? "" : text;
   if (record->widget != nullptr) record->widget->setWindowTitle(QString::fromUtf8(text));
-}
-
-std::string GetWindowText(WindowHandle window) {
-  WindowRecord* record = FindRecord(window);
-  if (record == nullptr) return {};
-  if (record->kind == RecordKind::DialogControl) return ControlText(*record).toStdString();
-  return record->text;
 }
 
 void SetCursor(CursorShape shape) {
