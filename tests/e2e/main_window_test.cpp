@@ -55,6 +55,19 @@ TEST_F(MainWindowTest, TheWindowHasItsTitleSizeLimitAndLayout) {
   EXPECT_EQ(Widget(Shell.StatusBar)->geometry(), QRect(0, 378, 500, 22));
 }
 
+TEST_F(MainWindowTest, StartUpWritesItsThreeMarkersInOrder) {
+  const size_t here2 = debug.find("\r\n--Ok Here2--");
+  const size_t here3 = debug.find("\r\n--Ok Here3--");
+  const size_t here4 = debug.find("\r\n--Ok Here4--");
+  ASSERT_NE(here2, std::string::npos);
+  // After the display and the last artwork, before the map and the radar.
+  EXPECT_LT(debug.find("Direct Draw init Finished"), here2);
+  EXPECT_LT(debug.find("romb_green.bmp"), here2);
+  EXPECT_LT(here2, here3);
+  EXPECT_LT(here3, here4);
+  EXPECT_NE(here4, std::string::npos);
+}
+
 TEST_F(MainWindowTest, TheFirstFrameShowsTheDefaultMapAtTheTopLeft) {
   Pass();
   const QImage& picture = Client(Shell.MainWindow)->Picture();
