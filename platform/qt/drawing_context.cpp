@@ -46,7 +46,7 @@ void DrawDecodedImage(DrawingContext& context, int32_t x, int32_t y, const Decod
 }
 
 void DrawContextText(DrawingContext& context, int32_t x, int32_t y, std::string_view text) {
-  const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   QFont font;
   font.setStyleStrategy(QFont::NoAntialias);
   context.painter.setFont(font);
