@@ -14,7 +14,7 @@ int RunCheckCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption json("json", "Write the result as one JSON object.");
   parser.addOption(json);
-  const CommandSpec spec{
+  const CommandSyntax syntax{
       "check",
       "Says whether the map is valid for the game and why not. A valid map has at least\n"
       "1 resource, 1 doad, 1 start point and an even size; every start position lies inside\n"
@@ -25,7 +25,7 @@ int RunCheckCommand(const QStringList& arguments) {
       "MAP", "Any file of the map's set."};
   QString map;
   int status = kExitOk;
-  if (!ParseCommand(parser, spec, arguments, map, status)) return status;
+  if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
   const std::string path = AbsolutePath(map);
   std::string error;

@@ -52,14 +52,14 @@ std::string AbsolutePath(const QString& path) {
   return QFileInfo(path).absoluteFilePath().toStdString();
 }
 
-bool ParseCommand(QCommandLineParser& parser, const CommandSpec& spec, const QStringList& arguments,
-                  QString& positional, int& exitStatus) {
-  parser.setApplicationDescription(spec.description);
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, QString& positional, int& exitStatus) {
+  parser.setApplicationDescription(syntax.description);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption verbose("verbose",
                                    "Show the editor's debug texts (file names, header values).");
   parser.addOption(verbose);
-  parser.addPositionalArgument(spec.positionalName, spec.positionalHelp);
+  parser.addPositionalArgument(syntax.positionalName, syntax.positionalHelp);
   QStringList commandArguments = arguments;
   commandArguments.removeAt(1);  // the command's name
   if (!parser.parse(commandArguments)) {
@@ -68,13 +68,13 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSpec& spec, const QSt
     return false;
   }
   if (parser.isSet(help)) {
-    PrintOutput(HelpText(parser, spec.name));
+    PrintOutput(HelpText(parser, syntax.name));
     exitStatus = kExitOk;
     return false;
   }
   if (parser.positionalArguments().size() != 1) {
-    PrintError(std::string(spec.name) + " takes one " + spec.positionalName + " (see " +
-               ProgramName().toStdString() + " " + spec.name + " --help)");
+    PrintError(std::string(syntax.name) + " takes one " + syntax.positionalName + " (see " +
+               ProgramName().toStdString() + " " + syntax.name + " --help)");
     exitStatus = kExitUsage;
     return false;
   }

@@ -16,7 +16,7 @@ int RunCheckCommand(const QStringList& arguments);
 int RunInfoCommand(const QStringList& arguments);
 int RunNewCommand(const QStringList& arguments);
 
-struct CommandSpec {
+struct CommandSyntax {
   const char* name;            // "render"
   const char* description;     // what the command does, for --help
   const char* positionalName;  // "MAP"
@@ -28,8 +28,8 @@ struct CommandSpec {
 // given (the help is printed, exitStatus 0) or the arguments are wrong (an
 // error is printed, exitStatus kExitUsage). --verbose lets the editor's
 // debug texts through to standard error; without it they are dropped.
-bool ParseCommand(QCommandLineParser& parser, const CommandSpec& spec, const QStringList& arguments,
-                  QString& positional, int& exitStatus);
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, QString& positional, int& exitStatus);
 
 // The absolute form of a path named on the command line.
 std::string AbsolutePath(const QString& path);

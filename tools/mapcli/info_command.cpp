@@ -12,13 +12,14 @@ int RunInfoCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption json("json", "Write the facts as one JSON object.");
   parser.addOption(json);
-  const CommandSpec spec{"info",
-                         "Shows the map's size, iso size, altitude range, doads by kind, resource\n"
-                         "fields with their amounts and the start positions of the eight players.",
-                         "MAP", "Any file of the map's set."};
+  const CommandSyntax syntax{
+      "info",
+      "Shows the map's size, iso size, altitude range, doads by kind, resource\n"
+      "fields with their amounts and the start positions of the eight players.",
+      "MAP", "Any file of the map's set."};
   QString map;
   int status = kExitOk;
-  if (!ParseCommand(parser, spec, arguments, map, status)) return status;
+  if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
   const std::string path = AbsolutePath(map);
   std::string error;

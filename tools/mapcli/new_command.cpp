@@ -39,7 +39,7 @@ int RunNewCommand(const QStringList& arguments) {
       kDefaultAltitude);
   parser.addOption(size);
   parser.addOption(altitude);
-  const CommandSpec spec{
+  const CommandSyntax syntax{
       "new",
       "Writes a new map set as the editor's New Map dialog makes it and its Save As writes\n"
       "it: flat terrain at the base altitude, no doads, no resource fields, no start positions.\n"
@@ -47,7 +47,7 @@ int RunNewCommand(const QStringList& arguments) {
       "OUT", "The set to write, named by any of its files (foo.isotiles, or foo)."};
   QString out;
   int status = kExitOk;
-  if (!ParseCommand(parser, spec, arguments, out, status)) return status;
+  if (!ParseCommand(parser, syntax, arguments, out, status)) return status;
 
   const QStringList sides = parser.value(size).split('x');
   uint32_t width = 0, height = 0, base = 0;

@@ -62,7 +62,7 @@ int RunRenderCommand(const QStringList& arguments) {
   parser.addOption(radar);
   parser.addOption(noObjects);
   parser.addOption(scale);
-  const CommandSpec spec{
+  const CommandSyntax syntax{
       "render",
       "Writes the whole map as one PNG: MapWidth x MapHeight squares of 32 x 32 pixels, drawn\n"
       "with the editor's tiles and sprites, with the resource fields, doads and the start\n"
@@ -70,7 +70,7 @@ int RunRenderCommand(const QStringList& arguments) {
       "MAP", "Any file of the map's set."};
   QString map;
   int status = kExitOk;
-  if (!ParseCommand(parser, spec, arguments, map, status)) return status;
+  if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
   bool scaleOk = false;
   const double factor = parser.value(scale).toDouble(&scaleOk);
   if (!scaleOk || !(factor > 0) || !std::isfinite(factor)) {
