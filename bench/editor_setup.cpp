@@ -13,13 +13,18 @@
 
 namespace tesk::bench {
 
-bool SetUpEditorWithArtwork(benchmark::State& state) {
+bool AssetTreePresent(benchmark::State& state) {
   FileReader probe;
   if (!OpenFileForReading(kRhombusFiles.back(), probe)) {
     state.SkipWithError("no asset tree at ..\\BITMAPS (run from build-release/bin)");
     return false;
   }
   CloseFile(probe);
+  return true;
+}
+
+bool SetUpEditorWithArtwork(benchmark::State& state) {
+  if (!AssetTreePresent(state)) return false;
   ResetEditorToStartupState();
   StartToolkit();
   SetDebugSink([](std::string_view) {});

@@ -29,19 +29,34 @@ bool FindIgnoringCase(const fs::path& folder, std::string_view name, fs::path& f
   }
   return false;
 }
+
+// Calls part(name) for each non-empty component of a path with slashes.
+template <typename Part>
+void ForEachComponent(std::string_view slashed, Part part) {
+  size_t start = 0;
+  while (start <= slashed.size()) {
+    const size_t end = std::min(slashed.find('/', start), slashed.size());
+    const std::string_view name = slashed.substr(start, end - start);
+    start = end + 1;
+    if (!name.empty()) part(name);
+  }
+}
 }  // namespace
 
 std::string ResolvePath(std::string_view path) {
   std::string slashed(path);
   std::replace(slashed.begin(), slashed.end(), '\\', '/');
-  fs::path resolved = slashed.starts_with('/') ? fs::path("/") : fs::path();
+  const fs::path root = slashed.starts_with('/') ? fs::path("/") : fs::path();
+  // Most paths are spelled as on disk: then every component matches exactly
+  // and one look-up of the whole path gives the same answer as the walk.
+  fs::path whole = root;
+  ForEachComponent(slashed, [&whole](std::string_view name) { whole /= std::string(name); });
+  std::error_code wholeError;
+  if (fs::exists(whole, wholeError)) return whole.string();
+
+  fs::path resolved = root;
   bool onDisk = true;
-  size_t start = 0;
-  while (start <= slashed.size()) {
-    const size_t end = std::min(slashed.find('/', start), slashed.size());
-    const std::string_view part = std::string_view(slashed).substr(start, end - start);
-    start = end + 1;
-    if (part.empty()) continue;
+  ForEachComponent(slashed, [&](std::string_view part) {
     const fs::path exact = resolved / std::string(part);
     std::error_code ec;
     fs::path matched;
@@ -53,7 +68,7 @@ std::string ResolvePath(std::string_view path) {
       onDisk = false;
       resolved = exact;
     }
-  }
+  });
   return resolved.string();
 }
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/pixel_vectors.h"
 #include "platform/qt/key_codes.h"
 
 namespace tesk::qtbackend {
@@ -16,12 +17,19 @@ namespace {
 // top bits repeated into its low bits (0x1F becomes 0xFF).
 constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
 
-QRgb Widened565(uint16_t pixel) {
-  const uint32_t r = (pixel >> 11) & 0x1Fu;
-  const uint32_t g = (pixel >> 5) & 0x3Fu;
-  const uint32_t b = pixel & 0x1Fu;
-  return qRgb(static_cast<int>((r << 3) | (r >> 2)), static_cast<int>((g << 2) | (g >> 4)),
-              static_cast<int>((b << 3) | (b >> 2)));
+// Each channel's widening in 16-bit arithmetic, so the compiler turns the
+// row into vector code of sixteen pixels a step (with AVX2) before it joins
+// the two halves of each 32-bit pixel.
+TESK_PIXEL_LOOP void Widen565Row(const uint16_t* from, QRgb* to, int count) {
+  for (int i = 0; i < count; ++i) {
+    const uint16_t pixel = from[i];
+    const uint16_t red = static_cast<uint16_t>(((pixel >> 8) & 0xF8u) | (pixel >> 13));
+    const uint16_t green = static_cast<uint16_t>(((pixel >> 3) & 0xFCu) | ((pixel >> 9) & 0x3u));
+    const uint16_t blue = static_cast<uint16_t>(((pixel << 3) & 0xF8u) | ((pixel >> 2) & 0x7u));
+    const uint16_t high = static_cast<uint16_t>(0xFF00u | red);
+    const uint16_t low = static_cast<uint16_t>((green << 8) | blue);
+    to[i] = (uint32_t{high} << 16) | low;
+  }
 }
 
 }  // namespace
@@ -60,9 +68,7 @@ void ClientArea::CopyPixels(const uint16_t* pixels, int32_t pitchBytes, int32_t 
     const auto* from =
         reinterpret_cast<const uint16_t*>(source + static_cast<ptrdiff_t>(row - y) * pitchBytes);
     auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(row));
-    for (int column = target.left(); column <= target.right(); ++column) {
-      to[column] = Widened565(from[column - x]);
-    }
+    Widen565Row(from + (target.left() - x), to + target.left(), target.width());
   }
   if (insidePaint_) return;
   showingCopy_ = true;

@@ -1,0 +1,116 @@
+// Saving and opening a full map (all five files, each flushed to disk before
+// it replaces the old one), beside writing the same bytes to the same files
+// with plain stdio, each flushed to disk, and reading them back.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/startup_map.h"
+#include "app/startup_state.h"
+#include "map/document.h"
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "map/map_file_set.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "platform/debug_output.h"
+
+namespace tesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 5> kExtensions = {
+    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
+
+fs::path BenchFolder() {
+  const fs::path folder = fs::temp_directory_path() / "tesk_bench_map_files";
+  fs::create_directories(folder);
+  return folder;
+}
+
+fs::path SetFile(std::string_view extension) {
+  return BenchFolder() / ("bench." + std::string(extension));
+}
+
+// The default map with every list full: 101 doads, 2049 resource fields and
+// all eight start positions; MapPath names the set in the bench folder.
+void MakeFullMap() {
+  ResetEditorToStartupState();
+  SetDebugSink([](std::string_view) {});
+  BuildStartupMap();
+  for (int32_t i = 0; i < kDoadCapacity; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
+  }
+  for (int32_t i = 0; i < kResourceCapacity; ++i) {
+    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
+  }
+  for (uint32_t player = 0; player < kPlayerCount; ++player) {
+    PlayerStarts.PlayerStartTable[player] =
+        PlayerStart{static_cast<int32_t>(500 * player + 16), 2000, 25000};
+  }
+  const std::string path = SetFile(kIsoTilesExtension).string();
+  SetMapPath(path);
+  Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
+  Document.UntitledFlag = 0;
+}
+
+void BM_MapFilesWriteRead(benchmark::State& state) {
+  MakeFullMap();
+  for (auto _ : state) {
+    WriteMapFiles();
+    ReadMapFiles();
+    benchmark::ClobberMemory();
+  }
+  if (DoadList.LastIndex != kDoadCapacity - 1 || ResourceList.LastIndex != kResourceCapacity - 1) {
+    state.SkipWithError("the map did not come back whole");
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_MapFilesWriteRead)->Unit(benchmark::kMillisecond);
+
+std::vector<char> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_StdioWriteRead(benchmark::State& state) {
+  MakeFullMap();
+  WriteMapFiles();
+  std::array<std::vector<char>, kExtensions.size()> contents;
+  for (size_t i = 0; i < kExtensions.size(); ++i) contents[i] = FileBytes(SetFile(kExtensions[i]));
+  std::vector<char> readBack;
+  for (auto _ : state) {
+    for (size_t i = 0; i < kExtensions.size(); ++i) {
+      const std::string path = SetFile(kExtensions[i]).string();
+      std::FILE* out = std::fopen(path.c_str(), "wb");
+      std::fwrite(contents[i].data(), 1, contents[i].size(), out);
+      std::fflush(out);
+      fsync(fileno(out));
+      std::fclose(out);
+    }
+    for (size_t i = 0; i < kExtensions.size(); ++i) {
+      const std::string path = SetFile(kExtensions[i]).string();
+      std::FILE* in = std::fopen(path.c_str(), "rb");
+      readBack.resize(contents[i].size());
+      if (std::fread(readBack.data(), 1, readBack.size(), in) != readBack.size()) {
+        state.SkipWithError("short read");
+      }
+      std::fclose(in);
+    }
+    benchmark::ClobberMemory();
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_StdioWriteRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tesk
