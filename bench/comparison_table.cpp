@@ -1,5 +1,7 @@
 #include "bench/comparison_table.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 
@@ -18,10 +20,13 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 9> kComparisons = {{
+constexpr std::array<Comparison, 10> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
-    {"RunFrame, everything on", "BM_RunFrame_EverythingOn", "Memcpy/frame_bytes", 6.0, kNone},
+    {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
+     "Memcpy/frame_bytes", 6.0, kNone},
+    {"RunFrame, everything on, a field on every view square", "BM_RunFrame_EverythingOn",
+     "Memcpy/frame_bytes", 6.0, kNone},
     {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},
     {"Held hill key, 1 level", "BM_HeldHillKey/1", "BM_ComposeTerrain/1", kNone, 1e6},
     {"Held hill key, 128 levels", "BM_HeldHillKey/128", "BM_HeldHillKey/1", 1.5, 1e6},
@@ -64,6 +69,9 @@ std::string GoalText(const Comparison& row) {
 }
 
 }  // namespace
+
+MedianCollector::MedianCollector()
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
 void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);

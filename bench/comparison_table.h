@@ -21,6 +21,8 @@ struct Measured {
 // The console report, keeping each benchmark's figures for the table.
 class MedianCollector : public benchmark::ConsoleReporter {
  public:
+  // In colour only on a terminal.
+  MedianCollector();
   void ReportRuns(const std::vector<Run>& runs) override;
   const std::map<std::string, Measured>& Results() const { return results_; }
 
