@@ -1,0 +1,187 @@
+#include "support/map_fuzzing.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "app/startup_state.h"
+#include "map/document.h"
+#include "map/map_file_report.h"
+#include "map/map_file_set.h"
+#include "platform/debug_output.h"
+#include "platform/file_dialog.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/window_caption.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk::fuzz {
+namespace fs = std::filesystem;
+
+namespace {
+int MessageBoxCount = 0;
+std::string DialogAnswer;
+
+void InstallQuietSeams() {
+  SetDebugSink([](std::string_view) {});
+  SetMessageBoxHandler([](std::string_view, std::string_view) { ++MessageBoxCount; });
+  SetWindowCaptionHandler([](std::string_view) {});
+  SetFileDialogHandler([](const FileDialogRequest&, std::string& path) {
+    path = DialogAnswer;
+    return !path.empty();
+  });
+}
+
+void BuildBaselineMap() {
+  ResetEditorToStartupState();
+  FillNewTerrain();
+  WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
+  WriteCell(MapCell::Make(1, 64, 0, 1), 10, 18);
+  WriteCell(MapCell::Make(0, 66, 1, 1), 11, 20);
+  RecomputeAltitudeRange();
+  ComposeTerrain();
+  PlaceDoad(3, 320, 640);
+  PlaceDoad(1, 64, 96);
+  PlaceResource(400, 208, 2500, 2500);
+  PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
+}
+
+const MapDocument& Baseline() {
+  static MapDocument* baseline = [] {
+    InstallQuietSeams();
+    BuildBaselineMap();
+    auto* document = new MapDocument;
+    TakeMapDocument(*document);
+    return document;
+  }();
+  return *baseline;
+}
+
+template <typename T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void Fail(std::string_view what) {
+  std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+const fs::path& WorkFolder() {
+  static const fs::path folder = [] {
+    const fs::path memory("/dev/shm");
+    std::error_code ec;
+    const fs::path root = fs::is_directory(memory, ec) && ::access("/dev/shm", W_OK) == 0
+                              ? memory
+                              : fs::temp_directory_path();
+    fs::path own = root / ("tesk_fuzz_" + std::to_string(::getpid()));
+    fs::remove_all(own, ec);
+    fs::create_directories(own);
+    return own;
+  }();
+  return folder;
+}
+
+void WriteInputFile(const fs::path& path, const uint8_t* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  Require(out.good(), "the input file could not be written");
+}
+
+void StartFromBaseline() {
+  const MapDocument& baseline = Baseline();
+  ResetEditorToStartupState();
+  FailFileWritesAfter(-1);
+  Grids = baseline.grids;
+  Map = baseline.map;
+  DoadList = baseline.doads;
+  ResourceList = baseline.resources;
+  PlayerStarts = baseline.starts;
+  MessageBoxCount = 0;
+  DialogAnswer.clear();
+}
+
+int MessageBoxesShown() {
+  return MessageBoxCount;
+}
+
+void UseSet(const fs::path& base) {
+  const std::string path = base.string() + ".isotiles";
+  Require(SetMapPath(path), "the work folder's path is too long for MapPath");
+  Document.ExtensionOffset = static_cast<uint32_t>(base.string().size() + 1);
+}
+
+void AnswerDialogsWith(const fs::path& path) {
+  DialogAnswer = path.string();
+}
+
+void TakeMapDocument(MapDocument& into) {
+  into.grids = Grids;
+  into.map = Map;
+  into.doads = DoadList;
+  into.resources = ResourceList;
+  into.starts = PlayerStarts;
+}
+
+void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when) {
+  const auto part = [when](bool same, std::string_view what) {
+    if (!same) Fail(std::string(when) + ": " + std::string(what) + " differ");
+  };
+  part(SameBytes(a.map, b.map), "the map sizes or altitude range");
+  part(SameBytes(a.grids.TerrainGrid, b.grids.TerrainGrid), "the iso cells");
+  part(SameBytes(a.grids.TileGrid, b.grids.TileGrid), "the square tiles");
+  part(SameBytes(a.doads, b.doads), "the doad lists");
+  part(SameBytes(a.resources, b.resources), "the resource lists");
+  part(SameBytes(a.starts, b.starts), "the start positions");
+}
+
+void RequireConsistentMap() {
+  Require(Map.MapWidth <= kTileSide && Map.MapHeight <= kTileSide, "map size above 256");
+  Require(Map.IsoColumns <= 511 && Map.IsoRows <= 511, "iso size above its 9 bits");
+  Require(IsoCellsInUse() <= kIsoCapacity, "more cells in use than the grid holds");
+  Require(Map.MinAltitude <= Map.MaxAltitude && Map.MaxAltitude <= 255, "bad altitude range");
+  Require(DoadList.LastIndex >= -1 && DoadList.LastIndex < kDoadCapacity, "doad list index");
+  Require(ResourceList.LastIndex >= -1 && ResourceList.LastIndex < kResourceCapacity,
+          "resource list index");
+  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
+    Require(DoadList.records[static_cast<size_t>(i)].inUse == 1, "a listed doad not in use");
+  }
+}
+
+void SaveSetAs(const fs::path& base) {
+  UseSet(base);
+  WriteMapFiles();
+  Require(MapFileReport.failures.empty(), "saving the map read from the input failed");
+  Require(MapFileReport.filesReplaced, "the save put no file in place");
+}
+
+int FuzzMapFile(std::string_view extension, void (*read)(), const uint8_t* data, size_t size) {
+  static MapDocument first, again;
+  StartFromBaseline();
+  const fs::path input = WorkFolder() / "input";
+  WriteInputFile(input.string() + "." + std::string(extension), data, size);
+  UseSet(input);
+  read();
+  const bool readCleanly = MapFileReport.failures.empty();
+  RequireConsistentMap();
+  DrawTerrainView();
+  BuildRadarImage();
+  TakeMapDocument(first);
+
+  const fs::path saved = WorkFolder() / "saved";
+  SaveSetAs(saved);
+  StartFromBaseline();
+  UseSet(saved);
+  read();
+  Require(!readCleanly || MapFileReport.failures.empty(),
+          "a file read cleanly, once saved, did not read back cleanly");
+  TakeMapDocument(again);
+  RequireSameMapDocument(first, again, "read, saved and read again");
+  return 0;
+}
+
+}  // namespace tesk::fuzz

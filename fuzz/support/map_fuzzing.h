@@ -1,0 +1,63 @@
+#pragma once
+// What the map-file fuzz targets share: a work folder of their own, the
+// editor's seams made quiet, the map every input starts from, and the checks
+// that turn a wrong state into a finding.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+
+namespace tesk::fuzz {
+
+// Stops the run with a message; libFuzzer keeps the input as a finding.
+[[noreturn]] void Fail(std::string_view what);
+inline void Require(bool ok, std::string_view what) {
+  if (!ok) Fail(what);
+}
+
+// A folder of this process (in memory when /dev/shm is there, so that the
+// saves' flushes cost nothing), emptied at start.
+const std::filesystem::path& WorkFolder();
+void WriteInputFile(const std::filesystem::path& path, const uint8_t* data, size_t size);
+
+// Start-up state with a map that has something in every part (a hill, doads,
+// resource fields, start positions), so a part a file leaves alone shows.
+// Debug texts are dropped; message boxes are counted.
+void StartFromBaseline();
+int MessageBoxesShown();
+
+// Makes base (a path without extension) the current set, as a dialog would.
+void UseSet(const std::filesystem::path& base);
+// The next open or save dialog returns path.
+void AnswerDialogsWith(const std::filesystem::path& path);
+
+// Everything a map file set holds or a reader recomputes.
+struct MapDocument {
+  MapGrids grids;
+  MapState map;
+  DoadListState doads;
+  ResourceListState resources;
+  PlayerStartState starts;
+};
+void TakeMapDocument(MapDocument& into);
+void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when);
+
+// Sizes, lists and the altitude range within what the editor can hold.
+void RequireConsistentMap();
+
+// Writes the map as the set base with the real writers and requires every
+// file to be written.
+void SaveSetAs(const std::filesystem::path& base);
+
+// One file of the set fed through its reader, then the round trip: what was
+// read, saved and read again from the same starting map, is the same.
+int FuzzMapFile(std::string_view extension, void (*read)(), const uint8_t* data, size_t size);
+
+}  // namespace tesk::fuzz
