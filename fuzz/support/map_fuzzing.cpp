@@ -60,10 +60,6 @@ const MapDocument& Baseline() {
   return *baseline;
 }
 
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 void Fail(std::string_view what) {
@@ -119,24 +115,9 @@ void AnswerDialogsWith(const fs::path& path) {
   DialogAnswer = path.string();
 }
 
-void TakeMapDocument(MapDocument& into) {
-  into.grids = Grids;
-  into.map = Map;
-  into.doads = DoadList;
-  into.resources = ResourceList;
-  into.starts = PlayerStarts;
-}
-
 void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when) {
-  const auto part = [when](bool same, std::string_view what) {
-    if (!same) Fail(std::string(when) + ": " + std::string(what) + " differ");
-  };
-  part(SameBytes(a.map, b.map), "the map sizes or altitude range");
-  part(SameBytes(a.grids.TerrainGrid, b.grids.TerrainGrid), "the iso cells");
-  part(SameBytes(a.grids.TileGrid, b.grids.TileGrid), "the square tiles");
-  part(SameBytes(a.doads, b.doads), "the doad lists");
-  part(SameBytes(a.resources, b.resources), "the resource lists");
-  part(SameBytes(a.starts, b.starts), "the start positions");
+  const std::string_view part = FirstDifference(a, b);
+  if (!part.empty()) Fail(std::string(when) + ": " + std::string(part) + " differ");
 }
 
 void RequireConsistentMap() {

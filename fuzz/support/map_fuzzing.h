@@ -9,10 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "map/grids.h"
-#include "objects/doads.h"
-#include "objects/player_starts.h"
-#include "objects/resources.h"
+#include "tests/support/map_document.h"
 
 namespace tesk::fuzz {
 
@@ -38,15 +35,6 @@ void UseSet(const std::filesystem::path& base);
 // The next open or save dialog returns path.
 void AnswerDialogsWith(const std::filesystem::path& path);
 
-// Everything a map file set holds or a reader recomputes.
-struct MapDocument {
-  MapGrids grids;
-  MapState map;
-  DoadListState doads;
-  ResourceListState resources;
-  PlayerStartState starts;
-};
-void TakeMapDocument(MapDocument& into);
 void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when);
 
 // Sizes, lists and the altitude range within what the editor can hold.
