@@ -1,5 +1,6 @@
 #include "app/startup_state.h"
 
+#include "app/frame_timer.h"
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
@@ -7,6 +8,9 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/key_state.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -20,6 +24,10 @@ void ResetEditorToStartupState() {
   ResetDocumentState();
   ResetRadarState();
   ResetMapFileReport();
+  ReleaseDisplay();
+  ResetSpriteSlots();
+  ResetFrameTimer();
+  ResetHeldKeys();
 }
 
 }  // namespace tesk

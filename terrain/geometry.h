@@ -9,8 +9,7 @@
 
 namespace tesk {
 
-inline constexpr uint32_t kViewWidth = 800;
-inline constexpr uint32_t kViewHeight = 608;
+// The view is 25 x 19 square tiles (800 x 608 pixels).
 inline constexpr uint32_t kViewColumns = 25;
 inline constexpr uint32_t kViewRows = 19;
 

@@ -1,25 +1,9 @@
 #pragma once
-// The terrain image: the square tile layer composed from the iso cells, the
-// view drawn from it and the radar's base image.
+// The terrain image as a whole: the square tile layer composed from the iso
+// cells, the view drawn from it and the radar. After a change of the
+// TerrainGrid: ComposeTerrain, DrawTerrainView, BuildRadarImage, in this
+// order; after painting a square only the last two.
 
-#include <cstdint>
-
-namespace tesk {
-
-struct RadarState {
-  uint32_t RadarScaleMode = 0;  // 0: one pixel per square tile
-};
-
-extern RadarState Radar;
-
-void ResetRadarState();
-
-// Rewrites the TileGrid inside the map from the TerrainGrid, then re-applies
-// the doad footprints.
-void ComposeTerrain();
-// Draws the visible square tiles into the terrain view surface.
-void DrawTerrainView();
-// Rebuilds the radar base image from the TileGrid.
-void BuildRadarImage();
-
-}  // namespace tesk
+#include "terrain/composition.h"
+#include "terrain/radar.h"
+#include "terrain/terrain_view.h"

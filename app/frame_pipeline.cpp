@@ -1,0 +1,40 @@
+#include "app/frame_pipeline.h"
+
+#include "app/frame_timer.h"
+#include "app/input_steps.h"
+#include "map/editor_state.h"
+#include "render/surface_set.h"
+#include "render/text_overlay.h"
+#include "terrain/object_drawing.h"
+#include "terrain/overlays.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk {
+
+void RunFrame() {
+  if (!Surfaces.SystemBackSurface) return;
+  FrameTimerStart();
+  LeftClickStep();
+  RightClickStep();
+  KeyboardStep();
+  if (Editor.ViewDirty == 1) {
+    Editor.ViewDirty = 0;
+    DrawTerrainView();
+  }
+  CopyTerrainToFrame();
+  DrawResourceFields();
+  DrawDoads();
+  DrawStartMarker();
+  DrawWalkOverlay();
+  DrawAltitudeOverlay();
+  DrawGridLines();
+  DrawDoadPreview();
+  DrawResourcePreview();
+  DrawStartPreview();
+  DrawRhombusCursor();
+  DrawTextOverlay(FrameTimer.FrameTimeText);
+  UpdateRadar();
+  FrameTimerStop();
+}
+
+}  // namespace tesk

@@ -1,0 +1,22 @@
+#pragma once
+// The frame's input steps: they consume the InputLatch that the window
+// procedure fills, so that every edit of the map happens at one point of the
+// frame, before the view is drawn.
+
+namespace tesk {
+
+// A pending left click: Shift picks the square's word into PickedValue; a
+// held letter key Q W E R T Y U I O paints the square.
+void LeftClickStep();
+// A pending right click: places a doad, a resource field or the current
+// player's start by EditMode.
+void RightClickStep();
+// The key-down command, the key-up, then lowering and raising while keys 7
+// and 8 are held.
+void KeyboardStep();
+
+// The first of the letter keys Q W E R T Y U I O that is held chooses
+// PaintValue. False when none is held.
+bool SelectPaintValue();
+
+}  // namespace tesk

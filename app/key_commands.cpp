@@ -1,0 +1,125 @@
+#include "app/key_commands.h"
+
+#include <cstdint>
+
+#include "app/frame_timer.h"
+#include "app/options_refresh.h"
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "objects/resources.h"
+#include "platform/key_state.h"
+
+namespace tesk {
+
+namespace {
+
+constexpr uint32_t Digit(uint32_t d) {
+  return vk::kDigit0 + d;
+}
+
+uint32_t StepAltitude(bool up) {
+  const uint32_t altitude = Map.CurrentAltitude;
+  if (IsKeyHeld(vk::kShift)) return (up ? altitude + 1 : altitude - 1) & 0xFFu;
+  return (up ? (altitude & 0xFEu) + 2 : (altitude & 0xFEu) - 2) & 0xFFu;
+}
+
+void ChooseDoadKind(uint32_t kind) {
+  if (Editor.EditMode == kDoadsMode) Editor.CurrentDoadKind = kind;
+}
+
+// The general table; true when the command changed what the Options dialog
+// shows.
+bool RunGeneralKey(uint32_t key) {
+  switch (key) {
+    case vk::kSpace:
+      Editor.EditMode += 1;
+      return true;
+    case vk::kInsert:
+      Editor.TextOverlayOn ^= 1;
+      return false;
+    case vk::kHome:
+      Editor.ShowWalkMap ^= 1;
+      return true;
+    case vk::kEnd:
+      Editor.ShowAltitudeMap ^= 1;
+      return true;
+    case vk::kPageUp:
+      Map.CurrentAltitude = StepAltitude(true);
+      return true;
+    case vk::kPageDown:
+      Map.CurrentAltitude = StepAltitude(false);
+      return true;
+    case vk::kBackspace:
+      if (Editor.EditMode == kResourceMode) RemoveLastResource();
+      if (Editor.EditMode == kDoadsMode) RemoveLastDoad();
+      return false;
+    case Digit(1):
+      ChooseDoadKind(1);
+      return false;
+    case Digit(2):
+      ChooseDoadKind(5);
+      return false;
+    case Digit(3):
+      ChooseDoadKind(3);
+      return false;
+    case Digit(4):
+      ChooseDoadKind(4);
+      return false;
+    case Digit(7):
+      Editor.HillDirection = 0;
+      Editor.LowerHillArmed = 1;
+      return true;
+    case Digit(8):
+      Editor.HillDirection = 1;
+      Editor.RaiseHillArmed = 1;
+      return true;
+    case Digit(9):
+      Map.CurrentTileset += 1;
+      if (Map.CurrentTileset == 2) Map.CurrentTileset = 0;
+      return true;
+    case 'G':
+      Editor.ShowGrid ^= 1;
+      return false;
+    case 'X':
+      RestartFrameAverage();
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void HandleKeyDown() {
+  if (InputLatch.KeyDownPending != 1) return;
+  InputLatch.KeyDownPending = 0;
+  if (Editor.EditMode == kPlayersMode) {
+    HandlePlayersKey();
+    return;
+  }
+  if (RunGeneralKey(InputLatch.KeyDownCode)) RequestOptionsRefresh();
+}
+
+void HandlePlayersKey() {
+  const uint32_t key = InputLatch.KeyDownCode;
+  if (key == vk::kEscape || key == vk::kSpace) {
+    Editor.EditMode = kSelectMode;
+  } else if (key >= Digit(1) && key <= Digit(8)) {
+    Editor.CurrentPlayer = key - vk::kDigit0;
+  }
+}
+
+void HandleKeyUp() {
+  if (InputLatch.KeyUpPending != 1) return;
+  InputLatch.KeyUpPending = 0;
+  if (InputLatch.KeyUpCode == Digit(7)) {
+    Editor.LowerHillArmed = 0;
+    Editor.HillDirection = -1;
+  } else if (InputLatch.KeyUpCode == Digit(8)) {
+    Editor.RaiseHillArmed = 0;
+    Editor.HillDirection = -1;
+  }
+}
+
+}  // namespace tesk

@@ -1,0 +1,18 @@
+#pragma once
+// How a key command that changes what the Options dialog shows gets the
+// dialog to show it: the dialog installs its refresh routine here, and the
+// routine refreshes only while the dialog is open.
+
+namespace tesk {
+
+using OptionsRefreshRoutine = void (*)();
+
+struct OptionsRefreshHook {
+  OptionsRefreshRoutine routine = nullptr;
+};
+extern OptionsRefreshHook OptionsRefresh;
+
+// Runs the installed routine; without one, nothing.
+void RequestOptionsRefresh();
+
+}  // namespace tesk

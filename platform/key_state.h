@@ -1,0 +1,37 @@
+#pragma once
+// The held-key table: which keys are down at this moment, by Win32 virtual
+// key code. The window backend sets a key on every press and clears it on
+// every release; the editor's frame steps only ask.
+
+#include <array>
+#include <cstdint>
+
+namespace tesk {
+
+// The virtual key codes the editor's commands use.
+namespace vk {
+inline constexpr uint32_t kBackspace = 0x08;
+inline constexpr uint32_t kShift = 0x10;
+inline constexpr uint32_t kEscape = 0x1B;
+inline constexpr uint32_t kSpace = 0x20;
+inline constexpr uint32_t kPageUp = 0x21;
+inline constexpr uint32_t kPageDown = 0x22;
+inline constexpr uint32_t kEnd = 0x23;
+inline constexpr uint32_t kHome = 0x24;
+inline constexpr uint32_t kInsert = 0x2D;
+inline constexpr uint32_t kDigit0 = 0x30;   // digits 0 to 9: 0x30 to 0x39
+inline constexpr uint32_t kLetterA = 0x41;  // letters A to Z: 0x41 to 0x5A
+}  // namespace vk
+
+struct HeldKeyTable {
+  std::array<uint8_t, 256> held{};
+};
+extern HeldKeyTable HeldKeys;
+
+// Nothing held.
+void ResetHeldKeys();
+// Codes of 256 and above are not keys: setting them does nothing.
+void SetKeyHeld(uint32_t virtualKey, bool held);
+bool IsKeyHeld(uint32_t virtualKey);
+
+}  // namespace tesk

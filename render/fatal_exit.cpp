@@ -1,0 +1,20 @@
+#include "render/fatal_exit.h"
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "render/surface_set.h"
+
+namespace tesk {
+
+void FailBox(std::string_view text) {
+  ReleaseDisplay();
+  ShowMessageBox(text, kFailBoxCaption);
+}
+
+void FatalExit() {
+  SleepMilliseconds(50);
+  ExitProcess(1);
+}
+
+}  // namespace tesk

@@ -1,0 +1,124 @@
+#include "render/rle_sprite.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/debug_output.h"
+#include "platform/files.h"
+#include "render/asset_table.h"
+
+namespace tesk {
+
+SpriteSlots Sprites;
+
+namespace {
+
+uint32_t Read32(const uint8_t* at) {
+  uint32_t value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// Reads count bytes from the start of the file, growing the block only as
+// far as the file goes, so a length field larger than the file costs no
+// allocation of that size.
+bool ReadWholeSprite(FileReader& reader, uint32_t count, std::vector<uint8_t>& bytes) {
+  constexpr uint32_t kChunk = 64 * 1024;
+  if (!SeekFile(reader, 0)) return false;
+  while (bytes.size() < count) {
+    const uint32_t want = std::min<uint32_t>(kChunk, count - static_cast<uint32_t>(bytes.size()));
+    const size_t at = bytes.size();
+    bytes.resize(at + want);
+    if (ReadFileBytes(reader, bytes.data() + at, want) != want) return false;
+  }
+  return true;
+}
+
+// Walks frame 0 with every read bounded by the block: the frame offset, the
+// row and run records and the pixels lie inside it, the counts are at least
+// 1, and every row and run lies within the extent limit of the origin.
+bool ValidSprite(const std::vector<uint8_t>& bytes) {
+  const auto field = [&bytes](uint64_t at, uint32_t& value) {
+    if (at + 4 > bytes.size()) return false;
+    value = Read32(bytes.data() + at);
+    return true;
+  };
+  uint32_t frame = 0, rows = 0;
+  if (!field(4, frame) || !field(frame, rows) || rows == 0) return false;
+  uint64_t at = uint64_t{frame} + 4;
+  for (uint32_t r = 0; r < rows; ++r) {
+    uint32_t row = 0, runs = 0;
+    if (!field(at, row) || !field(at + 4, runs) || row >= kSpriteExtentLimit || runs == 0) {
+      return false;
+    }
+    at += 8;
+    uint64_t end = 0;  // pixels from the sprite's left edge
+    for (uint32_t i = 0; i < runs; ++i) {
+      uint32_t skip = 0, count = 0;
+      if (!field(at, skip) || !field(at + 4, count)) return false;
+      end += uint64_t{skip} + count;
+      at += 8 + uint64_t{count} * 2;
+      if (end > kSpriteExtentLimit || at > bytes.size()) return false;
+    }
+  }
+  return true;
+}
+
+void ReportWithPath(std::string_view text, std::string_view path) {
+  OutputDebugText(text);
+  OutputDebugText(path);
+}
+
+}  // namespace
+
+std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
+  FileReader reader;
+  if (!OpenFileForReading(path, reader)) {
+    ReportWithPath("\r\nError opening rle file:", path);
+    return nullptr;
+  }
+  uint8_t field[4];
+  auto sprite = std::make_unique<RleSprite>();
+  const bool read = ReadFileBytes(reader, field, sizeof field) == sizeof field &&
+                    ReadWholeSprite(reader, Read32(field), sprite->bytes);
+  CloseFile(reader);
+  if (!read) return nullptr;
+  if (!ValidSprite(sprite->bytes)) {
+    ReportWithPath("\r\nInvalid rle file:", path);
+    return nullptr;
+  }
+  return sprite;
+}
+
+void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSprite& sprite) {
+  uint8_t* origin = reinterpret_cast<uint8_t*>(dest) + static_cast<intptr_t>(y) * pitch +
+                    static_cast<intptr_t>(x) * 2;
+  const uint8_t* at = sprite.bytes.data() + Read32(sprite.bytes.data() + 4);
+  const uint32_t rows = Read32(at);
+  at += 4;
+  for (uint32_t r = 0; r < rows; ++r) {
+    uint8_t* write = origin + static_cast<intptr_t>(Read32(at)) * pitch;
+    const uint32_t runs = Read32(at + 4);
+    at += 8;
+    for (uint32_t i = 0; i < runs; ++i) {
+      write += size_t{Read32(at)} * 2;
+      const size_t bytes = size_t{Read32(at + 4)} * 2;
+      at += 8;
+      std::memcpy(write, at, bytes);
+      at += bytes;
+      write += bytes;
+    }
+  }
+}
+
+void ResetSpriteSlots() {
+  Sprites = SpriteSlots{};
+}
+
+void LoadDoadSprites() {
+  for (size_t i = 0; i < kSpriteFiles.size(); ++i)
+    Sprites.slot[i] = LoadSpriteFile(kSpriteFiles[i]);
+}
+
+}  // namespace tesk

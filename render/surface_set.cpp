@@ -1,0 +1,83 @@
+#include "render/surface_set.h"
+
+#include "platform/debug_output.h"
+#include "render/error_report.h"
+#include "render/fatal_exit.h"
+
+namespace tesk {
+
+SurfaceSet Surfaces;
+
+void CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height) {
+  const uint32_t result = CreateSurface(width, height, surface);
+  if (result != kSurfaceOk) {
+    ReportErrorValue(result);
+    OutputDebugText("\r\nFail Create Surface");
+    FatalExit();
+  }
+  OutputDebugText("\r\nOk Create Surface");
+}
+
+void InitDisplay() {
+  // The software display has no driver object to create or query; the
+  // progress texts of those steps are kept so the debug output reads the
+  // same from start to finish.
+  OutputDebugText("Direct Draw Create Object OK");
+  OutputDebugText("OK, Got DDraw4 Interface!");
+  OutputDebugText("\r\nRelease IDraw1 Ok!");
+  OutputDebugText("Set Cooperative Mode OK");
+
+  OutputDebugText("\r\nStart Create Surfaces");
+  const uint32_t result = CreateSurface(kPrimaryWidth, kPrimaryHeight, Surfaces.PrimarySurface);
+  if (result != kSurfaceOk) {
+    ReportErrorValue(result);
+    OutputDebugText("Unable to create (primary) surface.");
+    FatalExit();
+  }
+  OutputDebugText("\r\nCreate Primary Surface OK");
+  OutputDebugText("\r\nTeren back surface");
+  CreateOffscreenSurface(Surfaces.TerrainBackSurface, kTerrainBackWidth, kTerrainBackHeight);
+  OutputDebugText("\r\nSystem back back surface");
+  CreateOffscreenSurface(Surfaces.SystemBackSurface, kSystemBackWidth, kSystemBackHeight);
+  OutputDebugText("\r\nRadar back surface");
+  CreateOffscreenSurface(Surfaces.RadarBackSurface, kRadarBackWidth, kRadarBackHeight);
+  OutputDebugText("\r\nCreate Dx Surfaces Finished");
+
+  OutputDebugText("\r\nStart Create Clippers");
+  // WindowClipper gets the client area at each presentation.
+  Surfaces.WindowClipper = Clipper{};
+  AttachClipper(*Surfaces.PrimarySurface, &Surfaces.WindowClipper);
+  SetClipList(Surfaces.BackClipper, kVisibleArea);
+  AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
+  OutputDebugText("\r\nCreate Clippers finished");
+  OutputDebugText("\r\nDirect Draw init Finished");
+}
+
+void ClearBackSurface() {
+  if (BltFill(*Surfaces.SystemBackSurface, nullptr, 0) != kSurfaceOk) {
+    OutputDebugText("Unable to do the blit.");
+    FatalExit();
+  }
+}
+
+void ReleaseDisplay() {
+  Surfaces = SurfaceSet{};
+}
+
+LockedPixels LockSurface(Surface& surface) {
+  LockedPixels locked;
+  if (Lock(surface, locked) != kSurfaceOk) {
+    FailBox("Unable to Lock");
+    FatalExit();
+  }
+  return locked;
+}
+
+void UnlockSurface(Surface& surface) {
+  if (Unlock(surface) != kSurfaceOk) {
+    FailBox("Unable to UNLock");
+    FatalExit();
+  }
+}
+
+}  // namespace tesk

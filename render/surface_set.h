@@ -1,0 +1,64 @@
+#pragma once
+// The display: every surface of the editor by name, the two clippers, and
+// the routines that create, clear, lock and release them.
+//
+// SystemBackSurface is the frame: the 800 x 608 view with a 224-pixel guard
+// band on every side, so sprites and markers can be written whole without
+// clipping. View pixel (x, y) is surface pixel (x + 224, y + 224). Copies into
+// it are clipped to the VisibleArea by BackClipper; direct pixel writes are not.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/surface.h"
+
+namespace tesk {
+
+inline constexpr int32_t kGuardBand = 224;
+inline constexpr int32_t kViewWidth = 800;
+inline constexpr int32_t kViewHeight = 608;
+inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + kViewWidth,
+                                      kGuardBand + kViewHeight};
+
+inline constexpr uint32_t kTerrainBackWidth = 800, kTerrainBackHeight = 608;
+inline constexpr uint32_t kSystemBackWidth = 1248, kSystemBackHeight = 1056;
+inline constexpr uint32_t kRadarBackWidth = 256, kRadarBackHeight = 256;
+// The presentation target: the largest part of the frame ever shown.
+inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;
+
+struct SurfaceSet {
+  std::unique_ptr<Surface> PrimarySurface;
+  std::unique_ptr<Surface> TerrainBackSurface;  // 800 x 608, the terrain view
+  std::unique_ptr<Surface> SystemBackSurface;   // 1248 x 1056, the frame
+  std::unique_ptr<Surface> RadarBackSurface;    // 256 x 256, the radar image
+  // Artwork (filled at start-up by the art loaders).
+  std::unique_ptr<Surface> TileSurface;              // 32 x 32736: 1023 tile slots
+  std::unique_ptr<Surface> ResourceSurface;          // 64 x 704, key 0
+  std::unique_ptr<Surface> PlayerStartLargeSurface;  // 160 x 160, key 0
+  std::unique_ptr<Surface> BuildGridSurface;         // 32 x 64, key 0
+  std::unique_ptr<Surface> RhombusSurface;           // 128 x 320, key 0
+  // Follows the main window's client area; attached to PrimarySurface.
+  Clipper WindowClipper;
+  // Clips to the VisibleArea; attached to SystemBackSurface.
+  Clipper BackClipper;
+};
+
+extern SurfaceSet Surfaces;
+
+// Creates PrimarySurface, the three working surfaces and both clippers,
+// writing its progress to the debug output; any failure ends the process.
+void InitDisplay();
+// Creates a 565 surface of width x height into surface; a failure ends the
+// process.
+void CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height);
+// Fills the VisibleArea of SystemBackSurface with black.
+void ClearBackSurface();
+// Ends every surface; afterwards nothing is drawn or presented.
+void ReleaseDisplay();
+
+// The only way to a surface's pixels. A failure shows a message box and
+// ends the process.
+LockedPixels LockSurface(Surface& surface);
+void UnlockSurface(Surface& surface);
+
+}  // namespace tesk

@@ -1,0 +1,74 @@
+#include "render/text_overlay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "platform/debug_output.h"
+#include "platform/drawing_context.h"
+#include "render/fatal_exit.h"
+#include "render/surface_set.h"
+#include "terrain/geometry.h"
+
+namespace tesk {
+
+namespace {
+
+OverlayText Text(int32_t x, int32_t y, std::string_view text) {
+  OverlayText placed{x, y, {}, 0};
+  placed.length = static_cast<uint32_t>(std::min(text.size(), sizeof placed.text));
+  std::copy_n(text.data(), placed.length, placed.text);
+  return placed;
+}
+
+OverlayText Number(int32_t x, int32_t y, uint32_t value) {
+  OverlayText placed{x, y, {}, 0};
+  const int length =
+      std::snprintf(placed.text, sizeof placed.text, "%lu", static_cast<unsigned long>(value));
+  placed.length = static_cast<uint32_t>(length);
+  return placed;
+}
+
+IsoCellRef PickedCell() {
+  return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+}
+
+// The picked cell's word, read with ReadCell's addressing as the status bar
+// reads it; outside the grid's array it is 0.
+MapCell PickedWord() {
+  const IsoCellRef cell = PickedCell();
+  return ReadCell(cell.column, cell.row);
+}
+
+}  // namespace
+
+std::array<OverlayText, 10> OverlayTexts(std::string_view frameTimeText) {
+  return {{
+      Text(824, 234, frameTimeText),
+      Text(824, 254, "0000"),
+      Number(888, 274, Map.CurrentAltitude),
+      Number(920, 258, Map.MinAltitude),
+      Number(920, 290, Map.MaxAltitude),
+      Number(288, 256, PickedWord().Corners()),
+      Number(288, 288, PickedWord().Altitude()),
+      Number(256, 256, PickedWord().TilesetByte()),
+      Number(320, 256, static_cast<uint32_t>(PickedCell().row)),
+      Number(320, 288, static_cast<uint32_t>(PickedCell().column)),
+  }};
+}
+
+void DrawTextOverlay(std::string_view frameTimeText) {
+  if (Editor.TextOverlayOn == 0) return;
+  DrawingContext* context = nullptr;
+  if (GetDrawingContext(*Surfaces.SystemBackSurface, context) != kSurfaceOk) {
+    OutputDebugText("GetDC Fail in paint_text01");
+    FatalExit();
+  }
+  for (const OverlayText& text : OverlayTexts(frameTimeText)) {
+    DrawContextText(*context, text.x, text.y, {text.text, text.length});
+  }
+  ReleaseDrawingContext(context);
+}
+
+}  // namespace tesk

@@ -1,0 +1,28 @@
+#pragma once
+// The diagnostic overlay: ten numbers printed over the view, black on white
+// in the default font: the average frame time, a fixed "0000", the current,
+// lowest and highest altitude, and the fields, row and column of the iso cell
+// under the mouse.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tesk {
+
+// One text of the overlay at its SystemBackSurface position.
+struct OverlayText {
+  int32_t x;
+  int32_t y;
+  char text[16];
+  uint32_t length;
+};
+
+// The ten texts in drawing order, numbers in unsigned decimal without leading
+// zeros (a row of -1 reads 4294967295).
+std::array<OverlayText, 10> OverlayTexts(std::string_view frameTimeText);
+
+// While TextOverlayOn is set, draws the ten texts into SystemBackSurface.
+void DrawTextOverlay(std::string_view frameTimeText);
+
+}  // namespace tesk

@@ -1,0 +1,134 @@
+#include "terrain/composition.h"
+
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "terrain/geometry.h"
+
+namespace tesk {
+
+namespace {
+
+constexpr CornerStamp kNoStamp{false, {}, {}, {}};
+
+// Indexed by the corners value: bottom 1, left 2, right 4, top 8.
+constexpr std::array<CornerStamp, 16> kCornerStamps = {{
+    {true, {70, 71, 60, 61, 10, 11, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}},
+    {true, {4, 5, 6, 7, 16, 17, 18, 19}, {1, 1, 1, 1, 1, 0, 0, 1}, {0, 1, 1, 0, 2, 2, 2, 2}},
+    {true, {32, 33, 34, 35, 44, 45, 46, 47}, {0, 1, 1, 0, 1, 1, 1, 0}, {2, 2, 1, 0, 1, 1, 1, 0}},
+    {true, {18, 19, 20, 21, 30, 31, 32, 33}, {0, 1, 1, 1, 0, 0, 1, 1}, {2, 2, 1, 0, 2, 2, 2, 1}},
+    {true, {24, 25, 26, 27, 36, 37, 38, 39}, {0, 1, 1, 0, 0, 1, 1, 1}, {0, 1, 2, 2, 0, 1, 1, 1}},
+    {true, {14, 15, 16, 17, 26, 27, 28, 29}, {1, 1, 1, 0, 1, 1, 0, 0}, {0, 1, 2, 2, 1, 2, 2, 2}},
+    kNoStamp,
+    {true, {72, 73, 74, 75, 76, 77, 78, 79}, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2}},
+    {true, {52, 53, 54, 55, 64, 65, 66, 67}, {1, 1, 1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 0, 0, 0, 0}},
+    kNoStamp,
+    {true, {42, 43, 44, 45, 54, 55, 56, 57}, {0, 0, 1, 1, 1, 1, 1, 0}, {2, 2, 1, 1, 1, 1, 1, 0}},
+    {true,
+     {96, 97, 98, 99, 100, 101, 102, 103},
+     {0, 0, 0, 1, 0, 0, 0, 1},
+     {2, 2, 2, 1, 2, 2, 2, 2}},
+    {true, {38, 39, 40, 41, 50, 51, 52, 53}, {1, 1, 0, 0, 0, 1, 1, 1}, {1, 1, 2, 2, 0, 1, 1, 1}},
+    {true, {88, 89, 90, 91, 92, 93, 94, 95}, {1, 0, 0, 0, 1, 0, 0, 0}, {1, 2, 2, 2, 2, 2, 2, 2}},
+    {true, {80, 81, 82, 83, 84, 85, 86, 87}, {0, 0, 0, 0, 1, 1, 1, 1}, {2, 2, 2, 2, 1, 0, 0, 1}},
+    {true, {28, 29, 30, 31, 40, 41, 42, 43}, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2}},
+}};
+
+// The composition visits at most 128 levels (altitudes are 8 bits) with two
+// passes each, so every stamp has one of 256 places in the order.
+constexpr uint32_t kStampGroups = 256;
+
+// Scratch of the composition: the cells to stamp, sorted by their place in
+// the level-by-level order. Kept here so that no edit allocates.
+struct CompositionScratch {
+  std::array<uint16_t, kIsoCapacity> order{};
+  std::array<uint32_t, kStampGroups + 1> groupStart{};
+};
+CompositionScratch Scratch;
+
+constexpr uint32_t kNotStamped = kStampGroups;
+
+// The place of a cell in the order: twice its level (counted from
+// MinAltitude) plus 1 for a cell with raised corners, which the second pass
+// of its level stamps. Cells on no visited level, and saddles, which write
+// nothing, get no place.
+uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
+  const uint32_t altitude = cell.Altitude();
+  const uint32_t corners = cell.Corners();
+  if (altitude < lowest || corners == 6 || corners == 9) return kNotStamped;
+  const uint32_t above = altitude - lowest;
+  if ((above & 1u) != 0 || (above != 0 && altitude > highest)) return kNotStamped;
+  return above + (corners != 0 ? 1u : 0u);
+}
+
+}  // namespace
+
+const CornerStamp& CornerStampTable(uint32_t corners) {
+  return kCornerStamps[corners & 0xFu];
+}
+
+uint32_t TilesetBlockBase(uint32_t tilesetByte, uint32_t previousBase) {
+  switch (tilesetByte) {
+    case 0x00:
+      return 280;
+    case 0x01:
+      return 416;
+    case 0x10:
+      return 8;
+    case 0x11:
+      return 144;
+    default:
+      return previousBase;
+  }
+}
+
+void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+  const CornerStamp& stamp = CornerStampTable(cell.Corners());
+  if (!stamp.present) return;
+  blockBase = TilesetBlockBase(cell.TilesetByte(), blockBase);
+  const PixelPoint box = IsoCellToMap(column, row);
+  const int32_t left = box.x / 32;
+  const int32_t top = box.y / 32;
+  for (int32_t i = 0; i < 8; ++i) {
+    const TileWord word = TileWord::Make(stamp.tileOffset[i] + blockBase,
+                                         (stamp.altitudeOffset[i] + cell.Altitude()) & 0xFFu,
+                                         stamp.blockedFlag[i] != 0);
+    WriteTile(word, left + (i & 3), top + (i >> 2));
+  }
+}
+
+// The stamps fall in the order of the level-by-level walk (level, then pass,
+// then row and column), which decides which stamp wins a square. Sorting the
+// cells by that order once, with a counting sort, gives the same writes in
+// the same order at a cost that grows with the cells, not with the levels.
+void ComposeTerrain() {
+  const uint32_t lowest = Map.MinAltitude;
+  const uint32_t highest = Map.MaxAltitude;
+  std::array<uint32_t, kStampGroups + 1>& start = Scratch.groupStart;
+  start.fill(0);
+  for (const MapCell cell : Grids.TerrainGrid) {
+    start[StampGroup(cell, lowest, highest)] += 1;
+  }
+  uint32_t first = 0;
+  for (uint32_t& entry : start) {
+    const uint32_t count = entry;
+    entry = first;
+    first += count;
+  }
+  // The cells that get no place are counted last: their group starts where
+  // the stamps end.
+  const uint32_t stamps = start[kNotStamped];
+  for (int32_t index = 0; index < kIsoCapacity; ++index) {
+    const uint32_t group =
+        StampGroup(Grids.TerrainGrid[static_cast<size_t>(index)], lowest, highest);
+    if (group != kNotStamped) Scratch.order[start[group]++] = static_cast<uint16_t>(index);
+  }
+  uint32_t blockBase = 0;
+  for (uint32_t i = 0; i < stamps; ++i) {
+    const int32_t index = Scratch.order[i];
+    StampCell(index % kIsoStride, index / kIsoStride, Grids.TerrainGrid[static_cast<size_t>(index)],
+              blockBase);
+  }
+  ReapplyDoadFootprints();
+}
+
+}  // namespace tesk

@@ -1,0 +1,42 @@
+#pragma once
+// Composition of the square tile layer from the iso cells: every cell stamps
+// the 4 x 2 square tiles of its box with the tiles its raised corners call
+// for, level by level from the lowest altitude up, so that higher ground
+// covers lower ground.
+
+#include <array>
+#include <cstdint>
+
+#include "map/words.h"
+
+namespace tesk {
+
+// What one cell writes into the 8 squares of its box: upper row left to
+// right, then lower row. A saddle (two opposite corners raised) has none.
+struct CornerStamp {
+  bool present;
+  std::array<uint8_t, 8> tileOffset;      // added to the block base: the tile slot
+  std::array<uint8_t, 8> blockedFlag;     // copied into blocked
+  std::array<uint8_t, 8> altitudeOffset;  // added to the cell's altitude
+};
+
+// The stamp of a corners value (0 to 15).
+const CornerStamp& CornerStampTable(uint32_t corners);
+
+// First tile slot of the block for a tileset byte (upper set in the high
+// nibble, lower set in the low one). A byte no tile set pair gives keeps the
+// block base of the cell stamped before it.
+uint32_t TilesetBlockBase(uint32_t tilesetByte, uint32_t previousBase);
+
+// Writes the stamp of one cell through WriteTile. blockBase carries the block
+// base from one stamped cell to the next; a saddle leaves it untouched.
+void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase);
+
+// Rewrites the TileGrid from the TerrainGrid: the levels MinAltitude,
+// MinAltitude + 2, ... up to MaxAltitude (the first always), on each level
+// the flat cells and then the others, each in row-major order; then the doad
+// footprints are applied again. The block base starts at 0 in every
+// composition.
+void ComposeTerrain();
+
+}  // namespace tesk

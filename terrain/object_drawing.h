@@ -1,0 +1,24 @@
+#pragma once
+// Drawing the map objects into the frame: the resource fields, the doads and
+// the current player's start marker over the terrain, and after the overlays
+// the preview of the current EditMode at the mouse.
+
+#include <cstdint>
+
+namespace tesk {
+
+// True when an object at map pixel (x, y) of size w x h is near the view:
+// x + w/2 > L, x < L + 800 + w/2, and the same vertically, with (L, T) the map
+// pixel of the view's top-left corner; every comparison on unsigned values.
+bool ObjectVisible(int32_t x, int32_t y, uint32_t w, uint32_t h);
+
+void DrawResourceFields();
+void DrawDoads();
+void DrawStartMarker();
+
+// Each only in its own mode: Doads, Resource, Players.
+void DrawDoadPreview();
+void DrawResourcePreview();
+void DrawStartPreview();
+
+}  // namespace tesk

@@ -1,0 +1,104 @@
+#include "terrain/overlays.h"
+
+#include <algorithm>
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "platform/debug_output.h"
+#include "render/fatal_exit.h"
+#include "render/surface_set.h"
+#include "terrain/geometry.h"
+#include "terrain/terrain_editing.h"
+
+namespace tesk {
+
+namespace {
+
+constexpr int32_t kOverlayRows = 18;
+
+void Fail(const char* text) {
+  OutputDebugText(text);
+  FatalExit();
+}
+
+// The TileWord at screen square (c, r) of the view.
+TileWord ViewSquare(int32_t c, int32_t r) {
+  return ReadTile(static_cast<int32_t>(Editor.ViewOrigin.column) + c,
+                  static_cast<int32_t>(Editor.ViewOrigin.row) + r);
+}
+
+// A black run of pixels [left, right) on row y of the locked frame (view
+// coordinates).
+void BlackRun(const LockedPixels& frame, int32_t y, int32_t left, int32_t right) {
+  uint16_t* first = PixelAt(frame, left + kGuardBand, y + kGuardBand);
+  std::fill(first, first + (right - left), uint16_t{0});
+}
+
+}  // namespace
+
+void BlitGridSquare(uint32_t slot, int32_t x, int32_t y) {
+  const int32_t top = 32 * static_cast<int32_t>(slot);
+  const Rect source{0, top, 32, top + 32};
+  const Rect dest{x + kGuardBand, y + kGuardBand, x + kGuardBand + 32, y + kGuardBand + 32};
+  if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.BuildGridSurface, &source) !=
+      kSurfaceOk) {
+    Fail(" Blit walk tile Fail");
+  }
+}
+
+void DrawWalkOverlay() {
+  if (Editor.ShowWalkMap == 0) return;
+  for (int32_t r = 0; r < kOverlayRows; ++r) {
+    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
+      BlitGridSquare(ViewSquare(c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
+    }
+  }
+}
+
+void DrawAltitudeOverlay() {
+  if (Editor.ShowAltitudeMap == 0) return;
+  for (int32_t r = 0; r < kOverlayRows; ++r) {
+    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
+      if (ViewSquare(c, r).TileAltitude() == Map.CurrentAltitude) BlitGridSquare(1, 32 * c, 32 * r);
+    }
+  }
+}
+
+void DrawGridLines() {
+  if (Editor.ShowGrid != 1) return;
+  Surface& frame = *Surfaces.SystemBackSurface;
+  LockedPixels pixels;
+  if (Lock(frame, pixels) != kSurfaceOk) Fail("Unable to Lock");
+  // Two-pixel verticals at every multiple of 32 from 0 to 800, the last in
+  // the guard band; one-pixel horizontals from y 0 to 608, 802 pixels long.
+  for (int32_t y = 0; y < kViewHeight; ++y) {
+    for (int32_t x = 0; x <= kViewWidth; x += 32) BlackRun(pixels, y, x, x + 2);
+  }
+  for (int32_t y = 0; y <= kViewHeight; y += 32) BlackRun(pixels, y, 0, kViewWidth + 2);
+  if (Unlock(frame) != kSurfaceOk) Fail("Unable to UNLock");
+}
+
+int32_t RhombusImageRow(int32_t hillDirection, int32_t column, int32_t row) {
+  if (hillDirection == -1) return 256;
+  uint32_t fits = 0;
+  if (column != -1 && row != -1) {
+    fits = hillDirection == 1 ? CanRaiseHill(column, row) : CanLowerHill(column, row);
+  }
+  return 64 * static_cast<int32_t>(fits) + (hillDirection == 1 ? 128 : 0);
+}
+
+void DrawRhombusCursor() {
+  if (Editor.EditMode != kTerrainMode) return;
+  const IsoCellRef cell = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+  const PixelPoint at = IsoCellToView(cell.column, cell.row, Editor.ViewOrigin);
+  const int32_t top = RhombusImageRow(Editor.HillDirection, cell.column, cell.row);
+  const Rect source{0, top, 128, top + 64};
+  const Rect dest{at.x + kGuardBand, at.y + kGuardBand, at.x + kGuardBand + 128,
+                  at.y + kGuardBand + 64};
+  if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.RhombusSurface, &source) !=
+      kSurfaceOk) {
+    Fail("SHOW ROMB BLIT FAILED!");
+  }
+}
+
+}  // namespace tesk

@@ -1,0 +1,28 @@
+#pragma once
+// The editing aids drawn over the terrain and the objects of each frame: the
+// walk map, the altitude map, the grid of square tiles and, in Terrain mode,
+// the rhombus cursor, whose colour says whether the held hill key would
+// succeed at the cell under the mouse. All draw into SystemBackSurface at
+// view positions plus the guard band.
+
+#include <cstdint>
+
+namespace tesk {
+
+// A keyed copy of build grid square `slot` (0 green, 1 red) to the square
+// whose top-left corner is at view pixel (x, y).
+void BlitGridSquare(uint32_t slot, int32_t x, int32_t y);
+
+// Each draws only when its switch is on. The walk and altitude maps cover
+// the top 18 square rows of the view.
+void DrawWalkOverlay();
+void DrawAltitudeOverlay();
+void DrawGridLines();
+
+// The first pixel row in RhombusSurface of the cursor image for this hill
+// direction (-1 none, 0 lower, 1 raise) at this cell.
+int32_t RhombusImageRow(int32_t hillDirection, int32_t column, int32_t row);
+// Only in Terrain mode.
+void DrawRhombusCursor();
+
+}  // namespace tesk

@@ -1,0 +1,146 @@
+#include "terrain/radar.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "render/surface_set.h"
+#include "terrain/tile_slot.h"
+
+namespace tesk {
+
+RadarState Radar;
+RadarImageSet RadarImages;
+
+namespace {
+
+constexpr size_t kRadarImagePixels = size_t{kRadarSide} * kRadarSide;
+
+uint32_t RadarWidth() {
+  return std::min<uint32_t>(Map.MapWidth, kRadarSide);
+}
+uint32_t RadarHeight() {
+  return std::min<uint32_t>(Map.MapHeight, kRadarSide);
+}
+
+void PlotWorkPixel(int64_t x, int64_t y, uint16_t colour) {
+  if (x < 0 || y < 0 || x >= kRadarSide || y >= kRadarSide) return;
+  RadarImages.RadarWorkImage[static_cast<size_t>(y) * kRadarSide + static_cast<size_t>(x)] = colour;
+}
+
+void DrawViewRectangle() {
+  const int64_t x0 = Editor.ViewOrigin.column;
+  const int64_t y0 = Editor.ViewOrigin.row;
+  for (int64_t dy = 0; dy <= 18; ++dy) {
+    PlotWorkPixel(x0, y0 + dy, kRadarViewColour);
+    PlotWorkPixel(x0 + 25, y0 + dy, kRadarViewColour);
+  }
+  for (int64_t dx = 0; dx <= 24; ++dx) {
+    PlotWorkPixel(x0 + dx, y0, kRadarViewColour);
+    PlotWorkPixel(x0 + dx, y0 + 19, kRadarViewColour);
+  }
+}
+
+// A dot at the square that holds map pixel (x, y): 2 x 2 pixels, or one in
+// the map's last column or row. Positions outside the map get no dot.
+void PlotDot(int32_t x, int32_t y, uint16_t colour) {
+  const int64_t width = Map.MapWidth;
+  const int64_t height = Map.MapHeight;
+  if (x < 0 || y < 0 || x >= 32 * width || y >= 32 * height) return;
+  const int64_t tx = x / 32;
+  const int64_t ty = y / 32;
+  PlotWorkPixel(tx, ty, colour);
+  if (tx < width - 1 && ty < height - 1) {
+    PlotWorkPixel(tx + 1, ty, colour);
+    PlotWorkPixel(tx, ty + 1, colour);
+    PlotWorkPixel(tx + 1, ty + 1, colour);
+  }
+}
+
+}  // namespace
+
+void ResetRadarState() {
+  Radar = RadarState{};
+  for (uint16_t* image : {RadarImages.RadarBaseImage, RadarImages.RadarWorkImage}) {
+    if (image != nullptr) std::fill_n(image, kRadarImagePixels, uint16_t{0});
+  }
+}
+
+void AllocateRadarImages() {
+  // Allocated once and never released: the images live as long as the editor.
+  if (RadarImages.RadarBaseImage == nullptr) {
+    RadarImages.RadarBaseImage = new (std::nothrow) uint16_t[kRadarImagePixels]();
+  }
+  if (RadarImages.RadarWorkImage == nullptr) {
+    RadarImages.RadarWorkImage = new (std::nothrow) uint16_t[kRadarImagePixels]();
+  }
+}
+
+uint16_t TileRadarColour(const uint16_t* tilePixels, int32_t tilePitch, uint32_t slot) {
+  const uint32_t drawn = DrawnTileSlot(TileWord{slot});
+  const size_t offset = (size_t{32} * drawn + 16) * static_cast<size_t>(tilePitch) + 2 * 16;
+  uint16_t colour;
+  std::memcpy(&colour, reinterpret_cast<const uint8_t*>(tilePixels) + offset, sizeof colour);
+  return colour;
+}
+
+void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch) {
+  uint16_t* base = RadarImages.RadarBaseImage;
+  if (base == nullptr) return;
+  const uint32_t width = RadarWidth();
+  const uint32_t height = RadarHeight();
+  for (uint32_t y = 0; y < height; ++y) {
+    for (uint32_t x = 0; x < width; ++x) {
+      const TileWord tile = ReadTile(static_cast<int32_t>(x), static_cast<int32_t>(y));
+      base[y * kRadarSide + x] = TileRadarColour(tilePixels, tilePitch, tile.TileSlot());
+    }
+  }
+}
+
+void ComposeRadarWorkImage() {
+  if (RadarImages.RadarBaseImage == nullptr || RadarImages.RadarWorkImage == nullptr) return;
+  const uint32_t width = RadarWidth();
+  const uint32_t height = RadarHeight();
+  for (uint32_t y = 0; y < height; ++y) {
+    std::memcpy(RadarImages.RadarWorkImage + y * kRadarSide,
+                RadarImages.RadarBaseImage + y * kRadarSide, width * sizeof(uint16_t));
+  }
+  DrawViewRectangle();
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    if (field.inUse != 0) PlotDot(field.x, field.y, kRadarResourceColour);
+  }
+  const uint32_t player = Editor.CurrentPlayer;
+  if (player >= 1 && player <= kPlayerCount) {
+    const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+    if (start.IsSet()) PlotDot(start.x, start.y, kRadarStartColour);
+  }
+}
+
+void BuildRadarImage() {
+  if (!Surfaces.TileSurface || RadarImages.RadarBaseImage == nullptr) return;
+  Surface& tiles = *Surfaces.TileSurface;
+  const LockedPixels pixels = LockSurface(tiles);
+  BuildRadarImageFrom(pixels.pixels, pixels.pitch);
+  UnlockSurface(tiles);
+}
+
+void UpdateRadar() {
+  if (!Surfaces.RadarBackSurface || RadarImages.RadarWorkImage == nullptr) return;
+  ComposeRadarWorkImage();
+  Surface& radar = *Surfaces.RadarBackSurface;
+  const LockedPixels pixels = LockSurface(radar);
+  const uint32_t width = RadarWidth();
+  const uint32_t height = RadarHeight();
+  for (uint32_t y = 0; y < height; ++y) {
+    std::memcpy(PixelAt(pixels, 0, static_cast<int32_t>(y)),
+                RadarImages.RadarWorkImage + y * kRadarSide, width * sizeof(uint16_t));
+  }
+  UnlockSurface(radar);
+}
+
+}  // namespace tesk

@@ -1,0 +1,46 @@
+#include "terrain/terrain_view.h"
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "platform/debug_output.h"
+#include "render/fatal_exit.h"
+#include "render/surface_set.h"
+#include "terrain/geometry.h"
+#include "terrain/tile_slot.h"
+
+namespace tesk {
+
+namespace {
+
+void BlitOrDie(Surface& dest, const Rect& destRect, const Surface& source, const Rect& sourceRect) {
+  if (Blt(dest, &destRect, source, &sourceRect) == kSurfaceOk) return;
+  OutputDebugText("Unable to do the blit.");
+  FatalExit();
+}
+
+}  // namespace
+
+void DrawTerrainView() {
+  if (!Surfaces.TerrainBackSurface || !Surfaces.TileSurface) return;
+  Surface& view = *Surfaces.TerrainBackSurface;
+  const Surface& tiles = *Surfaces.TileSurface;
+  const ViewOriginPoint origin = Editor.ViewOrigin;
+  for (int32_t r = 0; r < static_cast<int32_t>(kViewRows); ++r) {
+    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
+      // Past the grid ReadTile gives 0: such squares show slot 0.
+      const TileWord tile =
+          ReadTile(static_cast<int32_t>(origin.column) + c, static_cast<int32_t>(origin.row) + r);
+      const int32_t top = 32 * static_cast<int32_t>(DrawnTileSlot(tile));
+      BlitOrDie(view, Rect{32 * c, 32 * r, 32 * c + 32, 32 * r + 32}, tiles,
+                Rect{0, top, 32, top + 32});
+    }
+  }
+}
+
+void CopyTerrainToFrame() {
+  if (!Surfaces.SystemBackSurface || !Surfaces.TerrainBackSurface) return;
+  BlitOrDie(*Surfaces.SystemBackSurface, kVisibleArea, *Surfaces.TerrainBackSurface,
+            Rect{0, 0, kViewWidth, kViewHeight});
+}
+
+}  // namespace tesk

@@ -1,0 +1,29 @@
+#pragma once
+// Hand-made bitmap files and capture helpers for the display and artwork
+// tests.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tesk {
+
+// Writes an uncompressed 24-bit .bmp (rows stored bottom-up, as the format
+// has them); colour(x, y) gives 0xRRGGBB for the pixel x, y from the top.
+void WriteBmp24(const std::filesystem::path& path, uint32_t width, uint32_t height,
+                const std::function<uint32_t(uint32_t x, uint32_t y)>& colour);
+
+// The 24-bit colour that decodes to exactly this 565 pixel.
+uint32_t Rgb888From565(uint16_t pixel);
+
+// The text as a POSIX extended regular expression that matches it literally,
+// for death-test expectations on standard error.
+std::string LiteralPattern(std::string_view text);
+
+// Message box handler for death tests: writes "BOX<caption|text>" to
+// standard error, where the parent can see it.
+void ShowBoxOnStandardError(std::string_view text, std::string_view caption);
+
+}  // namespace tesk

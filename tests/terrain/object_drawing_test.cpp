@@ -1,0 +1,192 @@
+#include "terrain/object_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "support/frame_art_fixture.h"
+
+namespace tesk {
+namespace {
+
+// The frame is filled with one colour, so that every pixel an object writes
+// shows against it.
+constexpr uint16_t kGround = 0x0841;
+
+class ObjectDrawingTest : public FrameArtTest {
+ protected:
+  void SetUp() override {
+    FrameArtTest::SetUp();
+    std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
+              kGround);
+  }
+  // Every frame pixel in the box [x0, x0 + w) x [y0, y0 + h) around an image
+  // placed at view (x, y) equals what `pixel` (offsets into the image) says;
+  // outside the image the ground shows.
+  template <typename Pixel>
+  static void ExpectImageAt(int32_t x, int32_t y, int32_t w, int32_t h, Pixel pixel) {
+    for (int32_t dy = -4; dy < h + 4; ++dy) {
+      for (int32_t dx = -4; dx < w + 4; ++dx) {
+        const bool inside = dx >= 0 && dy >= 0 && dx < w && dy < h;
+        const uint16_t want = inside ? pixel(dx, dy) : kGround;
+        ASSERT_EQ(Frame(x + dx, y + dy), want) << "at " << dx << "," << dy;
+      }
+    }
+  }
+  static uint16_t Keyed(uint16_t image) { return image != 0 ? image : kGround; }
+};
+
+TEST_F(ObjectDrawingTest, VisibilityNearTheViewEdges) {
+  Editor.ViewOrigin = {10, 10};  // L = T = 320
+  struct Case {
+    int32_t x, y;
+    uint32_t w, h;
+    bool visible;
+  };
+  const Case cases[] = {
+      {320 - 63, 400, 128, 128, true},       {320 - 64, 400, 128, 128, false},
+      {320 + 800 + 63, 400, 128, 128, true}, {320 + 800 + 64, 400, 128, 128, false},
+      {400, 320 - 79, 160, 160, true},       {400, 320 - 80, 160, 160, false},
+      {400, 320 + 608 + 79, 160, 160, true}, {400, 320 + 608 + 80, 160, 160, false},
+      {-10, 400, 128, 128, false},  // negative is a large unsigned number
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ObjectVisible(c.x, c.y, c.w, c.h), c.visible) << c.x << "," << c.y;
+  }
+  Editor.ViewOrigin = {0, 0};
+  EXPECT_FALSE(ObjectVisible(-1, 100, 128, 128));
+}
+
+TEST_F(ObjectDrawingTest, ResourceFieldIsCentredAndCutByTheClipper) {
+  PlaceResource(16, 16, 2500, 2500);  // view pixel (16, 16)
+  PlaceResource(400, 300, 2500, 2500);
+  PlaceResource(5000, 5000, 2500, 2500);  // far outside: skipped
+  DrawResourceFields();
+  for (int32_t y = -20; y < 52; ++y) {
+    for (int32_t x = -20; x < 52; ++x) {
+      const bool drawn = x >= 0 && y >= 0 && x < 48 && y < 48;
+      const uint16_t want = drawn ? Keyed(art::ResourcePixel(x + 16, y + 16)) : kGround;
+      ASSERT_EQ(Frame(x, y), want) << x << "," << y;
+    }
+  }
+  ExpectImageAt(368, 268, 64, 64,
+                [](int32_t x, int32_t y) { return Keyed(art::ResourcePixel(x, y)); });
+}
+
+TEST_F(ObjectDrawingTest, DoadsInListOrderWithTheirSpritesAndOffsets) {
+  Editor.ViewOrigin = {1, 1};
+  PlaceDoad(1, 32 * 6, 32 * 8);                 // tree 1: offset (-60, -105), sprite slot 0
+  PlaceDoad(3, 32 * 6 - 60 + 2, 32 * 8 - 105);  // ramp: offset (0, 0), slot 2, over it
+  PlaceDoad(4, 32 * 100, 32 * 100);             // far outside the view
+  DrawDoads();
+  const int32_t x = 32 * 6 - 32 - 60;
+  const int32_t y = 32 * 8 - 32 - 105;
+  ExpectImageAt(x, y, 24, 12, [](int32_t dx, int32_t dy) {
+    if (auto ramp = art::SpritePixel(2, dx - 2, dy)) return *ramp;
+    if (auto tree = art::SpritePixel(0, dx, dy)) return *tree;
+    return kGround;
+  });
+  // A kind whose sprite is missing is not drawn.
+  const auto before = FrameCopy();
+  Sprites.slot[1].reset();
+  ResetDoadList();
+  PlaceDoad(5, 32 * 10, 32 * 10);
+  DrawDoads();
+  EXPECT_TRUE(FrameCopy() == before);
+}
+
+TEST_F(ObjectDrawingTest, OnlyTheCurrentPlayersStartMarker) {
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 3 + 16, 32 * 3 + 16, 25000};
+  PlayerStarts.PlayerStartTable[2] = PlayerStart{32 * 10 + 16, 32 * 6 + 16, 25000};
+  Editor.CurrentPlayer = 3;
+  DrawStartMarker();
+  // Keyed by pairs: a pair with one black pixel is written whole.
+  ExpectImageAt(32 * 10 + 16 - 80, 32 * 6 + 16 - 80, 160, 160, [](int32_t x, int32_t y) {
+    const int32_t pair = x & ~1;
+    const bool bothBlack =
+        art::StartMarkerPixel(pair, y) == 0 && art::StartMarkerPixel(pair + 1, y) == 0;
+    return bothBlack ? kGround : art::StartMarkerPixel(x, y);
+  });
+  EXPECT_EQ(Frame(32 * 3 + 16, 32 * 3 + 16 - 100), kGround);  // player 1's is not drawn
+
+  const auto before = FrameCopy();
+  Editor.CurrentPlayer = 2;  // unset
+  DrawStartMarker();
+  EXPECT_TRUE(FrameCopy() == before);
+}
+
+TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
+  InputLatch.MouseX = 100;  // square at view (96, 32)
+  InputLatch.MouseY = 50;
+  const auto before = FrameCopy();
+  for (const uint32_t mode : {kSelectMode, kTerrainMode}) {
+    Editor.EditMode = mode;
+    DrawDoadPreview();
+    DrawResourcePreview();
+    DrawStartPreview();
+    EXPECT_TRUE(FrameCopy() == before) << mode;
+  }
+
+  Editor.EditMode = kDoadsMode;
+  Editor.CurrentDoadKind = 5;  // tree 2: sprite slot 1, offset (-60, -105)
+  DrawDoadPreview();
+  ExpectImageAt(96 - 60, 32 - 105, 24, 12,
+                [](int32_t x, int32_t y) { return art::SpritePixel(1, x, y).value_or(kGround); });
+
+  Editor.EditMode = kResourceMode;
+  DrawResourcePreview();
+  ExpectImageAt(96 + 16 - 32, 32 + 16 - 32, 64, 64,
+                [](int32_t x, int32_t y) { return Keyed(art::ResourcePixel(x, y)); });
+
+  // A half blend of the whole 160 x 160 marker at view (32, -32).
+  std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
+            kGround);
+  Editor.EditMode = kPlayersMode;
+  DrawStartPreview();
+  ExpectImageAt(32, -32, 160, 160, [](int32_t x, int32_t y) {
+    const uint32_t s = art::StartMarkerPixel(x, y);
+    const uint32_t d = kGround;
+    const uint32_t blue = ((s & 0x1F) + (d & 0x1F)) >> 1;
+    const uint32_t green = (((s >> 5) & 0x3F) + ((d >> 5) & 0x3F)) >> 1;
+    const uint32_t red = ((s >> 11) + (d >> 11)) >> 1;
+    return static_cast<uint16_t>((red << 11) | (green << 5) | blue);
+  });
+}
+
+TEST_F(ObjectDrawingTest, PreviewsOutsideTheFrameAreNotDrawn) {
+  // Mouse words far past the view (as a 16-bit position may be): nothing
+  // is written outside the frame, and nothing inside it.
+  const auto before = FrameCopy();
+  InputLatch.MouseX = 65535;
+  InputLatch.MouseY = 65535;
+  for (const uint32_t mode : {kDoadsMode, kResourceMode, kPlayersMode}) {
+    Editor.EditMode = mode;
+    DrawDoadPreview();
+    DrawResourcePreview();
+    DrawStartPreview();
+  }
+  EXPECT_TRUE(FrameCopy() == before);
+}
+
+TEST_F(ObjectDrawingTest, FailedResourceCopiesEndTheEditor) {
+  PlaceResource(400, 300, 2500, 2500);
+  EXPECT_FATAL(
+      {
+        FailSurfaceCall(SurfaceCall::Blt);
+        DrawResourceFields();
+      },
+      "RES01 BLIT FAILED!");
+  Editor.EditMode = kResourceMode;
+  EXPECT_FATAL(
+      {
+        FailSurfaceCall(SurfaceCall::Blt);
+        DrawResourcePreview();
+      },
+      "SHOW RES01 BLIT FAILED!");
+}
+
+}  // namespace
+}  // namespace tesk
