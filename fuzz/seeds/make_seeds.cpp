@@ -1,7 +1,11 @@
-// Writes the seed corpora of the map-file fuzz targets into the folder named
-// on the command line (fuzz/corpus): sets saved by the real writers, and
-// hand-made files at and past every capacity, truncated headers, odd data
-// offsets and record sizes.
+// Writes the seed corpora of the fuzz targets into the folder named first on
+// the command line (fuzz/corpus), taking the generated artwork from the
+// build root named second: map sets saved by the real writers and hand-made
+// map files at and past every capacity, with truncated headers, odd data
+// offsets and record sizes; the generated sprites and hand-made ones at the
+// edges of their rules; generated bitmaps and the format's other layouts.
+#include <QBuffer>
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +27,7 @@
 #include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "terrain/terrain_image.h"
+#include "tests/support/bmp_variants.h"
 
 namespace {
 using namespace tesk;
@@ -161,6 +166,56 @@ std::string SetInput(const FileSet& set, uint8_t present) {
   return input;
 }
 
+// A .pze file: the length field, frame 0's offset, then its rows.
+struct SpriteRun {
+  uint32_t skip;
+  uint32_t count;  // pixels follow unless count is larger than they may be
+};
+struct SpriteRow {
+  uint32_t row;
+  std::vector<SpriteRun> runs;
+};
+std::string SpriteBytes(const std::vector<SpriteRow>& rows) {
+  std::string frame = Words({static_cast<uint32_t>(rows.size())});
+  for (const SpriteRow& row : rows) {
+    frame += Words({row.row, static_cast<uint32_t>(row.runs.size())});
+    for (const SpriteRun& run : row.runs) {
+      frame += Words({run.skip, run.count});
+      for (uint32_t i = 0; i < run.count && i < 4096; ++i) {
+        frame += static_cast<char>(0x21 + i);
+        frame += static_cast<char>(0x5A);
+      }
+    }
+  }
+  const std::string body = Words({8}) + frame;
+  return Words({static_cast<uint32_t>(4 + body.size())}) + body;
+}
+std::string WithLength(std::string bytes, uint32_t length) {
+  return bytes.replace(0, 4, Words({length}));
+}
+
+// A patterned picture of at most 16 colours, all exact in 565.
+uint32_t Pattern(uint32_t x, uint32_t y) {
+  constexpr std::array<uint32_t, 16> kColours = {
+      0x080808, 0xF80000, 0x00FC00, 0x0000F8, 0xF8FCF8, 0x808080, 0x404040, 0x102030,
+      0xA87868, 0x787878, 0xC0C0C0, 0x383C38, 0xF800F8, 0x00FCF8, 0xF8FC00, 0x282828};
+  return kColours[(x / 4 + 3 * (y / 4)) % kColours.size()];
+}
+std::string PngBytes(uint32_t width, uint32_t height) {
+  QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  picture.fill(0x336699);
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return encoded.toStdString();
+}
+// An input of the bitmap target: the asset size (0 tile, 1 resource image,
+// 2 start marker, 3 rhombus), then the file.
+std::string Asset(char size, const std::string& file) {
+  return std::string(1, size) + file;
+}
+
 struct Corpus {
   fs::path root;
   void Add(std::string_view target, std::string_view name, const std::string& bytes) const {
@@ -170,12 +225,13 @@ struct Corpus {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <corpus folder> <build root with the artwork>\n", argv[0]);
     return 2;
   }
   SetDebugSink([](std::string_view) {});
   const Corpus corpus{argv[1]};
+  const fs::path art = argv[2];
   const fs::path scratch = fs::temp_directory_path() / "tesk_fuzz_seeds";
   fs::create_directories(scratch);
 
@@ -269,6 +325,66 @@ int main(int argc, char** argv) {
     corpus.Add("map_set", "small_header_cut_" + ext, SetInput(cut, 0x1F));
   }
   corpus.Add("map_set", "nothing", SetInput(small, 0));
+
+  // Sprites: the four the editor loads, then the edges of the loader's rules.
+  for (const char* name : {"trees/tree01_565.pze", "trees/tree02_565.pze", "ramp01/ramp01_565.pze",
+                           "ramp02/ramp02_565.pze"}) {
+    const fs::path file = art / "sprites_565" / "doads" / name;
+    corpus.Add("sprite_file", "generated_" + file.stem().string(), Contents(file));
+  }
+  const std::string onePixel = SpriteBytes({{0, {{0, 1}}}});
+  corpus.Add("sprite_file", "one_pixel", onePixel);
+  corpus.Add("sprite_file", "odd_and_empty_runs",
+             SpriteBytes({{3, {{0, 1}, {2, 3}, {5, 0}, {0, 2}}}}));
+  corpus.Add("sprite_file", "rows_repeated_and_unordered",
+             SpriteBytes({{10, {{1, 4}}}, {2, {{0, 5}}}, {10, {{2, 1}}}}));
+  corpus.Add("sprite_file", "whole_extent", SpriteBytes({{0, {{0, 224}}}, {223, {{223, 1}}}}));
+  corpus.Add("sprite_file", "row_past_extent", SpriteBytes({{224, {{0, 1}}}}));
+  corpus.Add("sprite_file", "run_past_extent", SpriteBytes({{0, {{200, 20}, {0, 5}}}}));
+  corpus.Add("sprite_file", "skip_wraps", SpriteBytes({{0, {{0xFFFFFFFFu, 1}}}}));
+  corpus.Add("sprite_file", "count_past_file", SpriteBytes({{0, {{0, 0x7FFFFFFFu}}}}));
+  corpus.Add("sprite_file", "no_rows", SpriteBytes({}));
+  corpus.Add("sprite_file", "no_runs", SpriteBytes({{0, {}}}));
+  corpus.Add("sprite_file", "frame_offset_past_end",
+             onePixel.substr(0, 4) + Words({4096}) + onePixel.substr(8));
+  corpus.Add("sprite_file", "length_below_file", onePixel + "trailing bytes");
+  corpus.Add("sprite_file", "length_above_file",
+             WithLength(onePixel, static_cast<uint32_t>(onePixel.size() + 100)));
+  corpus.Add("sprite_file", "length_only", Words({4}));
+  corpus.Add("sprite_file", "empty", "");
+
+  // Bitmaps: one generated file of each size, the other layouts of the
+  // format, and files the loader must refuse.
+  const auto generated = [&art](const char* path) { return Contents(art / path); };
+  corpus.Add("bitmap_file", "generated_tile", Asset(0, generated("BITMAPS/TILE/TILE005.BMP")));
+  corpus.Add("bitmap_file", "generated_resource",
+             Asset(1, generated("BITMAPS/res01/res010004.bmp")));
+  corpus.Add("bitmap_file", "generated_start_marker",
+             Asset(2, generated("BITMAPS/player_toolbar/player_st_pos_large.bmp")));
+  corpus.Add("bitmap_file", "generated_rhombus",
+             Asset(3, generated("BITMAPS/isometric/romb_green.bmp")));
+  struct Layout {
+    const char* name;
+    BmpVariant variant;
+  };
+  for (const Layout& l :
+       {Layout{"1bit", {1, false, false, false}}, Layout{"4bit", {4, false, false, false}},
+        Layout{"8bit", {8, false, false, false}}, Layout{"8bit_rle", {8, true, false, false}},
+        Layout{"16bit_565", {16, false, false, false}},
+        Layout{"24bit_top_down", {24, false, false, true}},
+        Layout{"32bit", {32, false, false, false}},
+        Layout{"8bit_core_header", {8, false, true, false}}}) {
+    const bool twoColours = l.variant.bitsPerPixel == 1;
+    corpus.Add("bitmap_file", std::string("layout_") + l.name,
+               Asset(0, BmpFileBytes(32, 32, l.variant, [twoColours](uint32_t x, uint32_t y) {
+                       return twoColours ? ((x + y) % 2 ? 0xF8FCF8u : 0u) : Pattern(x, y);
+                     })));
+  }
+  const std::string odd = BmpFileBytes(7, 5, {}, Pattern);
+  corpus.Add("bitmap_file", "odd_size_scaled", Asset(1, odd));
+  corpus.Add("bitmap_file", "cut_in_pixels", Asset(0, odd.substr(0, odd.size() - 1)));
+  corpus.Add("bitmap_file", "cut_in_header", Asset(3, odd.substr(0, 30)));
+  corpus.Add("bitmap_file", "png_under_bitmap_name", Asset(0, PngBytes(32, 32)));
   fs::remove_all(scratch);
   return 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// What the map-file fuzz targets share: a work folder of their own, the
-// editor's seams made quiet, the map every input starts from, and the checks
-// that turn a wrong state into a finding.
+// What the map-file fuzz targets share: the editor's seams made quiet, the
+// map every input starts from, and the checks of the map's state.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,20 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "support/fuzz_files.h"
 #include "tests/support/map_document.h"
 
 namespace tesk::fuzz {
-
-// Stops the run with a message; libFuzzer keeps the input as a finding.
-[[noreturn]] void Fail(std::string_view what);
-inline void Require(bool ok, std::string_view what) {
-  if (!ok) Fail(what);
-}
-
-// A folder of this process (in memory when /dev/shm is there, so that the
-// saves' flushes cost nothing), emptied at start.
-const std::filesystem::path& WorkFolder();
-void WriteInputFile(const std::filesystem::path& path, const uint8_t* data, size_t size);
 
 // Start-up state with a map that has something in every part (a hill, doads,
 // resource fields, start positions), so a part a file leaves alone shows.

@@ -1,4 +1,4 @@
-#include "support/bmp_variants.h"
+#include "bmp_variants.h"
 
 #include <map>
 #include <stdexcept>
