@@ -14,10 +14,10 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "display_with_artwork.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "render/art_loading.h"
 #include "render/asset_table.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -79,10 +79,7 @@ class ArtworkFaultsTest : public ::testing::Test {
   static void StartUp() {
     SetMessageBoxHandler(ShowBoxOnStandardError);
     SetDebugSink([](std::string_view) {});
-    InitDisplay();
-    ClearBackSurface();
-    LoadDoadSprites();
-    LoadBitmapArtwork();
+    StartDisplayWithArtwork();
     BuildStartupMap();
   }
 

@@ -2,14 +2,20 @@
 // 4-byte boundary of its header, and files at and one past every capacity.
 // The open never writes outside the map (the sanitizer build checks), the
 // state stays within what the editor holds, the user is told of exactly the
-// damaged file, and the map saves and reopens as it was opened.
+// damaged file, frames draw the whole view, and the map saves and reopens as
+// it was opened.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../map/map_files_fixture.h"
+#include "app/frame_pipeline.h"
+#include "display_with_artwork.h"
+#include "map/editor_state.h"
 #include "map/map_file_report.h"
 #include "map/map_file_set.h"
 #include "map/open_save.h"
@@ -17,6 +23,7 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "support/map_document.h"
+#include "terrain/radar.h"
 
 namespace tesk {
 namespace {
@@ -85,6 +92,44 @@ class OpenFaultsTest : public MapFilesTest {
     EXPECT_LT(DoadList.LastIndex, kDoadCapacity) << what;
     EXPECT_GE(ResourceList.LastIndex, -1) << what;
     EXPECT_LT(ResourceList.LastIndex, kResourceCapacity) << what;
+  }
+
+  // The opened map draws: with the display and the artwork of start-up, a
+  // frame at the view's start and one at the far corner of the map each
+  // cover the whole view (two frames over different leftovers are equal).
+  static void ExpectFramesRender(const std::string& what) {
+    StartDisplayWithArtwork();
+    AllocateRadarImages();
+    BuildRadarImage();
+    Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = 1;
+    Editor.EditMode = kPlayersMode;  // the start marker and its preview
+    InputLatch.MouseX = 790;
+    InputLatch.MouseY = 600;
+    const ViewOriginPoint corners[] = {
+        {0, 0},
+        {std::max<uint32_t>(Map.MapWidth, 25) - 25, std::max<uint32_t>(Map.MapHeight, 19) - 19}};
+    for (const ViewOriginPoint origin : corners) {
+      Editor.ViewOrigin = origin;
+      Editor.ViewDirty = 1;
+      std::vector<uint16_t> frames[2];
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(BltFill(*Surfaces.SystemBackSurface, &kVisibleArea, i == 0 ? 0x1234 : 0xEDCB),
+                  kSurfaceOk);
+        RunFrame();
+        frames[i] = VisibleArea();
+      }
+      EXPECT_TRUE(frames[0] == frames[1]) << what << ": the view at " << origin.column << ", "
+                                          << origin.row << " keeps pixels of the frame before";
+    }
+  }
+  static std::vector<uint16_t> VisibleArea() {
+    const Surface& frame = *Surfaces.SystemBackSurface;
+    std::vector<uint16_t> pixels;
+    for (int32_t y = kVisibleArea.top; y < kVisibleArea.bottom; ++y) {
+      const auto row = frame.memory.begin() + y * (frame.pitch / 2);
+      pixels.insert(pixels.end(), row + kVisibleArea.left, row + kVisibleArea.right);
+    }
+    return pixels;
   }
 
   // The map that was opened saves under a new name without a message, and
@@ -164,6 +209,7 @@ TEST_F(OpenFaultsTest, AMissingEmptyOrCutFileKeepsItsPartAndTellsTheUser) {
           EXPECT_EQ(std::memcmp(&PlayerStarts, &previous.starts, sizeof PlayerStarts), 0) << what;
           break;
       }
+      ExpectFramesRender(what);
       ExpectSaveAndReopenKeepTheMap(damaged != kIsoTiles || headerRead, what);
     }
   }
@@ -240,6 +286,7 @@ TEST_F(OpenFaultsTest, FilesAtAndPastEveryCapacityOpenWithinTheMap) {
         EXPECT_EQ(Map.MapHeight, 256u) << c.name;
         break;
     }
+    ExpectFramesRender(c.name);
     ExpectSaveAndReopenKeepTheMap(true, c.name);
   }
 }
