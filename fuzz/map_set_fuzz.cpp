@@ -1,11 +1,13 @@
 // A whole set opened with the File menu's command: the input is split into
-// the five files, some of which may be missing. The set is then saved under
-// another name and opened again; what a complete set reads back is what the
-// first open gave.
+// the five files, some of which may be missing. Frames of the opened map are
+// drawn with the generated artwork. The set is then saved under another name
+// and opened again; what a complete set reads back is what the first open
+// gave.
 //
 // Input: one byte whose bits 0 to 4 say which of .terrain, .isotiles,
-// .doads, .resources and .players exist, then their bytes in that order,
-// separated by "TESKNEXT".
+// .doads, .resources and .players exist and whose bits 5 to 7 choose the
+// mode of the frames, then the files' bytes in that order, separated by
+// "TESKNEXT".
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto pieces =
       SplitInFive(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
+  StartDisplayOnce();
   StartFromBaseline();
   const fs::path input = WorkFolder() / "set";
   for (size_t i = 0; i < kReadOrder.size(); ++i) {
@@ -77,6 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const size_t firstFailures = OpenSet(input);
   TakeMapDocument(first);
+  RequireFramesRender(present >> 5);
+  // The frames changed only the view and the editor's choices.
+  TakeMapDocument(second);
+  RequireSameMapDocument(first, second, "frames with no input");
   // Without an .isotiles file (or with one shorter than its header) the
   // open shows the .terrain file's tiles uncomposed; a saved set always has
   // cells, so its reopening composes them.

@@ -1,7 +1,12 @@
 #include "support/map_fuzzing.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/frame_pipeline.h"
 #include "app/startup_state.h"
 #include "map/document.h"
+#include "map/editor_state.h"
 #include "map/map_file_report.h"
 #include "map/map_file_set.h"
 #include "platform/debug_output.h"
@@ -9,7 +14,12 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/window_caption.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
+#include "terrain/radar.h"
 #include "terrain/terrain_image.h"
+#include "tests/support/display_with_artwork.h"
+#include "tests/support/whole_frame.h"
 
 namespace tesk::fuzz {
 namespace fs = std::filesystem;
@@ -57,7 +67,11 @@ const MapDocument& Baseline() {
 
 void StartFromBaseline() {
   const MapDocument& baseline = Baseline();
+  SurfaceSet display = std::move(Surfaces);
+  SpriteSlots sprites = std::move(Sprites);
   ResetEditorToStartupState();
+  Surfaces = std::move(display);
+  Sprites = std::move(sprites);
   FailFileWritesAfter(-1);
   Grids = baseline.grids;
   Map = baseline.map;
@@ -98,6 +112,34 @@ void RequireConsistentMap() {
   for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
     Require(DoadList.records[static_cast<size_t>(i)].inUse == 1, "a listed doad not in use");
   }
+}
+
+void StartDisplayOnce() {
+  Baseline();  // its start-up state would release the display
+  if (Surfaces.SystemBackSurface) return;
+  fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
+  StartDisplayWithArtwork();
+  AllocateRadarImages();
+}
+
+void RequireFramesRender(uint8_t choice) {
+  Require(Surfaces.SystemBackSurface != nullptr, "no display");
+  Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = 1;
+  Editor.EditMode = choice % 5;
+  Editor.CurrentPlayer = 1 + choice % 8;
+  InputLatch.MouseX = 799;
+  InputLatch.MouseY = 607;
+  BuildRadarImage();
+  const ViewOriginPoint corners[] = {
+      {0, 0},
+      {std::max<uint32_t>(Map.MapWidth, 25) - 25, std::max<uint32_t>(Map.MapHeight, 19) - 19}};
+  for (const ViewOriginPoint origin : corners) {
+    Editor.ViewOrigin = origin;
+    Editor.ViewDirty = 1;
+    Require(FramesDrawTheWholeView(), "a frame left pixels of the view undrawn");
+  }
+  Editor.TextOverlayOn = 1;
+  RunFrame();
 }
 
 void SaveSetAs(const fs::path& base) {

@@ -29,6 +29,15 @@ void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::str
 // Sizes, lists and the altitude range within what the editor can hold.
 void RequireConsistentMap();
 
+// The display and the generated artwork of the build this program belongs
+// to (beside its bin/), loaded once and kept by StartFromBaseline, as the
+// editor keeps them for its whole run.
+void StartDisplayOnce();
+// Frames of the current map with every overlay and the preview of the mode
+// that choice picks, at the view's start and at the far corner of the map:
+// each draws the whole view; then one frame with the text overlay.
+void RequireFramesRender(uint8_t choice);
+
 // Writes the map as the set base with the real writers and requires every
 // file to be written.
 void SaveSetAs(const std::filesystem::path& base);

@@ -14,7 +14,6 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "display_with_artwork.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -22,6 +21,7 @@
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
 #include "support/bitmap_files.h"
+#include "support/display_with_artwork.h"
 
 namespace tesk {
 namespace {

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "../map/map_files_fixture.h"
-#include "app/frame_pipeline.h"
-#include "display_with_artwork.h"
 #include "map/editor_state.h"
 #include "map/map_file_report.h"
 #include "map/map_file_set.h"
@@ -22,7 +20,9 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "support/display_with_artwork.h"
 #include "support/map_document.h"
+#include "support/whole_frame.h"
 #include "terrain/radar.h"
 
 namespace tesk {
@@ -111,25 +111,9 @@ class OpenFaultsTest : public MapFilesTest {
     for (const ViewOriginPoint origin : corners) {
       Editor.ViewOrigin = origin;
       Editor.ViewDirty = 1;
-      std::vector<uint16_t> frames[2];
-      for (int i = 0; i < 2; ++i) {
-        ASSERT_EQ(BltFill(*Surfaces.SystemBackSurface, &kVisibleArea, i == 0 ? 0x1234 : 0xEDCB),
-                  kSurfaceOk);
-        RunFrame();
-        frames[i] = VisibleArea();
-      }
-      EXPECT_TRUE(frames[0] == frames[1]) << what << ": the view at " << origin.column << ", "
-                                          << origin.row << " keeps pixels of the frame before";
+      EXPECT_TRUE(FramesDrawTheWholeView()) << what << ": the view at " << origin.column << ", "
+                                            << origin.row << " keeps pixels of the frame before";
     }
-  }
-  static std::vector<uint16_t> VisibleArea() {
-    const Surface& frame = *Surfaces.SystemBackSurface;
-    std::vector<uint16_t> pixels;
-    for (int32_t y = kVisibleArea.top; y < kVisibleArea.bottom; ++y) {
-      const auto row = frame.memory.begin() + y * (frame.pitch / 2);
-      pixels.insert(pixels.end(), row + kVisibleArea.left, row + kVisibleArea.right);
-    }
-    return pixels;
   }
 
   // The map that was opened saves under a new name without a message, and

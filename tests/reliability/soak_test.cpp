@@ -22,7 +22,6 @@
 #include "app/frame_pipeline.h"
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "display_with_artwork.h"
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/map_file_report.h"
@@ -33,6 +32,7 @@
 #include "platform/key_state.h"
 #include "platform/message_box.h"
 #include "platform/window_caption.h"
+#include "support/display_with_artwork.h"
 #include "support/map_document.h"
 #include "terrain/geometry.h"
 
