@@ -40,11 +40,11 @@ namespace tesk {
 namespace {
 namespace fs = std::filesystem;
 
-// 200,000 frames; the sanitizer build runs 15,000 to stay within its time.
+// 200,000 frames; the sanitizer build runs 40,000 to stay within its time.
 // TESK_SOAK_FRAMES sets another count.
 uint32_t FramesToDrive() {
   if (const char* frames = std::getenv("TESK_SOAK_FRAMES")) return std::stoul(frames);
-  return std::getenv("TESK_SANITIZER_BUILD") != nullptr ? 15000 : 200000;
+  return std::getenv("TESK_SANITIZER_BUILD") != nullptr ? 40000 : 200000;
 }
 constexpr uint32_t kSaveEvery = 4000;
 constexpr uint32_t kNewMapEvery = 25000;
