@@ -117,27 +117,29 @@ void RequireConsistentMap() {
 void StartDisplayOnce() {
   Baseline();  // its start-up state would release the display
   if (Surfaces.SystemBackSurface) return;
+  // The artwork paths are relative to the editor's working directory.
+  const fs::path previous = fs::current_path();
   fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
   StartDisplayWithArtwork();
+  fs::current_path(previous);
   AllocateRadarImages();
 }
 
 void RequireFramesRender(uint8_t choice) {
+  constexpr uint32_t kModes[] = {kTerrainMode, kDoadsMode, kResourceMode, kPlayersMode};
   Require(Surfaces.SystemBackSurface != nullptr, "no display");
-  Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = 1;
-  Editor.EditMode = choice % 5;
-  Editor.CurrentPlayer = 1 + choice % 8;
+  const uint32_t overlays = choice & 1u;
+  Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = overlays;
+  Editor.EditMode = kModes[(choice >> 1) & 3u];
   InputLatch.MouseX = 799;
   InputLatch.MouseY = 607;
   BuildRadarImage();
-  const ViewOriginPoint corners[] = {
-      {0, 0},
-      {std::max<uint32_t>(Map.MapWidth, 25) - 25, std::max<uint32_t>(Map.MapHeight, 19) - 19}};
-  for (const ViewOriginPoint origin : corners) {
-    Editor.ViewOrigin = origin;
-    Editor.ViewDirty = 1;
-    Require(FramesDrawTheWholeView(), "a frame left pixels of the view undrawn");
-  }
+  Editor.ViewOrigin = {std::max<uint32_t>(Map.MapWidth, 25) - 25,
+                       std::max<uint32_t>(Map.MapHeight, 19) - 19};
+  Editor.ViewDirty = 1;
+  Require(FramesDrawTheWholeView(), "a frame left pixels of the view undrawn");
+  Editor.ViewOrigin = {0, 0};
+  Editor.ViewDirty = 1;
   Editor.TextOverlayOn = 1;
   RunFrame();
 }

@@ -33,9 +33,10 @@ void RequireConsistentMap();
 // to (beside its bin/), loaded once and kept by StartFromBaseline, as the
 // editor keeps them for its whole run.
 void StartDisplayOnce();
-// Frames of the current map with every overlay and the preview of the mode
-// that choice picks, at the view's start and at the far corner of the map:
-// each draws the whole view; then one frame with the text overlay.
+// Frames of the current map, with or without the overlays (bit 0 of choice)
+// and with the preview of the mode bits 1 and 2 pick: at the far corner of
+// the map they draw the whole view; then one at the view's start with the
+// text overlay.
 void RequireFramesRender(uint8_t choice);
 
 // Writes the map as the set base with the real writers and requires every
