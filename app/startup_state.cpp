@@ -1,6 +1,7 @@
 #include "app/startup_state.h"
 
 #include "app/frame_timer.h"
+#include "app/shell_state.h"
 #include "map/document.h"
 #include "map/editor_state.h"
 #include "map/grids.h"
@@ -28,6 +29,7 @@ void ResetEditorToStartupState() {
   ResetSpriteSlots();
   ResetFrameTimer();
   ResetHeldKeys();
+  ResetShellState();
 }
 
 }  // namespace tesk

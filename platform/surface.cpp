@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/pixel_vectors.h"
+
 namespace tesk {
 namespace {
 
@@ -17,8 +19,8 @@ constexpr uint64_t kMaxSurfaceBytes = 64u << 20;
 constexpr size_t kSurfaceCallKinds = static_cast<size_t>(SurfaceCall::ColorKey) + 1;
 
 struct SurfaceFailureState {
-  // Per SurfaceCall: successful calls left before the failing one; -1 none.
-  std::array<int64_t, kSurfaceCallKinds> successesLeft = {-1, -1, -1, -1, -1, -1};
+  // Per SurfaceCall: calls left before the failing one; -1 none.
+  std::array<int64_t, kSurfaceCallKinds> callsLeft = {-1, -1, -1, -1, -1, -1};
 };
 SurfaceFailureState Failures;
 
@@ -48,11 +50,12 @@ bool Busy(const Surface& s) {
   return s.locked || s.contextHeld;
 }
 
-uint16_t* Row(Surface& s, int64_t y) {
-  return s.memory.data() + y * (s.pitch / 2);
+// The byte address of pixel (x, y).
+uint8_t* PixelBytes(Surface& s, int64_t x, int64_t y) {
+  return reinterpret_cast<uint8_t*>(s.memory.data()) + y * s.pitch + x * 2;
 }
-const uint16_t* Row(const Surface& s, int64_t y) {
-  return s.memory.data() + y * (s.pitch / 2);
+const uint8_t* PixelBytes(const Surface& s, int64_t x, int64_t y) {
+  return reinterpret_cast<const uint8_t*>(s.memory.data()) + y * s.pitch + x * 2;
 }
 
 // The part of the destination a copy or fill writes, and the source pixel
@@ -81,9 +84,12 @@ uint32_t Place(const Surface& dest, const Rect* destRect, const Surface* source,
     Span bound = WholeSurface(dest);
     if (dest.clipper->hasClipList) bound = Intersect(bound, ToSpan(dest.clipper->clipRect));
     cut = Intersect(wanted, bound);
-    if (Inverted(cut)) cut.right = cut.left, cut.bottom = cut.top;
   } else if (!Inside(wanted, dest)) {
     return kSurfaceErrorInvalidRect;
+  }
+  if (cut.right <= cut.left || cut.bottom <= cut.top) {
+    placement = Placement{};  // nothing to write
+    return kSurfaceOk;
   }
   placement.dest = cut;
   placement.sourceX = from.left + (cut.left - wanted.left);
@@ -91,10 +97,46 @@ uint32_t Place(const Surface& dest, const Rect* destRect, const Surface* source,
   return kSurfaceOk;
 }
 
+// Sixteen pixels per step without a branch per pixel, then the rest.
+void CopyRowKeyed(uint8_t* to, const uint8_t* from, size_t bytes, uint16_t key) {
+  TransformRow<PixelVector, 2>(
+      from, to, bytes,
+      [key](PixelVector s, PixelVector d) { return Select(LanesEqual(s, key), d, s); },
+      [key](const uint8_t* s, uint8_t* d) {
+        uint16_t pixel;
+        std::memcpy(&pixel, s, 2);
+        if (pixel != key) std::memcpy(d, &pixel, 2);
+      });
+}
+
+void FillRow(uint16_t* to, int64_t width, uint16_t colour) {
+  const PixelVector colours = PixelVector{} + colour;
+  int64_t x = 0;
+  for (; x + 8 <= width; x += 8) StoreVector(to + x, colours);
+  for (; x < width; ++x) to[x] = colour;
+}
+
 uint32_t CheckCopy(Surface& dest, const Surface& source) {
   if (SurfaceCallFails(SurfaceCall::Blt)) return kSurfaceErrorInjected;
   if (&dest == &source) return kSurfaceErrorSameSurface;
   if (Busy(dest) || Busy(source)) return kSurfaceErrorBusy;
+  return kSurfaceOk;
+}
+
+// Places the copy, then runs copyRow(to, from, bytes) on each of its rows.
+template <typename RowCopy>
+uint32_t CopyRows(Surface& dest, const Rect* destRect, const Surface& source,
+                  const Rect* sourceRect, RowCopy copyRow) {
+  Placement p;
+  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
+    return result;
+  }
+  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
+  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
+  const uint8_t* from = PixelBytes(source, p.sourceX, p.sourceY);
+  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch, from += source.pitch) {
+    copyRow(to, from, bytes);
+  }
   return kSurfaceOk;
 }
 
@@ -135,36 +177,19 @@ uint32_t SetColorKey(Surface& surface, uint16_t key) {
 
 uint32_t Blt(Surface& dest, const Rect* destRect, const Surface& source, const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
-  Placement p;
-  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
-    return result;
-  }
-  const size_t bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y) {
-    std::memcpy(Row(dest, y) + p.dest.left, Row(source, p.sourceY + (y - p.dest.top)) + p.sourceX,
-                bytes);
-  }
-  return kSurfaceOk;
+  return CopyRows(
+      dest, destRect, source, sourceRect,
+      [](uint8_t* to, const uint8_t* from, size_t bytes) { std::memcpy(to, from, bytes); });
 }
 
 uint32_t BltKeyed(Surface& dest, const Rect* destRect, const Surface& source,
                   const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
   if (!source.hasColorKey) return kSurfaceErrorNoColorKey;
-  Placement p;
-  if (const uint32_t result = Place(dest, destRect, &source, sourceRect, p); result != kSurfaceOk) {
-    return result;
-  }
-  const uint16_t key = source.colorKey;
-  const int64_t width = p.dest.right - p.dest.left;
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y) {
-    uint16_t* to = Row(dest, y) + p.dest.left;
-    const uint16_t* from = Row(source, p.sourceY + (y - p.dest.top)) + p.sourceX;
-    for (int64_t x = 0; x < width; ++x) {
-      to[x] = from[x] == key ? to[x] : from[x];
-    }
-  }
-  return kSurfaceOk;
+  return CopyRows(dest, destRect, source, sourceRect,
+                  [key = source.colorKey](uint8_t* to, const uint8_t* from, size_t bytes) {
+                    CopyRowKeyed(to, from, bytes, key);
+                  });
 }
 
 uint32_t BltFill(Surface& dest, const Rect* destRect, uint16_t colour) {
@@ -174,8 +199,10 @@ uint32_t BltFill(Surface& dest, const Rect* destRect, uint16_t colour) {
   if (const uint32_t result = Place(dest, destRect, nullptr, nullptr, p); result != kSurfaceOk) {
     return result;
   }
-  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y) {
-    std::fill(Row(dest, y) + p.dest.left, Row(dest, y) + p.dest.right, colour);
+  const int64_t width = p.dest.right - p.dest.left;
+  uint8_t* to = PixelBytes(dest, p.dest.left, p.dest.top);
+  for (int64_t y = p.dest.top; y < p.dest.bottom; ++y, to += dest.pitch) {
+    FillRow(reinterpret_cast<uint16_t*>(to), width, colour);
   }
   return kSurfaceOk;
 }
@@ -196,8 +223,8 @@ uint32_t Unlock(Surface& surface) {
   return kSurfaceOk;
 }
 
-void FailSurfaceCall(SurfaceCall call, uint32_t successes) {
-  Failures.successesLeft[static_cast<size_t>(call)] = successes;
+void FailSurfaceCall(SurfaceCall call, uint32_t callsBefore) {
+  Failures.callsLeft[static_cast<size_t>(call)] = callsBefore;
 }
 
 void ResetSurfaceFailures() {
@@ -205,10 +232,9 @@ void ResetSurfaceFailures() {
 }
 
 bool SurfaceCallFails(SurfaceCall call) {
-  int64_t& left = Failures.successesLeft[static_cast<size_t>(call)];
+  int64_t& left = Failures.callsLeft[static_cast<size_t>(call)];
   if (left < 0) return false;
-  if (left-- == 0) return true;
-  return false;
+  return left-- == 0;
 }
 
 }  // namespace tesk

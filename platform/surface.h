@@ -9,8 +9,10 @@
 // Every operation returns a result code, 0 on success. A test hook makes a
 // chosen operation fail, so the callers' failure paths can be run.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace tesk {
@@ -103,9 +105,9 @@ inline uint16_t* PixelAt(const LockedPixels& locked, int32_t x, int32_t y) {
 // The operations the failure hook can target.
 enum class SurfaceCall { Create, Blt, Lock, Unlock, Context, ColorKey };
 
-// Test hook: the call of this kind that follows `successes` more successful
-// ones fails with kSurfaceErrorInjected (once).
-void FailSurfaceCall(SurfaceCall call, uint32_t successes = 0);
+// Test hook: of the calls of this kind from now on, the one that comes after
+// callsBefore others fails with kSurfaceErrorInjected (once).
+void FailSurfaceCall(SurfaceCall call, uint32_t callsBefore = 0);
 // Clears every pending failure.
 void ResetSurfaceFailures();
 // Used by the backend's drawing context: true when the hook makes this call fail.

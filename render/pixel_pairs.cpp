@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/pixel_vectors.h"
+
 namespace tesk {
 namespace {
 
@@ -25,25 +27,26 @@ void WritePair(uint8_t* at, uint32_t pair) {
   std::memcpy(at, &pair, sizeof pair);
 }
 
-// Both pixels of a pair at once: each channel's lowest bit is dropped before
-// halving (so nothing shifts into the neighbouring channel), and added back
-// when both sides had it, which gives (source + dest) >> 1 per channel.
+// Both pixels of a pair at once, per channel: (s + d) >> 1 is the bits both
+// have plus half of the bits only one has. The lowest bit of each channel is
+// cleared before halving, so nothing shifts into the channel below.
 constexpr uint32_t kAboveChannelLowBits = 0xF7DEF7DE;
-constexpr uint32_t kChannelLowBits = 0x08210821;
-uint32_t HalfSum(uint32_t s, uint32_t d) {
-  return ((s & kAboveChannelLowBits) >> 1) + ((d & kAboveChannelLowBits) >> 1) +
-         (s & d & kChannelLowBits);
+template <typename Pairs>  // one pair, or a PairVector of four
+Pairs HalfSum(Pairs s, Pairs d) {
+  return (s & d) + (((s ^ d) & kAboveChannelLowBits) >> 1);
 }
 
-// Runs op over the pixel pairs of the rectangle, row by row.
-template <typename PairOp>
+// Runs the operation over the pixel pairs of the rectangle, row by row:
+// four pairs at a time (vectorOp) and then the remaining ones (pairOp). Both
+// give the same result; the vector form has no branch per pair.
+template <typename VectorOp, typename PairOp>
 void ForEachPair(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, int32_t destPitch,
-                 const Rect& sourceRect, int32_t x, int32_t y, PairOp op) {
+                 const Rect& sourceRect, int32_t x, int32_t y, VectorOp vectorOp, PairOp pairOp) {
   const int32_t pairs = (sourceRect.right - sourceRect.left) / 2;
   for (int32_t row = 0; row < sourceRect.bottom - sourceRect.top; ++row) {
     const uint8_t* s = RowStart(source, sourcePitch, sourceRect.left, sourceRect.top + row);
     uint8_t* d = RowStart(dest, destPitch, x, y + row);
-    for (int32_t i = 0; i < pairs; ++i, s += 4, d += 4) op(s, d);
+    TransformRow<PairVector, 4>(s, d, static_cast<size_t>(pairs) * 4, vectorOp, pairOp);
   }
 }
 
@@ -51,17 +54,20 @@ void ForEachPair(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, in
 
 void CopyRectKeyed(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, int32_t destPitch,
                    const Rect& sourceRect, int32_t x, int32_t y) {
-  ForEachPair(source, sourcePitch, dest, destPitch, sourceRect, x, y,
-              [](const uint8_t* s, uint8_t* d) {
-                const uint32_t pair = ReadPair(s);
-                if (pair != 0) WritePair(d, pair);
-              });
+  ForEachPair(
+      source, sourcePitch, dest, destPitch, sourceRect, x, y,
+      [](PairVector s, PairVector d) { return Select(LanesEqual(s, 0u), d, s); },
+      [](const uint8_t* s, uint8_t* d) {
+        const uint32_t pair = ReadPair(s);
+        if (pair != 0) WritePair(d, pair);
+      });
 }
 
 void BlendRectHalf(const uint16_t* source, int32_t sourcePitch, uint16_t* dest, int32_t destPitch,
                    const Rect& sourceRect, int32_t x, int32_t y) {
   ForEachPair(
       source, sourcePitch, dest, destPitch, sourceRect, x, y,
+      [](PairVector s, PairVector d) { return HalfSum(s, d); },
       [](const uint8_t* s, uint8_t* d) { WritePair(d, HalfSum(ReadPair(s), ReadPair(d))); });
 }
 

@@ -38,7 +38,9 @@ bool ReadWholeSprite(FileReader& reader, uint32_t count, std::vector<uint8_t>& b
 // Walks frame 0 with every read bounded by the block: the frame offset, the
 // row and run records and the pixels lie inside it, the counts are at least
 // 1, and every row and run lies within the extent limit of the origin.
-bool ValidSprite(const std::vector<uint8_t>& bytes) {
+// Records the extent in the sprite.
+bool CheckSprite(RleSprite& sprite) {
+  const std::vector<uint8_t>& bytes = sprite.bytes;
   const auto field = [&bytes](uint64_t at, uint32_t& value) {
     if (at + 4 > bytes.size()) return false;
     value = Read32(bytes.data() + at);
@@ -61,8 +63,33 @@ bool ValidSprite(const std::vector<uint8_t>& bytes) {
       at += 8 + uint64_t{count} * 2;
       if (end > kSpriteExtentLimit || at > bytes.size()) return false;
     }
+    sprite.width = std::max(sprite.width, static_cast<uint32_t>(end));
+    sprite.height = std::max(sprite.height, row + 1);
   }
   return true;
+}
+
+// Copies one run. Runs are short, so below 256 bytes the copy is made of
+// 16-byte moves (the last one overlapping the one before) instead of a
+// library call; short tails use two overlapping moves of 8, 4 or 2 bytes.
+template <size_t Size>
+void CopyEnds(uint8_t* to, const uint8_t* from, size_t bytes) {
+  std::memcpy(to, from, Size);
+  std::memcpy(to + bytes - Size, from + bytes - Size, Size);
+}
+void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes) {
+  if (bytes >= 256) {
+    std::memcpy(to, from, bytes);
+  } else if (bytes >= 16) {
+    for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+  } else if (bytes >= 8) {
+    CopyEnds<8>(to, from, bytes);
+  } else if (bytes >= 4) {
+    CopyEnds<4>(to, from, bytes);
+  } else if (bytes == 2) {
+    std::memcpy(to, from, 2);
+  }
 }
 
 void ReportWithPath(std::string_view text, std::string_view path) {
@@ -84,7 +111,7 @@ std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
                     ReadWholeSprite(reader, Read32(field), sprite->bytes);
   CloseFile(reader);
   if (!read) return nullptr;
-  if (!ValidSprite(sprite->bytes)) {
+  if (!CheckSprite(*sprite)) {
     ReportWithPath("\r\nInvalid rle file:", path);
     return nullptr;
   }
@@ -105,7 +132,7 @@ void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSp
       write += size_t{Read32(at)} * 2;
       const size_t bytes = size_t{Read32(at + 4)} * 2;
       at += 8;
-      std::memcpy(write, at, bytes);
+      CopyRun(write, at, bytes);
       at += bytes;
       write += bytes;
     }
@@ -117,8 +144,9 @@ void ResetSpriteSlots() {
 }
 
 void LoadDoadSprites() {
-  for (size_t i = 0; i < kSpriteFiles.size(); ++i)
+  for (size_t i = 0; i < kSpriteFiles.size(); ++i) {
     Sprites.slot[i] = LoadSpriteFile(kSpriteFiles[i]);
+  }
 }
 
 }  // namespace tesk

@@ -24,6 +24,10 @@ inline constexpr uint32_t kSpriteExtentLimit = 224;
 // and row lies inside the bytes and the extent limit.
 struct RleSprite {
   std::vector<uint8_t> bytes;
+  // What frame 0 covers right of and below its origin: the furthest run end
+  // and the lowest row + 1.
+  uint32_t width = 0;
+  uint32_t height = 0;
 };
 
 // Reads and checks a sprite file. Returns nothing when the file cannot be
@@ -33,7 +37,8 @@ struct RleSprite {
 std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path);
 
 // Draws frame 0 with its origin at pixel (x, y) of locked pixels; copies the
-// opaque runs as they are, without clipping.
+// opaque runs as they are, without clipping: the caller keeps the sprite's
+// width x height from (x, y) inside the locked surface.
 void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSprite& sprite);
 
 enum SpriteSlot { Tree01Sprite, Tree02Sprite, Ramp01Sprite, Ramp02Sprite, kSpriteSlotCount };

@@ -15,10 +15,8 @@
 namespace tesk {
 
 inline constexpr int32_t kGuardBand = 224;
-inline constexpr int32_t kViewWidth = 800;
-inline constexpr int32_t kViewHeight = 608;
-inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + kViewWidth,
-                                      kGuardBand + kViewHeight};
+// The 800 x 608 view inside the guard band.
+inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + 800, kGuardBand + 608};
 
 inline constexpr uint32_t kTerrainBackWidth = 800, kTerrainBackHeight = 608;
 inline constexpr uint32_t kSystemBackWidth = 1248, kSystemBackHeight = 1056;

@@ -70,9 +70,8 @@ using PairOperation = void (*)(const uint16_t*, int32_t, uint16_t*, int32_t, con
 
 // The 160 x 160 start marker to surface pixel (x, y) with a pixel-pair
 // operation, both surfaces locked for the time of it.
-void DrawStartImage(PairOperation operation, int32_t x, int32_t y) {
+void DrawStartImage(PairOperation operation, Surface& marker, int32_t x, int32_t y) {
   if (!BlockFitsFrame(x, y, kStartMarkerSide, kStartMarkerSide)) return;
-  Surface& marker = *Surfaces.PlayerStartLargeSurface;
   Surface& frame = *Surfaces.SystemBackSurface;
   const LockedPixels source = LockSurface(marker);
   const LockedPixels dest = LockSurface(frame);
@@ -123,11 +122,14 @@ void DrawDoads() {
 }
 
 void DrawStartMarker() {
-  const uint32_t player = Editor.CurrentPlayer;
+  DrawPlayerStartMarker(Editor.CurrentPlayer, *Surfaces.PlayerStartLargeSurface);
+}
+
+void DrawPlayerStartMarker(uint32_t player, Surface& marker) {
   if (player < 1 || player > kPlayerCount) return;
   const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
   if (!start.IsSet() || !ObjectVisible(start.x, start.y, 160, 160)) return;
-  DrawStartImage(&CopyRectKeyed, FrameX(start.x) - 80, FrameY(start.y) - 80);
+  DrawStartImage(&CopyRectKeyed, marker, FrameX(start.x) - 80, FrameY(start.y) - 80);
 }
 
 void DrawDoadPreview() {
@@ -144,8 +146,8 @@ void DrawResourcePreview() {
 
 void DrawStartPreview() {
   if (Editor.EditMode != kPlayersMode) return;
-  DrawStartImage(&BlendRectHalf, MouseSquareX() + kGuardBand - 64,
-                 MouseSquareY() + kGuardBand - 64);
+  DrawStartImage(&BlendRectHalf, *Surfaces.PlayerStartLargeSurface,
+                 MouseSquareX() + kGuardBand - 64, MouseSquareY() + kGuardBand - 64);
 }
 
 }  // namespace tesk

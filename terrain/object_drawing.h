@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
+
 namespace tesk {
 
 // True when an object at map pixel (x, y) of size w x h is near the view:
@@ -14,7 +16,11 @@ bool ObjectVisible(int32_t x, int32_t y, uint32_t w, uint32_t h);
 
 void DrawResourceFields();
 void DrawDoads();
+// The start marker of CurrentPlayer, from PlayerStartLargeSurface.
 void DrawStartMarker();
+// The start marker of a player (1 to 8) with the given 160 x 160 marker
+// image, keyed as PlayerStartLargeSurface is; nothing for an unset start.
+void DrawPlayerStartMarker(uint32_t player, Surface& marker);
 
 // Each only in its own mode: Doads, Resource, Players.
 void DrawDoadPreview();

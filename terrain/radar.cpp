@@ -101,24 +101,44 @@ void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch) {
   }
 }
 
-void ComposeRadarWorkImage() {
-  if (RadarImages.RadarBaseImage == nullptr || RadarImages.RadarWorkImage == nullptr) return;
+namespace {
+// The work image starts as the base image, then takes the dots.
+void CopyBaseToWorkImage() {
   const uint32_t width = RadarWidth();
   const uint32_t height = RadarHeight();
   for (uint32_t y = 0; y < height; ++y) {
     std::memcpy(RadarImages.RadarWorkImage + y * kRadarSide,
                 RadarImages.RadarBaseImage + y * kRadarSide, width * sizeof(uint16_t));
   }
-  DrawViewRectangle();
+}
+
+void PlotResourceDots() {
   for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
     const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
     if (field.inUse != 0) PlotDot(field.x, field.y, kRadarResourceColour);
   }
-  const uint32_t player = Editor.CurrentPlayer;
-  if (player >= 1 && player <= kPlayerCount) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
-    if (start.IsSet()) PlotDot(start.x, start.y, kRadarStartColour);
-  }
+}
+
+void PlotStartDot(uint32_t player) {
+  if (player < 1 || player > kPlayerCount) return;
+  const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+  if (start.IsSet()) PlotDot(start.x, start.y, kRadarStartColour);
+}
+}  // namespace
+
+void ComposeRadarWorkImage() {
+  if (RadarImages.RadarBaseImage == nullptr || RadarImages.RadarWorkImage == nullptr) return;
+  CopyBaseToWorkImage();
+  DrawViewRectangle();
+  PlotResourceDots();
+  PlotStartDot(Editor.CurrentPlayer);
+}
+
+void ComposeWholeMapRadarImage() {
+  if (RadarImages.RadarBaseImage == nullptr || RadarImages.RadarWorkImage == nullptr) return;
+  CopyBaseToWorkImage();
+  PlotResourceDots();
+  for (uint32_t player = 1; player <= kPlayerCount; ++player) PlotStartDot(player);
 }
 
 void BuildRadarImage() {

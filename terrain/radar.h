@@ -47,6 +47,10 @@ void BuildRadarImage();
 // of the resource fields in use and the start dot of CurrentPlayer. Nothing is
 // written outside the image.
 void ComposeRadarWorkImage();
+// The work image as a picture of the whole map: the base image with the dots
+// of the resource fields in use and the start dots of all eight players, and
+// no view rectangle.
+void ComposeWholeMapRadarImage();
 // Every frame: ComposeRadarWorkImage, then its MapWidth x MapHeight pixels
 // into the RadarBackSurface, which the mini-map shows.
 void UpdateRadar();

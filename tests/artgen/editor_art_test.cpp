@@ -19,6 +19,8 @@
 #include "render/art_loading.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "terrain/object_drawing.h"
+#include "terrain/terrain_view.h"
 
 namespace tesk {
 namespace {
@@ -143,49 +145,21 @@ TEST_F(EditorArtTest, RampDecksCoverTheWalkableSquaresOfTheirFootprints) {
   }
 }
 
-// The top-left 25 x 19 squares from the TileSurface, as the view shows
-// them, then the resource fields (keyed, centred) and the doads over them.
+// The view at origin (0, 0) as the editor's frame draws it: the terrain
+// view, then the resource fields and the doads over it.
 QImage DrawSampleView() {
+  DrawTerrainView();
+  CopyTerrainToFrame();
+  if (ResourceList.LastIndex >= 0) DrawResourceFields();
+  if (DoadList.LastIndex >= 0) DrawDoads();
   QImage view(800, 608, QImage::Format_RGB32);
-  const LockedPixels tiles = LockSurface(*Surfaces.TileSurface);
-  for (int32_t ty = 0; ty < 19; ++ty) {
-    for (int32_t tx = 0; tx < 25; ++tx) {
-      const uint32_t slot = ReadTile(tx, ty).TileSlot();
-      for (int32_t y = 0; y < 32; ++y) {
-        for (int32_t x = 0; x < 32; ++x) {
-          view.setPixel(32 * tx + x, 32 * ty + y,
-                        FromPixel565(*PixelAt(tiles, x, static_cast<int32_t>(32 * slot) + y)));
-        }
-      }
-    }
-  }
-  UnlockSurface(*Surfaces.TileSurface);
-  const LockedPixels res = LockSurface(*Surfaces.ResourceSurface);
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& r = ResourceList.records[static_cast<size_t>(i)];
-    for (int32_t y = 0; y < 64; ++y) {
-      for (int32_t x = 0; x < 64; ++x) {
-        const uint16_t p = *PixelAt(res, x, y);
-        if (p != 0) view.setPixel(r.x - 32 + x, r.y - 32 + y, FromPixel565(p));
-      }
-    }
-  }
-  UnlockSurface(*Surfaces.ResourceSurface);
-  constexpr int32_t kMargin = 224;
-  std::vector<uint16_t> frame((800 + 2 * kMargin) * (608 + 2 * kMargin), kUntouched);
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& d = DoadList.records[static_cast<size_t>(i)];
-    const DoadKindInfo& info = DoadKindTable(d.kind);
-    BlitSprite(frame.data(), (800 + 2 * kMargin) * 2, d.x + kMargin + info.offsetX,
-               d.y + kMargin + info.offsetY, *Sprites.slot[info.spriteIndex]);
-  }
+  const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
   for (int32_t y = 0; y < 608; ++y) {
     for (int32_t x = 0; x < 800; ++x) {
-      const uint16_t p =
-          frame[static_cast<size_t>((y + kMargin) * (800 + 2 * kMargin) + x + kMargin)];
-      if (p != kUntouched) view.setPixel(x, y, FromPixel565(p));
+      view.setPixel(x, y, FromPixel565(*PixelAt(frame, x + kGuardBand, y + kGuardBand)));
     }
   }
+  UnlockSurface(*Surfaces.SystemBackSurface);
   return view;
 }
 

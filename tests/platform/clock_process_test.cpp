@@ -16,6 +16,7 @@ TEST(ClockTest, CounterCountsHundredsOfNanoseconds) {
 }
 
 TEST(ProcessDeathTest, ExitProcessEndsWithTheGivenCode) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         std::fputs("pending text", stderr);

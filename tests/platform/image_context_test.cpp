@@ -7,7 +7,7 @@
 #include "platform/drawing_context.h"
 #include "platform/image_loader.h"
 #include "platform/toolkit.h"
-#include "support/bitmap_files.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
@@ -16,11 +16,7 @@ namespace fs = std::filesystem;
 class ImageContextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("tesk_images_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    root = FreshTestFolder("tesk_images_");
     ASSERT_EQ(CreateSurface(40, 30, surface), kSurfaceOk);
   }
   void TearDown() override {

@@ -5,7 +5,7 @@
 
 #include "display_fixture.h"
 #include "render/asset_table.h"
-#include "support/bitmap_files.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
@@ -94,10 +94,7 @@ class ArtLoadingTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    root = fs::temp_directory_path() /
-           ("tesk_art_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
+    root = FreshTestFolder("tesk_art_");
     fs::create_directories(root / "bin");
     table = AssetTable();
     for (size_t i = 0; i < table.size(); ++i) WriteAsset(i);

@@ -16,7 +16,6 @@ namespace tesk {
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ReleaseDisplay();
     ResetSpriteSlots();
     SetDebugSink([this](std::string_view text) { debug += text; });

@@ -1,7 +1,7 @@
 #include "render/present_frame.h"
 
 #include "display_fixture.h"
-#include "support/bitmap_files.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {

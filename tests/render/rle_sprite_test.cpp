@@ -5,6 +5,7 @@
 
 #include "display_fixture.h"
 #include "render/asset_table.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
@@ -35,10 +36,7 @@ class RleSpriteTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    root = fs::temp_directory_path() /
-           ("tesk_rle_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
+    root = FreshTestFolder("tesk_rle_");
     fs::create_directories(root / "bin");
     previous = fs::current_path();
     fs::current_path(root / "bin");
@@ -93,6 +91,8 @@ TEST_F(RleSpriteTest, RunsSkipsAndOddCountsLandWhereTheyBelong) {
   auto sprite = LoadSpriteFile(WriteSprite("s.pze", bytes));
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->bytes, bytes);
+  EXPECT_EQ(sprite->width, 10u);  // row 1 ends at 2 + 3 + 1 + 1 + 1 + 2
+  EXPECT_EQ(sprite->height, 2u);
   const auto canvas = Drawn(*sprite, 3, 2);
   const auto at = [&](int x, int y) { return canvas[y * kPitchWords + x]; };
   EXPECT_EQ(at(3, 2), 0x0000);
@@ -180,7 +180,10 @@ TEST_F(RleSpriteTest, BadSpritesAreRefusedWithADebugText) {
   }
   // At the limits, still good: row 223, a run ending at pixel 224.
   const auto edge = SpriteBytes::Frame(1).u32(223).u32(1).u32(222).u32(2).px({1, 2}).Finished();
-  EXPECT_NE(LoadSpriteFile(WriteSprite("edge.pze", edge)), nullptr);
+  const auto sprite = LoadSpriteFile(WriteSprite("edge.pze", edge));
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->width, 224u);
+  EXPECT_EQ(sprite->height, 224u);
 }
 
 TEST_F(RleSpriteTest, MissingFilesLeaveTheirSlotsEmptyAndLoadingGoesOn) {

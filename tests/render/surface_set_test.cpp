@@ -3,7 +3,7 @@
 #include "display_fixture.h"
 #include "render/fatal_exit.h"
 #include "render/present_frame.h"
-#include "support/bitmap_files.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {

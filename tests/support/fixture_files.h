@@ -1,6 +1,5 @@
 #pragma once
-// Hand-made bitmap files and capture helpers for the display and artwork
-// tests.
+// Fixture files and capture helpers for the display and artwork tests.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +8,10 @@
 #include <string_view>
 
 namespace tesk {
+
+// An empty folder for the running test, named by the prefix, the test and
+// the process, so parallel runs of the same test never share it.
+std::filesystem::path FreshTestFolder(std::string_view prefix);
 
 // Writes an uncompressed 24-bit .bmp (rows stored bottom-up, as the format
 // has them); colour(x, y) gives 0xRRGGBB for the pixel x, y from the top.

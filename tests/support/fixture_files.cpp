@@ -1,4 +1,7 @@
-#include "support/bitmap_files.h"
+#include "support/fixture_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,6 +18,16 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 }  // namespace
+
+std::filesystem::path FreshTestFolder(std::string_view prefix) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (std::string(prefix) + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+       std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 void WriteBmp24(const std::filesystem::path& path, uint32_t width, uint32_t height,
                 const std::function<uint32_t(uint32_t x, uint32_t y)>& colour) {

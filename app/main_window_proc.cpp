@@ -1,0 +1,155 @@
+#include "app/main_window_proc.h"
+
+#include "app/frame_pipeline.h"
+#include "app/menu_commands.h"
+#include "app/mini_map.h"
+#include "app/shell_state.h"
+#include "app/view_presentation.h"
+#include "app/view_scrolling.h"
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "render/surface_set.h"
+
+namespace tesk {
+namespace {
+
+inline constexpr int32_t kMinimumTrackSize = 350;
+inline constexpr int32_t kScrollBarWidth = 16;
+inline constexpr int32_t kStatusPartCount = 5;
+inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640};
+
+void LatchMousePosition(intptr_t lParam) {
+  InputLatch.MouseX = LowWord(static_cast<uintptr_t>(lParam));
+  InputLatch.MouseY = HighWord(static_cast<uintptr_t>(lParam));
+}
+
+void SetBarPosition(WindowHandle bar, uint32_t position) {
+  ScrollInfo info;
+  info.mask = SIF_POS;
+  info.position = static_cast<int32_t>(position);
+  SetScrollInfo(bar, info, true);
+}
+
+// One axis of the view: the new origin, at once a frame while the thumb is
+// dragged, then the bar's position and the view redraw of the next frame.
+void ScrollAxis(uint32_t code, uint32_t position, uint32_t& origin, uint32_t page, uint32_t mapSize,
+                WindowHandle bar) {
+  origin = ScrolledOrigin(code, position, origin, page, LargestViewOrigin(mapSize, page));
+  if (code == SB_THUMBTRACK) {
+    Editor.ViewDirty = 1;
+    RunFrame();
+    PresentFrameToWindow();
+    RefreshMiniMap();
+  }
+  SetBarPosition(bar, origin);
+  Editor.ViewDirty = 1;
+}
+
+}  // namespace
+
+intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  switch (message) {
+    case WM_CREATE:
+      CreateChildControls(window);
+      return 0;
+    case WM_DESTROY:
+      ReleaseDisplay();
+      PostQuitMessage(0);
+      return 0;
+    case WM_GETMINMAXINFO:
+      reinterpret_cast<MinMaxInfo*>(lParam)->minTrackSize = {kMinimumTrackSize, kMinimumTrackSize};
+      return 0;
+    case WM_SIZE:
+      LayoutChildControls(static_cast<int32_t>(LowWord(static_cast<uintptr_t>(lParam))),
+                          static_cast<int32_t>(HighWord(static_cast<uintptr_t>(lParam))));
+      return 0;
+    case WM_PAINT:
+      PresentFrameToWindow();
+      return 0;
+    case WM_HSCROLL:
+      ScrollHorizontally(LowWord(wParam), HighWord(wParam));
+      return 0;
+    case WM_VSCROLL:
+      ScrollVertically(LowWord(wParam), HighWord(wParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      ShowCursorInfo(LowWord(static_cast<uintptr_t>(lParam)),
+                     HighWord(static_cast<uintptr_t>(lParam)));
+      return 0;
+    case WM_LBUTTONDOWN:
+      LatchMousePosition(lParam);
+      InputLatch.LeftDownPending = 1;
+      return 0;
+    case WM_LBUTTONUP:
+      LatchMousePosition(lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+      LatchMousePosition(lParam);
+      InputLatch.RightDownPending = 1;
+      return 0;
+    case WM_KEYDOWN:
+      InputLatch.KeyDownCode = static_cast<uint32_t>(wParam);
+      InputLatch.KeyDownPending = 1;
+      return 0;
+    case WM_KEYUP:
+      InputLatch.KeyUpCode = static_cast<uint32_t>(wParam);
+      InputLatch.KeyUpPending = 1;
+      return 0;
+    case WM_COMMAND:
+      // Menu commands only: they come without a control.
+      if (lParam == 0) OnMenuCommand(LowWord(wParam));
+      return 0;
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+  }
+}
+
+void CreateChildControls(WindowHandle window) {
+  Shell.StatusBar = CreateWindowEx(0, kStatusBarClass, "Tesk status", WS_CHILD | WS_VISIBLE, 0, 600,
+                                   500, 42, window);
+  SendMessage(Shell.StatusBar, SB_SETPARTS, kStatusPartCount,
+              reinterpret_cast<intptr_t>(kStatusPartEdges));
+  Shell.VerticalScrollBar =
+      CreateWindowEx(0, kScrollBarClass, "tesk_scrollbar",
+                     WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, 0, 0, 800, 600, window);
+  Shell.HorizontalScrollBar =
+      CreateWindowEx(0, kScrollBarClass, "tesk_scrollbar",
+                     WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, 0, 0, 800, 600, window);
+  RegisterMiniMapClass();
+}
+
+void LayoutChildControls(int32_t width, int32_t height) {
+  MoveWindow(Shell.VerticalScrollBar, width - kScrollBarWidth, 0, kScrollBarWidth, height - 22,
+             true);
+  MoveWindow(Shell.HorizontalScrollBar, 0, height - 38, width - kScrollBarWidth, kScrollBarWidth,
+             true);
+  UpdateScrollBars();
+  SendMessage(Shell.StatusBar, WM_SIZE, 0,
+              static_cast<intptr_t>(
+                  MakeParam(static_cast<uint32_t>(width), static_cast<uint32_t>(height))));
+}
+
+void UpdateScrollBars() {
+  ScrollInfo info;
+  info.mask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.maximum = static_cast<int32_t>(Map.MapWidth);
+  info.page = kHorizontalPage;
+  info.position = static_cast<int32_t>(Editor.ViewOrigin.column);
+  SetScrollInfo(Shell.HorizontalScrollBar, info, true);
+  info.maximum = static_cast<int32_t>(Map.MapHeight);
+  info.page = kVerticalPage;
+  info.position = static_cast<int32_t>(Editor.ViewOrigin.row);
+  SetScrollInfo(Shell.VerticalScrollBar, info, true);
+}
+
+void ScrollHorizontally(uint32_t code, uint32_t position) {
+  ScrollAxis(code, position, Editor.ViewOrigin.column, kHorizontalPage, Map.MapWidth,
+             Shell.HorizontalScrollBar);
+}
+
+void ScrollVertically(uint32_t code, uint32_t position) {
+  ScrollAxis(code, position, Editor.ViewOrigin.row, kVerticalPage, Map.MapHeight,
+             Shell.VerticalScrollBar);
+}
+
+}  // namespace tesk

@@ -1,0 +1,63 @@
+#include "app/menu_commands.h"
+
+#include "app/about_box.h"
+#include "app/main_window_proc.h"
+#include "app/mini_map.h"
+#include "app/new_map_dialog.h"
+#include "app/options_dialog.h"
+#include "app/resources.h"
+#include "app/shell_state.h"
+#include "map/open_save.h"
+#include "platform/window.h"
+
+namespace tesk {
+namespace {
+
+// After New Map and Open, whichever way their dialog ended: the mini-map
+// is repainted whole, the bars take the map size, the Options dialog the
+// new state.
+void ShowReplacedMap() {
+  if (Shell.MiniMapWindowHandle != 0) {
+    InvalidateRect(Shell.MiniMapWindowHandle, true);
+    UpdateWindow(Shell.MiniMapWindowHandle);
+  }
+  UpdateScrollBars();
+  if (Shell.OptionsDialogHandle != 0) RefreshOptionsDialog(Shell.OptionsDialogHandle);
+}
+
+}  // namespace
+
+void OnMenuCommand(uint32_t identifier) {
+  switch (identifier) {
+    case kMenuNewMap:
+      DialogBoxParam(kNewMapDialog, Shell.MainWindow, &NewMapDialogProc);
+      ShowReplacedMap();
+      return;
+    case kMenuOpenMap:
+      OpenMap();
+      ShowReplacedMap();
+      return;
+    case kMenuSaveMap:
+      SaveMap();
+      return;
+    case kMenuSaveMapAs:
+      SaveMapAs();
+      return;
+    case kMenuExit:
+      SendMessage(Shell.MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return;
+    case kMenuMiniMap:
+      OpenMiniMapWindow();
+      return;
+    case kMenuOptions:
+      OpenOptionsDialog();
+      return;
+    case kMenuAbout:
+      DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace tesk

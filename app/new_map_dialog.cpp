@@ -1,0 +1,68 @@
+#include "app/new_map_dialog.h"
+
+#include "app/resources.h"
+#include "map/grids.h"
+#include "map/new_map.h"
+
+namespace tesk {
+namespace {
+
+void FillList(WindowHandle dialog, uint32_t list, std::initializer_list<const char*> entries,
+              const char* text) {
+  for (const char* entry : entries) {
+    SendDlgItemMessage(dialog, list, CB_ADDSTRING, 0, TextParam(entry));
+  }
+  SetDlgItemText(dialog, list, text);
+}
+
+// Reads the three lists; the map is built only when all three are numbers.
+// The base altitude is taken at once, also when another list is wrong.
+void CreateNewMapFromLists(WindowHandle dialog) {
+  uint32_t error = 0;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  uint32_t base = 0;
+  bool translated = false;
+  const uint32_t w = GetDlgItemInt(dialog, kNewMapWidthList, &translated);
+  if (translated) {
+    width = NewMapSideFromEntry(w);
+  } else {
+    error = 1;
+  }
+  const uint32_t h = GetDlgItemInt(dialog, kNewMapHeightList, &translated);
+  if (translated) {
+    height = NewMapSideFromEntry(h);
+  } else {
+    error = 1;
+  }
+  const uint32_t a = GetDlgItemInt(dialog, kNewMapAltitudeList, &translated);
+  if (translated) {
+    base = NewMapAltitudeFromEntry(a);
+    Map.CurrentAltitude = base;
+  } else {
+    error = 1;
+  }
+  if (error != 0) return;
+  StartNewMap(width, height, base);
+  EndDialog(dialog, 0);
+}
+
+}  // namespace
+
+intptr_t NewMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t) {
+  switch (message) {
+    case WM_INITDIALOG:
+      FillList(dialog, kNewMapWidthList, {"64", "128", "192", "256"}, "128");
+      FillList(dialog, kNewMapHeightList, {"64", "128", "192", "256"}, "128");
+      FillList(dialog, kNewMapAltitudeList, {"32", "64", "128"}, "64");
+      return 1;
+    case WM_COMMAND:
+      if (wParam == kNewMapCancel) EndDialog(dialog, 0);
+      if (wParam == kNewMapCreate) CreateNewMapFromLists(dialog);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace tesk

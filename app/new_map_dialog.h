@@ -1,0 +1,13 @@
+#pragma once
+// The New Map dialog (1000): three editable lists for width, height and
+// base altitude; "Create new map" builds the map and closes it, "Cancel"
+// closes it. Nothing else ends it: not Escape, not the close box, and not a
+// list text that is no number (the dialog then stays as it is).
+
+#include "platform/window.h"
+
+namespace tesk {
+
+intptr_t NewMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+}  // namespace tesk

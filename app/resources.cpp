@@ -1,0 +1,124 @@
+#include "app/resources.h"
+
+#include <array>
+
+namespace tesk {
+namespace {
+
+using Kind = ControlKind;
+
+constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
+    {kMenuNewMap, "&New Map"},
+    {kMenuSeparator, nullptr},
+    {kMenuOpenMap, "&Open Existing Map"},
+    {kMenuSeparator, nullptr},
+    {kMenuSaveMap, "&Save Map"},
+    {kMenuSeparator, nullptr},
+    {kMenuSaveMapAs, "&Save Map As"},
+    {kMenuSeparator, nullptr},
+    {kMenuExit, "&Exit"},
+});
+constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
+    {kMenuMiniMap, "&Mini map"},
+    {kMenuSeparator, nullptr},
+    {kMenuOptions, "&Options"},
+});
+constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
+    {kMenuAbout, "&About"},
+});
+constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
+    {"&File", kFileItems},
+    {"&View", kViewItems},
+    {"&Help", kHelpItems},
+});
+
+constexpr auto kNewMapControls = std::to_array<DialogControlTemplate>({
+    {kNewMapCreate, Kind::PushButton, "Create new map", 194, 11, 68, 19, 0},
+    {kNewMapCancel, Kind::DefaultPushButton, "Cancel", 196, 42, 66, 19, 0},
+    {1003, Kind::StaticText, "Map Size (Width x Height)", 6, 12, 96, 9, 0},
+    {kNewMapWidthList, Kind::ComboDropDown, "", 16, 25, 58, 54, 0},
+    {1005, Kind::StaticText, "X", 78, 27, 12, 11, 0},
+    {kNewMapHeightList, Kind::ComboDropDown, "", 96, 25, 58, 50, 0},
+    {1007, Kind::StaticText, "Base Altitude", 6, 55, 52, 9, 0},
+    {kNewMapAltitudeList, Kind::ComboDropDown, "", 16, 68, 88, 57, 0},
+    {1009, Kind::StaticText, "Base TileSet", 4, 90, 52, 9, 0},
+});
+
+constexpr auto kOptionsControls = std::to_array<DialogControlTemplate>({
+    {2010, Kind::StaticText, "Max Alt", 4, 5, 30, 11, 0},
+    {kOptionsMaxAltitude, Kind::Edit, "", 52, 3, 28, 15, WS_DISABLED | kSunkenEdge},
+    {2004, Kind::StaticText, "Crt Altitude", 4, 20, 40, 11, 0},
+    {kOptionsCurrentAltitude, Kind::Edit, "", 52, 20, 28, 15, ES_RIGHT | ES_READONLY | kSunkenEdge},
+    {kOptionsAltitudeUpDown, Kind::UpDown, "", 92, 16, 10, 24, 0},
+    {2008, Kind::StaticText, "Min Alt", 4, 38, 26, 9, 0},
+    {kOptionsMinAltitude, Kind::Edit, "", 52, 36, 28, 15, WS_DISABLED | kSunkenEdge},
+    {2007, Kind::StaticText, "Mode", 4, 59, 24, 11, 0},
+    {kOptionsModeList, Kind::ComboDropDownList, "", 32, 59, 94, 68, 0},
+    {kNoControlId, Kind::StaticText, "Item", 16, 77, 22, 11, 0},
+    {kOptionsItemList, Kind::ComboDropDownList, "", 46, 75, 94, 113, 0},
+    {kOptionsShowAltitudeMap, Kind::AutoCheckBox, "Show Altitude Map", 4, 96, 78, 13, 0},
+    {kOptionsShowWalkMap, Kind::AutoCheckBox, "Show Walk Map", 4, 112, 68, 13, 0},
+    {kOptionsShowGrid, Kind::AutoCheckBox, "Show Grid", 4, 129, 48, 13, 0},
+    {kNoControlId, Kind::StaticText, "Map Size", 26, 203, 30, 11, 0},
+    {kOptionsMapWidth, Kind::Edit, "", 64, 199, 28, 17, ES_RIGHT | WS_DISABLED | kSunkenEdge},
+    {1005, Kind::StaticText, "X", 98, 201, 6, 11, 0},
+    {kOptionsMapHeight, Kind::Edit, "", 108, 199, 30, 17, ES_RIGHT | WS_DISABLED | kSunkenEdge},
+});
+
+constexpr auto kAboutControls = std::to_array<DialogControlTemplate>({
+    {kNoControlId, Kind::StaticText, "Tesk Map Editor", 10, 12, 175, 8, 0},
+    {kNoControlId, Kind::StaticText, "Usefull Keys while in Terrain mode:", 4, 40, 175, 8, 0},
+    {kNoControlId, Kind::StaticText, "-Use Key 8 to place UP hill", 8, 48, 175, 8, 0},
+    {kNoControlId, Kind::StaticText, "-Use Key 7 to place Down hill", 8, 56, 175, 8, 0},
+    {kNoControlId, Kind::StaticText, "-BS will remove last placed resouce or doad", 8, 64, 175, 8,
+     0},
+    {kNoControlId, Kind::StaticText, "-Each valid map MUST have at least: ", 8, 72, 175, 8, 0},
+    {kNoControlId, Kind::StaticText, " 1 resource, 1 doad, 1 start point and even size", 8, 80, 175,
+     8, 0},
+    {kAboutOk, Kind::DefaultPushButton, "OK", 150, 96, 32, 14, 0},
+});
+
+}  // namespace
+
+const MenuTemplate kMainMenu = {600, kMenuPopups};
+
+const DialogTemplate kNewMapDialog = {
+    1000,
+    "New Map Parameters",
+    6,
+    6,
+    273,
+    168,
+    kDialogVisible | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+    "MS Sans Serif",
+    8,
+    kNewMapControls,
+};
+
+const DialogTemplate kOptionsDialog = {
+    2000,
+    "Options",
+    6,
+    6,
+    144,
+    221,
+    kDialogVisible | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+    "MS Sans Serif",
+    8,
+    kOptionsControls,
+};
+
+const DialogTemplate kAboutDialog = {
+    700,
+    "About",
+    10,
+    10,
+    220,
+    150,
+    kDialogVisible | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    nullptr,
+    0,
+    kAboutControls,
+};
+
+}  // namespace tesk

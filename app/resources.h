@@ -1,0 +1,49 @@
+#pragma once
+// The editor's resources: menu 600 and the dialogs 700 (About), 1000 (New
+// Map) and 2000 (Options), with the identifiers the procedures address.
+
+#include <cstdint>
+
+#include "platform/resource_templates.h"
+
+namespace tesk {
+
+// Menu 600.
+inline constexpr uint32_t kMenuNewMap = 1110;
+inline constexpr uint32_t kMenuOpenMap = 1120;
+inline constexpr uint32_t kMenuSaveMap = 1130;
+inline constexpr uint32_t kMenuSaveMapAs = 1140;
+inline constexpr uint32_t kMenuExit = 1190;
+inline constexpr uint32_t kMenuMiniMap = 1210;
+inline constexpr uint32_t kMenuOptions = 1220;
+inline constexpr uint32_t kMenuAbout = 1990;
+
+// Dialog 1000, New Map.
+inline constexpr uint32_t kNewMapCreate = 1001;
+inline constexpr uint32_t kNewMapCancel = 1002;
+inline constexpr uint32_t kNewMapHeightList = 1004;
+inline constexpr uint32_t kNewMapWidthList = 1006;
+inline constexpr uint32_t kNewMapAltitudeList = 1008;
+
+// Dialog 2000, Options.
+inline constexpr uint32_t kOptionsAltitudeUpDown = 2001;
+inline constexpr uint32_t kOptionsModeList = 2002;
+inline constexpr uint32_t kOptionsCurrentAltitude = 2003;
+inline constexpr uint32_t kOptionsShowAltitudeMap = 2005;
+inline constexpr uint32_t kOptionsShowWalkMap = 2006;
+inline constexpr uint32_t kOptionsMinAltitude = 2011;
+inline constexpr uint32_t kOptionsMaxAltitude = 2012;
+inline constexpr uint32_t kOptionsShowGrid = 2014;
+inline constexpr uint32_t kOptionsItemList = 2015;
+inline constexpr uint32_t kOptionsMapWidth = 2016;
+inline constexpr uint32_t kOptionsMapHeight = 2017;
+
+// Dialog 700, About.
+inline constexpr uint32_t kAboutOk = 1;
+
+extern const MenuTemplate kMainMenu;         // 600
+extern const DialogTemplate kAboutDialog;    // 700
+extern const DialogTemplate kNewMapDialog;   // 1000
+extern const DialogTemplate kOptionsDialog;  // 2000
+
+}  // namespace tesk

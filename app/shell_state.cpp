@@ -1,0 +1,11 @@
+#include "app/shell_state.h"
+
+namespace tesk {
+
+ShellState Shell;
+
+void ResetShellState() {
+  Shell = ShellState{};
+}
+
+}  // namespace tesk

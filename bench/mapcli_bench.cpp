@@ -1,0 +1,174 @@
+// tesk-map render of the full 256 x 256 default map with objects (an
+// 8192 x 8192 PNG) beside Tiled's tmxrasterizer rendering a 256 x 256 map of
+// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run.
+// tmxrasterizer draws the same tiles: its map is the composed square tile
+// layer of the set, its tileset the editor's tile strip.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <filesystem>
+#include <fstream>
+
+#include "app/startup_map.h"
+#include "app/startup_state.h"
+#include "map/document.h"
+#include "map/grids.h"
+#include "map/map_file_set.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "platform/debug_output.h"
+#include "platform/toolkit.h"
+#include "render/art_loading.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
+
+namespace tesk {
+namespace {
+
+const std::filesystem::path& BenchFolder() {
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "tesk_bench_mapcli";
+  return folder;
+}
+
+QString ProgramFolder() {
+  return QFileInfo(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()))
+      .absolutePath();
+}
+
+// The editor's tile strip as a PNG tileset, one tile per row.
+void WriteTileset(const std::filesystem::path& path) {
+  const Surface& tiles = *Surfaces.TileSurface;
+  const QImage strip(reinterpret_cast<const uchar*>(tiles.memory.data()),
+                     static_cast<int>(tiles.width), static_cast<int>(tiles.height), tiles.pitch,
+                     QImage::Format_RGB16);
+  strip.save(QString::fromStdString(path.string()));
+}
+
+// A Tiled map of the composed square tiles: global tile id = slot + 1.
+void WriteTiledMap(const std::filesystem::path& path) {
+  std::ofstream tmx(path);
+  tmx << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"256\" "
+         "height=\"256\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n"
+         " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"32\" tileheight=\"32\" "
+         "tilecount=\"1023\" columns=\"1\">\n"
+         "  <image source=\"tiles.png\" width=\"32\" height=\"32736\"/>\n"
+         " </tileset>\n"
+         " <layer id=\"1\" name=\"ground\" width=\"256\" height=\"256\">\n"
+         "  <data encoding=\"csv\">\n";
+  for (int32_t r = 0; r < 256; ++r) {
+    for (int32_t c = 0; c < 256; ++c) {
+      tmx << ReadTile(c, r).TileSlot() + 1 << (r == 255 && c == 255 ? "" : ",");
+    }
+    tmx << "\n";
+  }
+  tmx << "</data>\n </layer>\n</map>\n";
+}
+
+// The default map of the start-up with the most objects it holds: 101
+// doads of the four kinds, 400 resource fields and all eight start positions;
+// saved as a set, with the Tiled map of its tiles beside it. Made once.
+void PrepareFiles() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  std::filesystem::remove_all(BenchFolder());
+  std::filesystem::create_directories(BenchFolder());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  StartToolkit();
+  SetDebugSink([](std::string_view) {});
+  ResetEditorToStartupState();
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(ProgramFolder());  // the artwork lies one level above bin/
+  InitDisplay();
+  LoadDoadSprites();
+  LoadBitmapArtwork();
+  QDir::setCurrent(previous);
+  BuildStartupMap();
+  for (int32_t i = 0; i < kDoadCapacity; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * ((i * 37) % 250),
+              32 * ((i * 53) % 250));
+  }
+  for (int32_t i = 0; i < 400; ++i) {
+    PlaceResource(32 * ((i * 29) % 256) + 16, 32 * ((i * 41) % 256) + 16, 2500, 2500);
+  }
+  for (int p = 0; p < kPlayerCount; ++p) {
+    PlayerStarts.PlayerStartTable[static_cast<size_t>(p)] =
+        PlayerStart{32 * (20 + 60 * (p % 4)) + 16, 32 * (40 + 150 * (p / 4)) + 16, 25000};
+  }
+  const std::string stem = (BenchFolder() / "default").string();
+  SetMapPath(stem + ".isotiles");
+  Document.ExtensionOffset = static_cast<uint32_t>(stem.size() + 1);
+  WriteMapFiles();
+  WriteTileset(BenchFolder() / "tiles.png");
+  WriteTiledMap(BenchFolder() / "default.tmx");
+  ResetEditorToStartupState();
+}
+
+// Runs a program to its end; false when it did not end with status 0.
+bool RunProgram(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setWorkingDirectory(QString::fromStdString(BenchFolder().string()));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
+         process.exitCode() == 0;
+}
+
+void ReportPicture(benchmark::State& state, const char* name) {
+  const QSize size = QImageReader(QString::fromStdString((BenchFolder() / name).string())).size();
+  state.counters["width"] = size.width();
+  state.counters["height"] = size.height();
+  state.counters["png_MB"] =
+      static_cast<double>(std::filesystem::file_size(BenchFolder() / name)) / 1e6;
+}
+
+void BM_TeskMapRender_Default256WithObjects(benchmark::State& state) {
+  PrepareFiles();
+  const QString program = ProgramFolder() + "/tesk-map";
+  for (auto _ : state) {
+    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"})) {
+      state.SkipWithError("tesk-map render failed");
+      return;
+    }
+  }
+  ReportPicture(state, "tesk-map.png");
+}
+BENCHMARK(BM_TeskMapRender_Default256WithObjects)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
+  PrepareFiles();
+  const QString program = QStandardPaths::findExecutable("tmxrasterizer");
+  if (program.isEmpty()) {
+    state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
+    return;
+  }
+  for (auto _ : state) {
+    if (!RunProgram(program, {"default.tmx", "tmxrasterizer.png"})) {
+      state.SkipWithError("tmxrasterizer failed");
+      return;
+    }
+  }
+  ReportPicture(state, "tmxrasterizer.png");
+}
+BENCHMARK(BM_TmxRasterizer_256x256Tiles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace tesk

@@ -1,0 +1,80 @@
+#include "platform/qt/status_bar.h"
+
+#include <QFontMetrics>
+
+namespace tesk::qtbackend {
+namespace {
+
+// A part's text in the bar's font, or smaller (down to 6 points) when it
+// would not fit the part otherwise.
+void ShowFitted(QLabel* part, const QString& text, const QFont& barFont) {
+  QFont font = barFont;
+  const int room = part->contentsRect().width() - 2 * part->margin() - 4;
+  for (qreal size = barFont.pointSizeF(); size > 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  part->setFont(font);
+  part->setText(text);
+}
+
+}  // namespace
+
+StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(parent) {
+  setAttribute(Qt::WA_NoMousePropagation);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+  // Until it is divided the bar is one part that shows the window text.
+  auto* whole = new QLabel(QString::fromUtf8(text), this);
+  whole->setFrameShape(QFrame::Panel);
+  whole->setFrameShadow(QFrame::Sunken);
+  parts_.push_back(whole);
+  FitToParent();
+}
+
+QString StatusBarWidget::PartText(int part) const {
+  if (part < 0 || part >= static_cast<int>(parts_.size())) return {};
+  return parts_[static_cast<size_t>(part)]->text();
+}
+
+void StatusBarWidget::FitToParent() {
+  if (parentWidget() == nullptr) return;
+  const int width = parentWidget()->width();
+  setGeometry(0, parentWidget()->height() - kStatusBarHeight, width, kStatusBarHeight);
+  if (parts_.size() == 1) parts_[0]->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
+}
+
+intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  switch (message) {
+    case SB_SETPARTS: {
+      const auto* edges = reinterpret_cast<const int32_t*>(lParam);
+      const QString first = parts_.front()->text();
+      for (QLabel* part : parts_) delete part;
+      parts_.clear();
+      int32_t left = 0;
+      for (uintptr_t i = 0; i < wParam; ++i) {
+        auto* part = new QLabel(this);
+        part->setFrameShape(QFrame::Panel);
+        part->setFrameShadow(QFrame::Sunken);
+        part->setGeometry(left + 2, 2, edges[i] - left - 2, kStatusBarHeight - 2);
+        part->show();
+        parts_.push_back(part);
+        left = edges[i];
+      }
+      if (!parts_.empty()) ShowFitted(parts_.front(), first, font());
+      return 1;
+    }
+    case SB_SETTEXT: {
+      if (wParam >= parts_.size()) return 0;
+      ShowFitted(parts_[wParam], QString::fromUtf8(reinterpret_cast<const char*>(lParam)), font());
+      return 1;
+    }
+    case WM_SIZE:
+      FitToParent();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace tesk::qtbackend

@@ -1,0 +1,211 @@
+// Keys and mouse buttons of the running editor, from the real events to
+// the map, through the latch that the next frame consumes.
+#include "editor_window_fixture.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "platform/key_state.h"
+#include "terrain/geometry.h"
+
+namespace tesk {
+namespace {
+
+class InputTest : public EditorWindowTest {
+ protected:
+  static MapCell CellUnder(uint32_t x, uint32_t y) {
+    const IsoCellRef cell = PickIsoCell(x, y, Editor.ViewOrigin);
+    return ReadCell(cell.column, cell.row);
+  }
+  // Window-system auto-repeat: a release and a press, both repeats.
+  static void Repeat(Qt::Key key, const char* text) {
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+    QApplication::sendEvent(View(), &release);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    QApplication::sendEvent(View(), &press);
+  }
+};
+
+TEST_F(InputTest, Key8HeldRaisesTheCellUnderTheMouseOncePerFrameUntilReleased) {
+  const QPoint a(150, 150), b(450, 300), c(650, 450);
+  const MapCell flat = CellUnder(a.x(), a.y());
+  MoveMouse(a.x(), a.y());
+  PressKey(Qt::Key_8);
+  Pass();
+  EXPECT_NE(CellUnder(a.x(), a.y()), flat);
+  EXPECT_EQ(Editor.RaiseHillArmed, 1u);
+  EXPECT_EQ(Editor.HillDirection, 1);
+  // Repeated key-downs between frames: the raise happens where the mouse is
+  // when the frame runs, once.
+  MoveMouse(c.x(), c.y());
+  Repeat(Qt::Key_8, "8");
+  Repeat(Qt::Key_8, "8");
+  MoveMouse(b.x(), b.y());
+  Pass();
+  EXPECT_NE(CellUnder(b.x(), b.y()), flat);
+  EXPECT_EQ(CellUnder(c.x(), c.y()), flat);
+  ReleaseKey(Qt::Key_8);
+  Pass();
+  EXPECT_EQ(Editor.RaiseHillArmed, 0u);
+  EXPECT_EQ(Editor.HillDirection, -1);
+  MoveMouse(c.x(), c.y());
+  Pass();
+  EXPECT_EQ(CellUnder(c.x(), c.y()), flat);
+}
+
+TEST_F(InputTest, APressAndReleaseBetweenTwoFramesDoNothing) {
+  const MapCell flat = CellUnder(300, 300);
+  MoveMouse(300, 300);
+  PressKey(Qt::Key_7);
+  ReleaseKey(Qt::Key_7);
+  Pass();
+  EXPECT_EQ(CellUnder(300, 300), flat);
+  EXPECT_EQ(Editor.LowerHillArmed, 0u);
+  PressKey(Qt::Key_8);
+  ReleaseKey(Qt::Key_8);
+  Pass();
+  EXPECT_EQ(CellUnder(300, 300), flat);
+}
+
+TEST_F(InputTest, ShiftClickPicksAndQClickPaintsThePickedWord) {
+  const TileWord source = TileWord{0x80000001u};
+  WriteTile(source, 2, 1);
+  PressKey(Qt::Key_Shift, Qt::ShiftModifier);
+  Click(Qt::LeftButton, 70, 40);  // square (2, 1)
+  Pass();
+  ReleaseKey(Qt::Key_Shift);
+  EXPECT_EQ(Editor.PickedValue, source.word);
+  EXPECT_FALSE(IsKeyHeld(0x10));
+
+  PressKey(Qt::Key_Q);
+  Click(Qt::LeftButton, 5 * 32 + 3, 7 * 32 + 3);
+  Pass();
+  ReleaseKey(Qt::Key_Q);
+  EXPECT_EQ(ReadTile(5, 7), source);
+  // A click with no letter held paints nothing.
+  const TileWord before = ReadTile(6, 7);
+  Click(Qt::LeftButton, 6 * 32 + 3, 7 * 32 + 3);
+  Pass();
+  EXPECT_EQ(ReadTile(6, 7), before);
+}
+
+TEST_F(InputTest, TheLetterIsReadWhenTheFrameTakesTheClick) {
+  Click(Qt::LeftButton, 8 * 32 + 1, 3 * 32 + 1);
+  PressKey(Qt::Key_E);  // held after the click, before the frame
+  Pass();
+  ReleaseKey(Qt::Key_E);
+  EXPECT_EQ(ReadTile(8, 3).word, 2u);
+}
+
+TEST_F(InputTest, ADoubleClickPaintsOnce) {
+  PressKey(Qt::Key_W);
+  QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(40, 40));
+  Pass();
+  WriteTile(TileWord{7}, 1, 1);
+  QTest::mouseDClick(View(), Qt::LeftButton, {}, QPoint(40, 40));
+  Pass();
+  ReleaseKey(Qt::Key_W);
+  EXPECT_EQ(ReadTile(1, 1).word, 7u);
+}
+
+TEST_F(InputTest, RightClicksPlaceByModeAndBackspaceRemoves) {
+  TapKey(Qt::Key_Space);
+  TapKey(Qt::Key_Space);
+  ASSERT_EQ(Editor.EditMode, kDoadsMode);
+  Click(Qt::RightButton, 3 * 32 + 5, 4 * 32 + 9);
+  Pass();
+  ASSERT_EQ(DoadList.LastIndex, 0);
+  EXPECT_EQ(DoadList.records[0].kind, 1u);
+  EXPECT_EQ(DoadList.records[0].x, 96);
+  EXPECT_EQ(DoadList.records[0].y, 128);
+  TapKey(Qt::Key_2);
+  Click(Qt::RightButton, 10 * 32, 4 * 32);
+  Pass();
+  ASSERT_EQ(DoadList.LastIndex, 1);
+  EXPECT_EQ(DoadList.records[1].kind, 5u);
+  TapKey(Qt::Key_Backspace);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+
+  TapKey(Qt::Key_Space);
+  ASSERT_EQ(Editor.EditMode, kResourceMode);
+  Click(Qt::RightButton, 6 * 32 + 1, 2 * 32 + 1);
+  Pass();
+  ASSERT_EQ(ResourceList.LastIndex, 0);
+  EXPECT_EQ(ResourceList.records[0].x, 6 * 32 + 16);
+  EXPECT_EQ(ResourceList.records[0].y, 2 * 32 + 16);
+  EXPECT_EQ(ResourceList.records[0].amount, 2500u);
+  TapKey(Qt::Key_Backspace);
+  TapKey(Qt::Key_Backspace);
+  EXPECT_EQ(ResourceList.LastIndex, -1);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+
+  TapKey(Qt::Key_Space);
+  ASSERT_EQ(Editor.EditMode, kPlayersMode);
+  TapKey(Qt::Key_3);
+  EXPECT_EQ(Editor.CurrentPlayer, 3u);
+  Click(Qt::RightButton, 15 * 32 + 2, 10 * 32 + 2);
+  Pass();
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 15 * 32 + 16);
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[2].y, 10 * 32 + 16);
+
+  // Select and Terrain place nothing.
+  TapKey(Qt::Key_Escape);
+  ASSERT_EQ(Editor.EditMode, kSelectMode);
+  Click(Qt::RightButton, 300, 300);
+  Pass();
+  TapKey(Qt::Key_Space);
+  Click(Qt::RightButton, 300, 300);
+  Pass();
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  EXPECT_EQ(ResourceList.LastIndex, -1);
+}
+
+TEST_F(InputTest, SpaceCyclesTheModesAndEscapeLeavesPlayersMode) {
+  const uint32_t cycle[] = {kTerrainMode, kDoadsMode, kResourceMode, kPlayersMode, kSelectMode};
+  for (uint32_t mode : cycle) {
+    TapKey(Qt::Key_Space);
+    EXPECT_EQ(Editor.EditMode, mode);
+  }
+  TapKey(Qt::Key_Escape);  // no command outside Players mode
+  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  for (int i = 0; i < 4; ++i) TapKey(Qt::Key_Space);
+  TapKey(Qt::Key_Escape);
+  EXPECT_EQ(Editor.EditMode, kSelectMode);
+}
+
+TEST_F(InputTest, PageKeysStepTheAltitudeByTwoOrWithShiftByOne) {
+  struct Case {
+    uint32_t from;
+    Qt::Key key;
+    bool shift;
+    uint32_t to;
+  };
+  const Case cases[] = {
+      {254, Qt::Key_PageUp, false, 0}, {0, Qt::Key_PageDown, false, 254},
+      {65, Qt::Key_PageUp, false, 66}, {65, Qt::Key_PageDown, false, 62},
+      {255, Qt::Key_PageUp, true, 0},  {64, Qt::Key_PageDown, true, 63},
+  };
+  for (const Case& c : cases) {
+    Map.CurrentAltitude = c.from;
+    // QTest presses Shift before the key and lets it go after it.
+    const Qt::KeyboardModifiers modifiers = c.shift ? Qt::ShiftModifier : Qt::NoModifier;
+    PressKey(c.key, modifiers);
+    Pass();
+    ReleaseKey(c.key, modifiers);
+    EXPECT_EQ(Map.CurrentAltitude, c.to) << c.from << " " << c.key << " " << c.shift;
+  }
+}
+
+TEST_F(InputTest, KeysGoToTheWindowThatHasTheFocus) {
+  // Keys typed into another window are no commands, but still count as held.
+  QWidget other;
+  other.show();
+  QTest::keyPress(&other, Qt::Key_Space);
+  EXPECT_TRUE(IsKeyHeld(0x20));
+  QTest::keyRelease(&other, Qt::Key_Space);
+  Pass();
+  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_FALSE(IsKeyHeld(0x20));
+}
+
+}  // namespace
+}  // namespace tesk

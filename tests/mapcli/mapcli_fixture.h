@@ -1,0 +1,46 @@
+#pragma once
+// tesk-map tests run the real program (bin/tesk-map, beside the test
+// program) on map sets that the test builds with the editor's own routines
+// and writes with the editor's own writers, each test in a folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonObject>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+namespace tesk {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+class MapCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ public:
+  // Runs tesk-map with the arguments in the test's folder.
+  ToolRun Run(const QStringList& arguments) const;
+  // The JSON object a run printed; fails the test when it is not one.
+  static QJsonObject Json(const ToolRun& run);
+
+  // The start-up map of the editor, then the map built by the test: call
+  // before changing the map state.
+  static void StartFromStartupMap();
+  // Writes the current map state as the set base in the test's folder with
+  // the editor's writers; returns the path of its .isotiles file.
+  std::string SaveSet(const std::string& base) const;
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  // A PNG the program wrote, as 565 pixels (each channel's top bits).
+  QImage ReadPicture(const std::string& name) const;
+
+  std::filesystem::path folder;
+};
+
+}  // namespace tesk

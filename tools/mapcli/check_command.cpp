@@ -1,0 +1,59 @@
+// tesk-map check MAP [--json]
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "tools/mapcli/cli_output.h"
+#include "tools/mapcli/commands.h"
+#include "tools/mapcli/editor_session.h"
+#include "tools/mapcli/map_check.h"
+
+namespace tesk::mapcli {
+
+int RunCheckCommand(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const QCommandLineOption json("json", "Write the result as one JSON object.");
+  parser.addOption(json);
+  const CommandSyntax syntax{
+      "check",
+      "Says whether the map is valid for the game and why not. A valid map has at least\n"
+      "1 resource, 1 doad, 1 start point and an even size; every start position lies inside\n"
+      "the map and passes the editor's start site rules; every doad is of a known kind;\n"
+      "doads and resource fields lie inside the map; the five files are present, of the\n"
+      "sizes their headers imply and within every capacity.\n"
+      "Exit status: 0 valid, 1 not valid, 2 the map cannot be read.",
+      "MAP", "Any file of the map's set."};
+  QString map;
+  int status = kExitOk;
+  if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
+
+  const std::string path = AbsolutePath(map);
+  std::string error;
+  std::vector<MapFileFailure> failures;
+  if (!StartEditorCore(false, error) || !OpenSetLikeEditor(path, failures, error)) {
+    PrintError(error);
+    return kExitUnreadable;
+  }
+  const std::vector<CheckFinding> findings = CheckOpenedMap(failures);
+  if (parser.isSet(json)) {
+    QJsonArray reasons;
+    for (const CheckFinding& finding : findings) {
+      reasons.append(QJsonObject{{"rule", QString::fromStdString(finding.rule)},
+                                 {"message", QString::fromStdString(finding.message)}});
+    }
+    const QJsonObject result{
+        {"map", QString::fromStdString(path)}, {"valid", findings.empty()}, {"reasons", reasons}};
+    PrintOutput(QJsonDocument(result).toJson(QJsonDocument::Indented).toStdString());
+  } else if (findings.empty()) {
+    PrintOutput(path + ": valid\n");
+  } else {
+    std::string text = path + ": not valid\n";
+    for (const CheckFinding& finding : findings) {
+      text += "  " + finding.rule + ": " + finding.message + "\n";
+    }
+    PrintOutput(text);
+  }
+  return findings.empty() ? kExitOk : kExitInvalid;
+}
+
+}  // namespace tesk::mapcli

@@ -1,0 +1,125 @@
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "platform/debug_output.h"
+#include "tools/mapcli/cli_output.h"
+#include "tools/mapcli/commands.h"
+
+namespace tesk::mapcli {
+namespace {
+
+constexpr const char* kDescription =
+    "The map file sets of the Tesk Map Editor on the command line: pictures, validity checks,\n"
+    "quick facts and new maps, made by the editor's own readers, composition and artwork.\n"
+    "\n"
+    "Commands:\n"
+    "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N]\n"
+    "                      the whole map as one PNG, 32 x 32 pixels per square\n"
+    "  check MAP [--json]  whether the map is valid for the game, and why not\n"
+    "  info MAP [--json]   size, iso size, altitudes, doads, resource fields, starts\n"
+    "  new OUT [--size WxH] [--altitude A]\n"
+    "                      a new map set, as the New Map dialog makes it\n"
+    "\n"
+    "MAP is any file of a set (foo.isotiles, foo.doads, ...): the five files that share\n"
+    "its base name are read, as the editor's Open reads them.\n"
+    "\"tesk-map COMMAND --help\" shows the options of a command.\n"
+    "\n"
+    "Exit status: 0 success (check: the map is valid); 1 check: the map is not valid,\n"
+    "render and new: the output could not be written; 2 the map cannot be read;\n"
+    "64 the command line is wrong.";
+
+QString ProgramName() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// The parser's help, its usage line naming the program without its folder
+// (and the command, if any), ending in a line break.
+std::string HelpText(const QCommandLineParser& parser, const QString& command) {
+  QString help = parser.helpText();
+  const qsizetype lineEnd = help.indexOf('\n');
+  const QString usage = help.left(lineEnd);
+  const qsizetype rest = usage.indexOf(" [options]");
+  if (rest >= 0) {
+    help.replace(0, rest, "Usage: " + ProgramName() + (command.isEmpty() ? "" : " " + command));
+  }
+  if (!help.endsWith('\n')) help += '\n';
+  return help.toStdString();
+}
+
+}  // namespace
+
+std::string AbsolutePath(const QString& path) {
+  return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, QString& positional, int& exitStatus) {
+  parser.setApplicationDescription(syntax.description);
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption verbose("verbose",
+                                   "Show the editor's debug texts (file names, header values).");
+  parser.addOption(verbose);
+  parser.addPositionalArgument(syntax.positionalName, syntax.positionalHelp);
+  QStringList commandArguments = arguments;
+  commandArguments.removeAt(1);  // the command's name
+  if (!parser.parse(commandArguments)) {
+    PrintError(parser.errorText().toStdString());
+    exitStatus = kExitUsage;
+    return false;
+  }
+  if (parser.isSet(help)) {
+    PrintOutput(HelpText(parser, syntax.name));
+    exitStatus = kExitOk;
+    return false;
+  }
+  if (parser.positionalArguments().size() != 1) {
+    PrintError(std::string(syntax.name) + " takes one " + syntax.positionalName + " (see " +
+               ProgramName().toStdString() + " " + syntax.name + " --help)");
+    exitStatus = kExitUsage;
+    return false;
+  }
+  positional = parser.positionalArguments().front();
+  if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
+  return true;
+}
+
+int RunCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kDescription);
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument("command", "render, check, info or new.", "COMMAND [...]");
+  // Everything after the command belongs to the command.
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  if (!parser.parse(arguments)) {
+    PrintError(parser.errorText().toStdString());
+    return kExitUsage;
+  }
+  if (parser.isSet(help)) {
+    PrintOutput(HelpText(parser, {}));
+    return kExitOk;
+  }
+  if (parser.isSet(version)) {
+    PrintOutput(
+        (ProgramName() + " " + QCoreApplication::applicationVersion() + "\n").toStdString());
+    return kExitOk;
+  }
+  const QStringList rest = parser.positionalArguments();
+  if (rest.isEmpty()) {
+    PrintError("no command given (see " + ProgramName().toStdString() + " --help)");
+    return kExitUsage;
+  }
+  // The command's own parser sees the program, the command and its arguments.
+  QStringList commandArguments{arguments.front()};
+  commandArguments += rest;
+  const QString command = rest.front();
+  if (command == "render") return RunRenderCommand(commandArguments);
+  if (command == "check") return RunCheckCommand(commandArguments);
+  if (command == "info") return RunInfoCommand(commandArguments);
+  if (command == "new") return RunNewCommand(commandArguments);
+  PrintError("unknown command \"" + command.toStdString() + "\" (see " +
+             ProgramName().toStdString() + " --help)");
+  return kExitUsage;
+}
+
+}  // namespace tesk::mapcli

@@ -1,0 +1,37 @@
+#pragma once
+// The four commands of tesk-map and the parsing they share. Each takes the
+// whole argument list (program, command, the command's arguments) and
+// returns the exit status.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace tesk::mapcli {
+
+int RunCommandLine(const QStringList& arguments);
+
+int RunRenderCommand(const QStringList& arguments);
+int RunCheckCommand(const QStringList& arguments);
+int RunInfoCommand(const QStringList& arguments);
+int RunNewCommand(const QStringList& arguments);
+
+struct CommandSyntax {
+  const char* name;            // "render"
+  const char* description;     // what the command does, for --help
+  const char* positionalName;  // "MAP"
+  const char* positionalHelp;
+};
+
+// Adds --help, --verbose and the one positional argument, then parses the
+// command's arguments. False when the command is not to run: --help was
+// given (the help is printed, exitStatus 0) or the arguments are wrong (an
+// error is printed, exitStatus kExitUsage). --verbose lets the editor's
+// debug texts through to standard error; without it they are dropped.
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, QString& positional, int& exitStatus);
+
+// The absolute form of a path named on the command line.
+std::string AbsolutePath(const QString& path);
+
+}  // namespace tesk::mapcli

@@ -1,0 +1,91 @@
+#include "tools/mapcli/editor_session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/startup_map.h"
+#include "map/document.h"
+#include "map/open_save.h"
+#include "platform/file_dialog.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "render/art_loading.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
+#include "tools/mapcli/cli_output.h"
+
+namespace tesk::mapcli {
+
+bool StartEditorCore(bool withArtwork, std::string& error) {
+  if (withArtwork) {
+    // The asset paths are relative ("..\BITMAPS\..."): they are read from
+    // the program's own folder, as the editor's launcher starts it there.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (!QFileInfo(QString::fromStdString(ResolvePath("..\\BITMAPS"))).isDir()) {
+      error = "the artwork is missing: " +
+              QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
+              " holds no BITMAPS folder";
+      QDir::setCurrent(previous);
+      return false;
+    }
+    InitDisplay();
+    LoadDoadSprites();
+    LoadBitmapArtwork();
+    QDir::setCurrent(previous);
+  }
+  BuildStartupMap();
+  return true;
+}
+
+bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& failures,
+                       std::string& error) {
+  const QFileInfo file(QString::fromStdString(path));
+  // The open dialog accepts existing files only.
+  if (!file.exists()) {
+    error = path + ": no such file";
+    return false;
+  }
+  if (!file.isFile() || !file.isReadable()) {
+    error = path + ": not a readable file";
+    return false;
+  }
+  const std::string chosen = file.absoluteFilePath().toStdString();
+  std::string message;
+  SetFileDialogHandler([&chosen](const FileDialogRequest&, std::string& answer) {
+    answer = chosen;
+    return true;
+  });
+  SetMessageBoxHandler([&message](std::string_view text, std::string_view) { message = text; });
+  OpenMap();
+  SetFileDialogHandler({});
+  RouteMessageBoxesToStandardError();
+  // Open takes the set (and stops asking for a name) only once the chosen
+  // path is in MapPath.
+  if (Document.UntitledFlag != 0) {
+    error = message.empty() ? path + ": the editor's Open does not take this path" : message;
+    return false;
+  }
+  failures = MapFileReport.failures;
+  return true;
+}
+
+bool SaveSetLikeEditor(const std::string& path, std::string& error) {
+  std::string message;
+  SetFileDialogHandler([&path](const FileDialogRequest&, std::string& answer) {
+    answer = path;
+    return true;
+  });
+  SetMessageBoxHandler([&message](std::string_view text, std::string_view) { message = text; });
+  SaveMapAs();
+  SetFileDialogHandler({});
+  RouteMessageBoxesToStandardError();
+  if (Document.UntitledFlag != 0 || !MapFileReport.failures.empty()) {
+    error = message.empty() ? path + ": the editor's Save As does not take this path" : message;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tesk::mapcli

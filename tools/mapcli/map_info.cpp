@@ -1,0 +1,134 @@
+#include "tools/mapcli/map_info.h"
+
+#include <QJsonArray>
+#include <map>
+
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "tools/mapcli/map_names.h"
+
+namespace tesk::mapcli {
+namespace {
+
+// The square tile that holds a map pixel coordinate, also left of or above
+// the map.
+int64_t TileOf(int32_t pixel) {
+  return pixel >= 0 ? pixel / 32 : -((-int64_t{pixel} + 31) / 32);
+}
+
+std::map<uint32_t, int> DoadsByKind() {
+  std::map<uint32_t, int> counts;
+  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
+    ++counts[DoadList.records[static_cast<size_t>(i)].kind];
+  }
+  return counts;
+}
+
+struct ResourceTotals {
+  uint64_t amount = 0;
+  uint64_t maxAmount = 0;
+};
+ResourceTotals TotalResources() {
+  ResourceTotals totals;
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    totals.amount += ResourceList.records[static_cast<size_t>(i)].amount;
+    totals.maxAmount += ResourceList.records[static_cast<size_t>(i)].maxAmount;
+  }
+  return totals;
+}
+
+int StartsSet() {
+  int set = 0;
+  for (const PlayerStart& start : PlayerStarts.PlayerStartTable) set += start.IsSet() ? 1 : 0;
+  return set;
+}
+
+std::string PositionText(int32_t x, int32_t y) {
+  return "tile (" + std::to_string(TileOf(x)) + ", " + std::to_string(TileOf(y)) +
+         "), map pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+QJsonObject PositionJson(int32_t x, int32_t y) {
+  return {{"x", x},
+          {"y", y},
+          {"column", static_cast<qint64>(TileOf(x))},
+          {"row", static_cast<qint64>(TileOf(y))}};
+}
+
+}  // namespace
+
+std::string MapInfoText(const std::string& mapPath) {
+  auto n = [](auto value) { return std::to_string(value); };
+  std::string text = "map: " + mapPath + "\n";
+  text += "size: " + n(Map.MapWidth) + " x " + n(Map.MapHeight) + " squares\n";
+  text += "iso size: " + n(Map.IsoColumns) + " x " + n(Map.IsoRows) + " cells\n";
+  text += "altitude: " + n(Map.MinAltitude) + " to " + n(Map.MaxAltitude) + "\n";
+  text += "doads: " + n(DoadList.LastIndex + 1) + "\n";
+  for (const auto& [kind, count] : DoadsByKind()) {
+    text += "  kind " + n(kind) + " (" + DoadKindName(kind) + "): " + n(count) + "\n";
+  }
+  const ResourceTotals totals = TotalResources();
+  text += "resource fields: " + n(ResourceList.LastIndex + 1) + ", amount " + n(totals.amount) +
+          " of " + n(totals.maxAmount) + "\n";
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    text += "  " + PositionText(field.x, field.y) + ": " + n(field.amount) + " of " +
+            n(field.maxAmount) + "\n";
+  }
+  text += "start positions: " + n(StartsSet()) + " of " + n(kPlayerCount) + "\n";
+  for (int player = 1; player <= kPlayerCount; ++player) {
+    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    text += "  " + PlayerName(player) + ": " +
+            (start.IsSet() ? PositionText(start.x, start.y) : std::string("none")) +
+            ", start amount " + n(start.startAmount) + "\n";
+  }
+  return text;
+}
+
+QJsonObject MapInfoJson(const std::string& mapPath) {
+  QJsonArray kinds;
+  for (const auto& [kind, count] : DoadsByKind()) {
+    kinds.append(QJsonObject{{"kind", static_cast<qint64>(kind)},
+                             {"name", QString::fromStdString(DoadKindName(kind))},
+                             {"count", count}});
+  }
+  QJsonArray fields;
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    QJsonObject entry = PositionJson(field.x, field.y);
+    entry["amount"] = static_cast<qint64>(field.amount);
+    entry["maxAmount"] = static_cast<qint64>(field.maxAmount);
+    fields.append(entry);
+  }
+  QJsonArray starts;
+  for (int player = 1; player <= kPlayerCount; ++player) {
+    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    QJsonObject entry = start.IsSet() ? PositionJson(start.x, start.y)
+                                      : QJsonObject{{"x", start.x}, {"y", start.y}};
+    entry["player"] = player;
+    entry["name"] = QString::fromStdString(PlayerName(player));
+    entry["set"] = start.IsSet();
+    entry["startAmount"] = static_cast<qint64>(start.startAmount);
+    starts.append(entry);
+  }
+  const ResourceTotals totals = TotalResources();
+  return {
+      {"map", QString::fromStdString(mapPath)},
+      {"size", QJsonObject{{"width", static_cast<qint64>(Map.MapWidth)},
+                           {"height", static_cast<qint64>(Map.MapHeight)}}},
+      {"isoSize", QJsonObject{{"columns", static_cast<qint64>(Map.IsoColumns)},
+                              {"rows", static_cast<qint64>(Map.IsoRows)}}},
+      {"altitude", QJsonObject{{"min", static_cast<qint64>(Map.MinAltitude)},
+                               {"max", static_cast<qint64>(Map.MaxAltitude)}}},
+      {"doads", QJsonObject{{"count", DoadList.LastIndex + 1}, {"byKind", kinds}}},
+      {"resourceFields", QJsonObject{{"count", ResourceList.LastIndex + 1},
+                                     {"totalAmount", static_cast<qint64>(totals.amount)},
+                                     {"totalMaxAmount", static_cast<qint64>(totals.maxAmount)},
+                                     {"fields", fields}}},
+      {"startPositions", starts},
+  };
+}
+
+}  // namespace tesk::mapcli

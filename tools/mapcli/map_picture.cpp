@@ -1,0 +1,143 @@
+#include "tools/mapcli/map_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "map/editor_state.h"
+#include "map/grids.h"
+#include "objects/doads.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
+#include "terrain/geometry.h"
+#include "terrain/object_drawing.h"
+#include "terrain/terrain_image.h"
+#include "tools/mapcli/player_markers.h"
+
+namespace tesk::mapcli {
+namespace {
+
+uint32_t PictureColumns() {
+  return std::min<uint32_t>(Map.MapWidth, kTileSide);
+}
+uint32_t PictureRows() {
+  return std::min<uint32_t>(Map.MapHeight, kTileSide);
+}
+
+// The part of a view, in squares, in which the editor's frame shows every
+// object that reaches into it. The frame leaves out a doad whose anchor is
+// not near the view as though the doad were centred in its drawing size
+// (ObjectVisible); its sprite, placed by its drawing offset, can reach
+// farther into the view than that from the left, the top and the bottom (a
+// tree's crown, a ramp's lower end). Resource fields and start markers are
+// centred in their sizes and need no margin.
+struct CompleteArea {
+  uint32_t left, top, columns, rows;
+};
+
+uint32_t SquaresFor(int32_t pixels) {
+  return static_cast<uint32_t>(std::max(pixels, 0) + 31) / 32;
+}
+
+CompleteArea CompleteAreaOfView() {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  // The listed kinds, and (kind 0) the row every other kind gets.
+  for (const uint32_t kind : {1u, 5u, 3u, 4u, 0u}) {
+    const DoadKindInfo& info = DoadKindTable(kind);
+    const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
+    if (sprite == nullptr) continue;  // not drawn at all
+    const int32_t halfWidth = static_cast<int32_t>(info.drawWidth / 2);
+    const int32_t halfHeight = static_cast<int32_t>(info.drawHeight / 2);
+    left = std::max(left, info.offsetX + static_cast<int32_t>(sprite->width) - halfWidth);
+    top = std::max(top, info.offsetY + static_cast<int32_t>(sprite->height) - halfHeight);
+    right = std::max(right, -info.offsetX - halfWidth);
+    bottom = std::max(bottom, -info.offsetY - halfHeight);
+  }
+  const uint32_t l = SquaresFor(left), t = SquaresFor(top);
+  return {l, t, kViewColumns - l - SquaresFor(right), kViewRows - t - SquaresFor(bottom)};
+}
+
+// Copies columns x rows squares of the frame's visible area, from the view's
+// square (column, row), into the picture at the map square they show; parts
+// past the map are left out.
+void CopyFromFrame(QImage& picture, ViewOriginPoint origin, uint32_t column, uint32_t row,
+                   uint32_t columns, uint32_t rows) {
+  const int32_t left = static_cast<int32_t>(32 * (origin.column + column));
+  const int32_t top = static_cast<int32_t>(32 * (origin.row + row));
+  const int32_t width = std::min(static_cast<int32_t>(32 * columns), picture.width() - left);
+  const int32_t height = std::min(static_cast<int32_t>(32 * rows), picture.height() - top);
+  Surface& frame = *Surfaces.SystemBackSurface;
+  const LockedPixels pixels = LockSurface(frame);
+  for (int32_t y = 0; y < height; ++y) {
+    std::memcpy(reinterpret_cast<uint16_t*>(picture.scanLine(top + y)) + left,
+                PixelAt(pixels, kGuardBand + static_cast<int32_t>(32 * column),
+                        kGuardBand + static_cast<int32_t>(32 * row) + y),
+                sizeof(uint16_t) * static_cast<size_t>(width));
+  }
+  UnlockSurface(frame);
+}
+
+using PlayerMarkers = std::array<std::unique_ptr<Surface>, kPlayerCount>;
+
+// The objects a frame draws over the terrain, in the frame's order, with the
+// start markers of all players (player 8 on top) in their own colours.
+void DrawObjects(const PlayerMarkers& markers) {
+  DrawResourceFields();
+  DrawDoads();
+  for (uint32_t player = 1; player <= kPlayerCount; ++player) {
+    DrawPlayerStartMarker(player, *markers[player - 1]);
+  }
+}
+
+// The view origin that puts the map square `first` at the start of the
+// complete part (margin squares in); at the map's edge, the edge.
+uint32_t OriginFor(uint32_t first, uint32_t margin) {
+  return first > margin ? first - margin : 0;
+}
+
+}  // namespace
+
+QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
+  const uint32_t columns = PictureColumns();
+  const uint32_t rows = PictureRows();
+  QImage picture(static_cast<int>(32 * columns), static_cast<int>(32 * rows), QImage::Format_RGB16);
+  if (picture.isNull()) return picture;
+  // Without objects every square of a view is complete.
+  const CompleteArea area =
+      withObjects ? CompleteAreaOfView() : CompleteArea{0, 0, kViewColumns, kViewRows};
+  const PlayerMarkers markers = withObjects ? MakePlayerMarkers() : PlayerMarkers{};
+  const ViewOriginPoint kept = Editor.ViewOrigin;
+  const uint32_t down = (rows + area.rows - 1) / area.rows;
+  for (uint32_t j = 0; j < down; ++j) {
+    const uint32_t firstRow = j * area.rows;
+    for (uint32_t firstColumn = 0; firstColumn < columns; firstColumn += area.columns) {
+      Editor.ViewOrigin = {OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)};
+      DrawTerrainView();
+      CopyTerrainToFrame();
+      if (withObjects) DrawObjects(markers);
+      CopyFromFrame(picture, Editor.ViewOrigin, firstColumn - Editor.ViewOrigin.column,
+                    firstRow - Editor.ViewOrigin.row, area.columns, area.rows);
+    }
+    if (progress) progress(static_cast<int>(j + 1), static_cast<int>(down));
+  }
+  Editor.ViewOrigin = kept;
+  return picture;
+}
+
+QImage DrawRadarPicture(bool withObjects) {
+  const uint16_t* image = RadarImages.RadarBaseImage;
+  if (image == nullptr) return {};
+  if (withObjects) {
+    ComposeWholeMapRadarImage();
+    image = RadarImages.RadarWorkImage;
+  }
+  QImage picture(static_cast<int>(PictureColumns()), static_cast<int>(PictureRows()),
+                 QImage::Format_RGB16);
+  for (int y = 0; y < picture.height(); ++y) {
+    std::memcpy(picture.scanLine(y), image + static_cast<size_t>(y) * kRadarSide,
+                sizeof(uint16_t) * static_cast<size_t>(picture.width()));
+  }
+  return picture;
+}
+
+}  // namespace tesk::mapcli
