@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/image_loader.h"
-#include "support/bitmap_files.h"
 #include "support/bmp_variants.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {

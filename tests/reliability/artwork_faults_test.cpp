@@ -20,8 +20,8 @@
 #include "render/asset_table.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
-#include "support/bitmap_files.h"
 #include "support/display_with_artwork.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
