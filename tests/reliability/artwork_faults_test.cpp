@@ -12,15 +12,16 @@
 #include <functional>
 #include <string>
 
-#include "app/startup_map.h"
+#include "app/shell_state.h"
+#include "app/start_editor.h"
 #include "app/startup_state.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 #include "render/asset_table.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
-#include "support/display_with_artwork.h"
 #include "support/fixture_files.h"
 
 namespace tesk {
@@ -74,13 +75,13 @@ class ArtworkFaultsTest : public ::testing::Test {
     SetDebugSink({});
   }
 
-  // The editor's start-up up to the first frame, with its message boxes on
+  // The editor's start-up up to its loop, with its message boxes on
   // standard error where the test sees them.
   static void StartUp() {
+    StartWindowSystem();  // installs the real message box: replaced here
     SetMessageBoxHandler(ShowBoxOnStandardError);
     SetDebugSink([](std::string_view) {});
-    StartDisplayWithArtwork();
-    BuildStartupMap();
+    PrepareEditor();
   }
 
   // Damages each bitmap of kOnePerGroup in turn and expects the start-up to
@@ -115,6 +116,8 @@ TEST_F(ArtworkFaultsTest, TheIntactTreeStartsUp) {
   StartUp();
   ASSERT_TRUE(Surfaces.RhombusSurface);
   for (const auto& sprite : Sprites.slot) EXPECT_NE(sprite, nullptr);
+  DestroyWindow(Shell.MainWindow);
+  DispatchPendingMessages();
 }
 
 TEST_F(ArtworkFaultsTest, AMissingBitmapStopsTheStartUp) {
