@@ -46,7 +46,10 @@ uint32_t FramesToDrive() {
   return std::getenv("TESK_SANITIZER_BUILD") != nullptr ? 8000 : 50000;
 }
 constexpr uint32_t kSaveEvery = 4000;
-constexpr uint32_t kNewMapEvery = 25000;
+// New Map every 25,000 frames, and at least once in a shorter session.
+uint32_t NewMapEvery(uint32_t frames) {
+  return std::max(1u, std::min(25000u, frames / 2));
+}
 
 // Kilobytes of "VmHWM" (peak) or "VmRSS" (now) from /proc/self/status.
 uint64_t MemoryKilobytes(const std::string& field) {
@@ -325,13 +328,14 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
 
 TEST_P(SoakTest, RandomInputForManyFramesLosesNothingAndKeepsMemoryFlat) {
   const uint32_t frames = FramesToDrive();
+  const uint32_t newMapEvery = NewMapEvery(frames);
   const uint64_t startPeak = MemoryKilobytes("VmHWM");
   const uint64_t startResident = MemoryKilobytes("VmRSS");
   uint64_t warmPeak = 0;
   while (frame < frames) {
     DriveOneFrame();
     if (HasFatalFailure()) return;
-    if (frame % kNewMapEvery == 0 && frame < frames) StartRandomNewMap();
+    if (frame % newMapEvery == 0 && frame < frames) StartRandomNewMap();
     if (frame % kSaveEvery == 0) {
       SaveAndReopen();
       if (HasFatalFailure()) return;
