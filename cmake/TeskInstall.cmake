@@ -3,7 +3,6 @@
 # finds ..\BITMAPS and the other asset folders from its working directory.
 # A launcher in <bindir> starts it from there; the desktop entry and the
 # icons make it a program of the desktop.
-set(TESK_INSTALL_ROOT ${CMAKE_INSTALL_LIBDIR}/tesk-mapedit)
 
 install(TARGETS tesk-mapedit RUNTIME DESTINATION ${TESK_INSTALL_ROOT}/bin)
 
@@ -15,5 +14,4 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/tesk-mapedit DESTINATION ${CMAKE_I
 install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The artwork tree beside bin/ is installed by tools/mapcli, whose tesk-map
-# loads the same tree from the same place.
+# The artwork tree beside bin/ is installed by tools/artgen, which makes it.
