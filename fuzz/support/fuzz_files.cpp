@@ -27,6 +27,14 @@ const fs::path& WorkFolder() {
     fs::create_directories(own);
     return own;
   }();
+  // Registered once the folder exists, so it runs before the path is gone.
+  static const bool removedAtExit = [] {
+    return std::atexit([] {
+             std::error_code ignored;
+             fs::remove_all(folder, ignored);
+           }) == 0;
+  }();
+  (void)removedAtExit;
   return folder;
 }
 

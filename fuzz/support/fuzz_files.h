@@ -17,7 +17,7 @@ inline void Require(bool ok, std::string_view what) {
 }
 
 // A folder of this process (in memory when /dev/shm is there, so that the
-// saves' flushes cost nothing), emptied at start.
+// saves' flushes cost nothing), emptied at start and removed at exit.
 const std::filesystem::path& WorkFolder();
 void WriteInputFile(const std::filesystem::path& path, const uint8_t* data, size_t size);
 
