@@ -1,0 +1,50 @@
+#pragma once
+// What the map-file fuzz targets share: the editor's seams made quiet, the
+// map every input starts from, and the checks of the map's state.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "support/fuzz_files.h"
+#include "tests/support/map_document.h"
+
+namespace tesk::fuzz {
+
+// Start-up state with a map that has something in every part (a hill, doads,
+// resource fields, start positions), so a part a file leaves alone shows.
+// Debug texts are dropped; message boxes are counted.
+void StartFromBaseline();
+int MessageBoxesShown();
+
+// Makes base (a path without extension) the current set, as a dialog would.
+void UseSet(const std::filesystem::path& base);
+// The next open or save dialog returns path.
+void AnswerDialogsWith(const std::filesystem::path& path);
+
+void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when);
+
+// Sizes, lists and the altitude range within what the editor can hold.
+void RequireConsistentMap();
+
+// The display and the generated artwork of the build this program belongs
+// to (beside its bin/), loaded once and kept by StartFromBaseline, as the
+// editor keeps them for its whole run.
+void StartDisplayOnce();
+// Frames of the current map, with or without the overlays (bit 0 of choice)
+// and with the preview of the mode bits 1 and 2 pick: at the far corner of
+// the map they draw the whole view; then one at the view's start with the
+// text overlay.
+void RequireFramesRender(uint8_t choice);
+
+// Writes the map as the set base with the real writers and requires every
+// file to be written.
+void SaveSetAs(const std::filesystem::path& base);
+
+// One file of the set fed through its reader, then the round trip: what was
+// read, saved and read again from the same starting map, is the same.
+int FuzzMapFile(std::string_view extension, void (*read)(), const uint8_t* data, size_t size);
+
+}  // namespace tesk::fuzz
