@@ -2,11 +2,11 @@
 // scrolling and the frames it shows.
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "app/main_window_proc.h"
 #include "editor_window_fixture.h"
 #include "render/surface_set.h"
+#include "support/scroll_bar_parts.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
@@ -14,21 +14,8 @@ namespace {
 
 class MainWindowTest : public EditorWindowTest {
  protected:
-  // The centre of a part of a scroll bar.
-  static QPoint PartOf(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-  }
   static void ClickBar(WindowHandle bar, QStyle::SubControl part) {
-    QTest::mouseClick(Bar(bar), Qt::LeftButton, {}, PartOf(Bar(bar), part));
+    QTest::mouseClick(Bar(bar), Qt::LeftButton, {}, ScrollBarPartCentre(Bar(bar), part));
   }
 };
 
@@ -147,7 +134,7 @@ TEST_F(MainWindowTest, ScrollBarActionsMoveTheViewWithinTheMap) {
 
 TEST_F(MainWindowTest, DraggingTheThumbRunsAFrameAtEveryStepAndStopsAtTheLastOrigin) {
   QScrollBar* bar = Bar(Shell.VerticalScrollBar);
-  const QPoint thumb = PartOf(bar, QStyle::SC_ScrollBarSlider);
+  const QPoint thumb = ScrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider);
   const uint32_t framesBefore = FrameTimer.FrameCount;
   QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
   QTest::mouseMove(bar, thumb + QPoint(0, 100));

@@ -1,11 +1,11 @@
 // The status bar and the scroll bars of a window.
 #include <QLabel>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "platform/qt/scroll_bar.h"
 #include "platform/qt/status_bar.h"
+#include "support/scroll_bar_parts.h"
 #include "window_recorder.h"
 
 namespace tesk {
@@ -23,20 +23,6 @@ class ControlsTest : public WindowTest {
   }
   static qtbackend::ScrollBarWidget* Bar(WindowHandle bar) {
     return static_cast<qtbackend::ScrollBarWidget*>(Widget(bar));
-  }
-  // The centre of a part of the bar, in the bar's pixels.
-  static QPoint PartOf(qtbackend::ScrollBarWidget* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = false;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
   }
   std::vector<std::pair<uint32_t, uint32_t>> Scrolls(uint32_t message) const {
     std::vector<std::pair<uint32_t, uint32_t>> codes;
@@ -100,10 +86,14 @@ TEST_F(ControlsTest, EveryActionIsANotificationAndTheBarStaysWhereItsOwnerPutIt)
   SetScrollInfo(bar, {SIF_RANGE | SIF_PAGE | SIF_POS, 0, 256, 25, 100}, true);
   auto* widget = Bar(bar);
   messages.clear();
-  QTest::mouseClick(widget, Qt::LeftButton, {}, PartOf(widget, QStyle::SC_ScrollBarAddLine));
-  QTest::mouseClick(widget, Qt::LeftButton, {}, PartOf(widget, QStyle::SC_ScrollBarSubLine));
-  QTest::mouseClick(widget, Qt::LeftButton, {}, PartOf(widget, QStyle::SC_ScrollBarAddPage));
-  QTest::mouseClick(widget, Qt::LeftButton, {}, PartOf(widget, QStyle::SC_ScrollBarSubPage));
+  QTest::mouseClick(widget, Qt::LeftButton, {},
+                    ScrollBarPartCentre(widget, QStyle::SC_ScrollBarAddLine));
+  QTest::mouseClick(widget, Qt::LeftButton, {},
+                    ScrollBarPartCentre(widget, QStyle::SC_ScrollBarSubLine));
+  QTest::mouseClick(widget, Qt::LeftButton, {},
+                    ScrollBarPartCentre(widget, QStyle::SC_ScrollBarAddPage));
+  QTest::mouseClick(widget, Qt::LeftButton, {},
+                    ScrollBarPartCentre(widget, QStyle::SC_ScrollBarSubPage));
   const auto codes = Scrolls(WM_HSCROLL);
   const std::vector<uint32_t> expected = {SB_LINERIGHT, SB_ENDSCROLL, SB_LINELEFT, SB_ENDSCROLL,
                                           SB_PAGERIGHT, SB_ENDSCROLL, SB_PAGELEFT, SB_ENDSCROLL};
@@ -125,7 +115,7 @@ TEST_F(ControlsTest, DraggingTheThumbTracksThenSetsThePosition) {
     }
     return false;
   };
-  const QPoint thumb = PartOf(widget, QStyle::SC_ScrollBarSlider);
+  const QPoint thumb = ScrollBarPartCentre(widget, QStyle::SC_ScrollBarSlider);
   messages.clear();
   QTest::mousePress(widget, Qt::LeftButton, {}, thumb);
   QTest::mouseMove(widget, thumb + QPoint(0, 40));

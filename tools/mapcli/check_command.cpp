@@ -27,13 +27,9 @@ int RunCheckCommand(const QStringList& arguments) {
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
-  const std::string path = AbsolutePath(map);
-  std::string error;
+  std::string path;
   std::vector<MapFileFailure> failures;
-  if (!StartEditorCore(false, error) || !OpenSetLikeEditor(path, failures, error)) {
-    PrintError(error);
-    return kExitUnreadable;
-  }
+  if (!OpenMapArgument(map, path, failures)) return kExitUnreadable;
   const std::vector<CheckFinding> findings = CheckOpenedMap(failures);
   if (parser.isSet(json)) {
     QJsonArray reasons;

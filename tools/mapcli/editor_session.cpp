@@ -14,6 +14,7 @@
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
 #include "tools/mapcli/cli_output.h"
+#include "tools/mapcli/commands.h"
 
 namespace tesk::mapcli {
 
@@ -86,6 +87,14 @@ bool SaveSetLikeEditor(const std::string& path, std::string& error) {
     return false;
   }
   return true;
+}
+
+bool OpenMapArgument(const QString& map, std::string& path, std::vector<MapFileFailure>& failures) {
+  path = AbsolutePath(map);
+  std::string error;
+  if (StartEditorCore(false, error) && OpenSetLikeEditor(path, failures, error)) return true;
+  PrintError(error);
+  return false;
 }
 
 }  // namespace tesk::mapcli

@@ -2,6 +2,7 @@
 // The editor as tesk-map runs it: its start-up, with or without the display
 // and the artwork, and a map set opened by the editor's own Open command.
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,10 @@ bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& fai
 // error, when a file of the set could not be written (then no file on disk
 // was changed) or the path is too long for the editor.
 bool SaveSetLikeEditor(const std::string& path, std::string& error);
+
+// The start of check and info: the editor without its artwork, then the set
+// of the map argument opened as the editor opens it. False, with the reason
+// printed, when the set cannot be read; otherwise path is the absolute path.
+bool OpenMapArgument(const QString& map, std::string& path, std::vector<MapFileFailure>& failures);
 
 }  // namespace tesk::mapcli

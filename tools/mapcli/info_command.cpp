@@ -21,13 +21,9 @@ int RunInfoCommand(const QStringList& arguments) {
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
-  const std::string path = AbsolutePath(map);
-  std::string error;
+  std::string path;
   std::vector<MapFileFailure> failures;
-  if (!StartEditorCore(false, error) || !OpenSetLikeEditor(path, failures, error)) {
-    PrintError(error);
-    return kExitUnreadable;
-  }
+  if (!OpenMapArgument(map, path, failures)) return kExitUnreadable;
   for (const MapFileFailure& failure : failures) {
     PrintWarning(failure.path + ": " + failure.reason);
   }
