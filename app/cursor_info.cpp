@@ -4,8 +4,8 @@
 
 #include "app/main_window_proc.h"
 #include "app/shell_state.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "terrain/geometry.h"
 
 namespace tesk {

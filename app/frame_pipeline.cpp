@@ -2,9 +2,9 @@
 
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
-#include "map/editor_state.h"
+#include "core/editor_state.h"
 #include "render/surface_set.h"
-#include "render/text_overlay.h"
+#include "terrain/text_overlay.h"
 #include "terrain/object_drawing.h"
 #include "terrain/overlays.h"
 #include "terrain/terrain_image.h"

@@ -4,8 +4,8 @@
 
 #include "app/frame_timer.h"
 #include "app/options_refresh.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"

@@ -6,8 +6,8 @@
 #include "app/shell_state.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "render/surface_set.h"
 
 namespace tesk {

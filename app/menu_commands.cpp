@@ -7,7 +7,7 @@
 #include "app/options_dialog.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
-#include "map/open_save.h"
+#include "document/open_save.h"
 #include "platform/window.h"
 
 namespace tesk {

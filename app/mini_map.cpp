@@ -4,8 +4,8 @@
 
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
 #include "render/fatal_exit.h"

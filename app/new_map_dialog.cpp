@@ -1,8 +1,8 @@
 #include "app/new_map_dialog.h"
 
 #include "app/resources.h"
-#include "map/grids.h"
-#include "map/new_map.h"
+#include "core/grids.h"
+#include "document/new_map.h"
 
 namespace tesk {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/options_refresh.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 

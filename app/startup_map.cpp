@@ -1,6 +1,6 @@
 #include "app/startup_map.h"
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

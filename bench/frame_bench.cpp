@@ -6,7 +6,7 @@
 #include "app/frame_pipeline.h"
 #include "bench/editor_setup.h"
 #include "bench/memcpy_reference.h"
-#include "map/editor_state.h"
+#include "core/editor_state.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

@@ -18,9 +18,9 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "map/document.h"
-#include "map/grids.h"
-#include "map/map_file_set.h"
+#include "document/document.h"
+#include "core/grids.h"
+#include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

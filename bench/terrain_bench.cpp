@@ -7,8 +7,8 @@
 
 #include "app/startup_state.h"
 #include "bench/editor_setup.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
 #include "tests/app/allocation_counter.h"

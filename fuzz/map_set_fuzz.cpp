@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
-#include "map/open_save.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
+#include "document/open_save.h"
 #include "support/map_fuzzing.h"
 
 namespace {

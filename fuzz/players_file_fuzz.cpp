@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "map/map_file_readers.h"
-#include "map/map_file_set.h"
+#include "document/map_file_readers.h"
+#include "document/map_file_set.h"
 #include "support/map_fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

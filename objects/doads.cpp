@@ -1,6 +1,6 @@
 #include "objects/doads.h"
 
-#include "map/grids.h"
+#include "core/grids.h"
 
 namespace tesk {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 

@@ -1,6 +1,6 @@
 #include "terrain/composition.h"
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "terrain/geometry.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "map/editor_state.h"
+#include "core/editor_state.h"
 
 namespace tesk {
 

@@ -1,6 +1,6 @@
 #include "terrain/object_drawing.h"
 
-#include "map/editor_state.h"
+#include "core/editor_state.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "render/fatal_exit.h"
 #include "render/surface_set.h"

@@ -1,7 +1,7 @@
 #include "terrain/terrain_editing.h"
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {

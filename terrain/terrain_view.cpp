@@ -1,7 +1,7 @@
 #include "terrain/terrain_view.h"
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "render/fatal_exit.h"
 #include "render/surface_set.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "map/words.h"
+#include "core/words.h"
 
 namespace tesk {
 

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "app/startup_state.h"
-#include "map/document.h"
-#include "map/grids.h"
-#include "map/map_file_set.h"
-#include "map/new_map.h"
+#include "document/document.h"
+#include "core/grids.h"
+#include "document/map_file_set.h"
+#include "document/new_map.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

@@ -7,8 +7,8 @@
 
 #include "app/frame_pipeline.h"
 #include "app/startup_map.h"
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

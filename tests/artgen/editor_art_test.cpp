@@ -11,7 +11,7 @@
 
 #include "app/startup_state.h"
 #include "artgen/sample_map.h"
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "terrain/composition.h"

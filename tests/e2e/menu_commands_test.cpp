@@ -13,7 +13,7 @@
 #include "app/mini_map.h"
 #include "app/resources.h"
 #include "editor_window_fixture.h"
-#include "map/document.h"
+#include "document/document.h"
 #include "objects/doads.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
-#include "map/grids.h"
-#include "map/new_map.h"
+#include "core/grids.h"
+#include "document/new_map.h"
 #include "mapcli/mapcli_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

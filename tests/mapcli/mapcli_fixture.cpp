@@ -6,8 +6,8 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "map/document.h"
-#include "map/map_file_set.h"
+#include "document/document.h"
+#include "document/map_file_set.h"
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
 #include "support/fixture_files.h"

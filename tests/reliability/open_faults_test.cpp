@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "../map/map_files_fixture.h"
-#include "map/editor_state.h"
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
-#include "map/open_save.h"
+#include "../document/map_files_fixture.h"
+#include "core/editor_state.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
+#include "document/open_save.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

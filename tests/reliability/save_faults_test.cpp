@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../map/map_files_fixture.h"
-#include "map/map_file_set.h"
-#include "map/open_save.h"
+#include "../document/map_files_fixture.h"
+#include "document/map_file_set.h"
+#include "document/open_save.h"
 #include "mounts.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

@@ -28,7 +28,7 @@
 #include "app/options_refresh.h"
 #include "app/resources.h"
 #include "e2e/editor_window_fixture.h"
-#include "map/map_file_report.h"
+#include "document/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"

@@ -1,11 +1,11 @@
-#include "render/text_overlay.h"
+#include "terrain/text_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "platform/drawing_context.h"
 #include "support/frame_art_fixture.h"
 

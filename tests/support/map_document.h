@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

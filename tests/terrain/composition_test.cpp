@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "support/editor_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "support/frame_art_fixture.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"

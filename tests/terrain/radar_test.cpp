@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "support/editor_fixture.h"

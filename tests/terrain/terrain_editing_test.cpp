@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "support/editor_fixture.h"
 #include "terrain/composition.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "render/surface_set.h"
 #include "support/frame_art_fixture.h"
 #include "terrain/composition.h"

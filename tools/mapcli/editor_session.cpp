@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "app/startup_map.h"
-#include "map/document.h"
-#include "map/open_save.h"
+#include "document/document.h"
+#include "document/open_save.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "map/document.h"
-#include "map/grids.h"
-#include "map/map_file_set.h"
+#include "document/document.h"
+#include "core/grids.h"
+#include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

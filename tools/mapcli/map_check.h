@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map_file_report.h"
+#include "document/map_file_report.h"
 
 namespace tesk::mapcli {
 

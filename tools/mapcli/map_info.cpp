@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <map>
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

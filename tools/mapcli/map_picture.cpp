@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "objects/doads.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"

@@ -2,8 +2,8 @@
 #include <QRegularExpression>
 #include <cstdint>
 
-#include "map/grids.h"
-#include "map/new_map.h"
+#include "core/grids.h"
+#include "document/new_map.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/editor_session.h"

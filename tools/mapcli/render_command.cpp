@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "map/grids.h"
+#include "core/grids.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/editor_session.h"

@@ -1,10 +1,10 @@
-#include "map/open_save.h"
+#include "document/open_save.h"
 
 #include <string>
 
-#include "map/document.h"
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
+#include "document/document.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_caption.h"

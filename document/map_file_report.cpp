@@ -1,8 +1,8 @@
-#include "map/map_file_report.h"
+#include "document/map_file_report.h"
 
 #include <utility>
 
-#include "map/document.h"
+#include "document/document.h"
 #include "platform/message_box.h"
 
 namespace tesk {

@@ -1,4 +1,4 @@
-#include "map/editor_state.h"
+#include "core/editor_state.h"
 
 namespace tesk {
 

@@ -1,14 +1,14 @@
 // The open, save and save-as commands: the dialogs they show, the names
 // they propose, the caption, and what the user is told when files fail.
-#include "map/open_save.h"
+#include "document/open_save.h"
 
 #include <unistd.h>
 
 #include <array>
 
-#include "map/editor_state.h"
-#include "map/map_file_set.h"
-#include "map/new_map.h"
+#include "core/editor_state.h"
+#include "document/map_file_set.h"
+#include "document/new_map.h"
 #include "map_files_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

@@ -2,10 +2,10 @@
 // read giving back the same map.
 #include <cstring>
 
-#include "map/editor_state.h"
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
-#include "map/new_map.h"
+#include "core/editor_state.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
+#include "document/new_map.h"
 #include "map_files_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

@@ -1,9 +1,9 @@
 // What each reader takes from a file, what it leaves alone, and how it
 // handles files that claim more than the map can hold.
-#include "map/map_file_readers.h"
+#include "document/map_file_readers.h"
 
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
 #include "map_files_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

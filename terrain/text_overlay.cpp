@@ -1,10 +1,10 @@
-#include "render/text_overlay.h"
+#include "terrain/text_overlay.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "map/editor_state.h"
-#include "map/grids.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
 #include "render/fatal_exit.h"

@@ -1,4 +1,4 @@
-#include "map/document.h"
+#include "document/document.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "map/grids.h"
+#include "core/grids.h"
 
 #include <gtest/gtest.h>
 
-#include "map/new_map.h"
+#include "document/new_map.h"
 #include "support/editor_fixture.h"
 
 namespace tesk {

@@ -1,4 +1,4 @@
-#include "map/grids.h"
+#include "core/grids.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "map/words.h"
+#include "core/words.h"
 
 namespace tesk {
 

@@ -1,13 +1,13 @@
-#include "map/map_file_writers.h"
+#include "document/map_file_writers.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
 
-#include "map/grids.h"
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
+#include "core/grids.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

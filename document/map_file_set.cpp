@@ -1,12 +1,12 @@
-#include "map/map_file_set.h"
+#include "document/map_file_set.h"
 
 #include <algorithm>
 #include <array>
 
-#include "map/document.h"
-#include "map/map_file_readers.h"
-#include "map/map_file_report.h"
-#include "map/map_file_writers.h"
+#include "document/document.h"
+#include "document/map_file_readers.h"
+#include "document/map_file_report.h"
+#include "document/map_file_writers.h"
 #include "platform/debug_output.h"
 
 namespace tesk {

@@ -1,4 +1,4 @@
-#include "map/map_file_readers.h"
+#include "document/map_file_readers.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "map/grids.h"
-#include "map/map_file_report.h"
-#include "map/map_file_set.h"
+#include "core/grids.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
