@@ -48,10 +48,8 @@ void BuildHillyMap() {
   StartNewMap(kWidth, kHeight, 64);
   const IsoCellRef hills[] = {{1, 4}, {5, 4}, {6, 4}, {5, 17}, {6, 18}, {10, 30}, {12, 36}};
   for (const IsoCellRef& hill : hills) {
-    ASSERT_EQ(CanRaiseHill(hill.column, hill.row), 1u) << hill.column << "," << hill.row;
-    for (const HillFootprintCell& f : HillFootprint(hill.column, hill.row)) {
-      RaiseCellWrite(f.cell, f.cornerValue);
-    }
+    ASSERT_TRUE(RaiseHillAt(hill, Map.CurrentAltitude, Map.CurrentTileset))
+        << hill.column << "," << hill.row;
   }
   ComposeTerrain();
 }

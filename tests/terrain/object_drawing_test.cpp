@@ -40,7 +40,7 @@ class ObjectDrawingTest : public FrameArtTest {
 };
 
 TEST_F(ObjectDrawingTest, VisibilityNearTheViewEdges) {
-  Editor.ViewOrigin = {10, 10};  // L = T = 320
+  const ViewArea view{{10, 10}};  // L = T = 320, 25 x 19 squares
   struct Case {
     int32_t x, y;
     uint32_t w, h;
@@ -54,10 +54,9 @@ TEST_F(ObjectDrawingTest, VisibilityNearTheViewEdges) {
       {-10, 400, 128, 128, false},  // negative is a large unsigned number
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ObjectVisible(c.x, c.y, c.w, c.h), c.visible) << c.x << "," << c.y;
+    EXPECT_EQ(ObjectVisible(view, c.x, c.y, c.w, c.h), c.visible) << c.x << "," << c.y;
   }
-  Editor.ViewOrigin = {0, 0};
-  EXPECT_FALSE(ObjectVisible(-1, 100, 128, 128));
+  EXPECT_FALSE(ObjectVisible(ViewArea{}, -1, 100, 128, 128));
 }
 
 TEST_F(ObjectDrawingTest, ResourceFieldIsCentredAndCutByTheClipper) {
