@@ -1,97 +1,86 @@
 #include "document/map_file_writers.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
 
 #include "core/grids.h"
-#include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "platform/debug_output.h"
 
 namespace tesk {
 static_assert(std::endian::native == std::endian::little, "the grids are written as file bytes");
 
 namespace {
-// Names the file and creates its temporary file; reports when it cannot.
-bool CreateSetFile(std::string_view extension, PendingMapFile& file) {
-  std::string error = "the name is longer than 511 characters";
-  if (NameSetFile(extension, file.path) && OpenFileForWriting(file.path, file.writer, error)) {
-    return true;
-  }
-  OutputDebugText("\r\nSave Error1");
-  ReportMapFileFailure(file.path, "cannot be created: " + error + ".");
-  return false;
+void AppendBytes(std::vector<uint8_t>& bytes, const void* data, size_t count) {
+  const auto* first = static_cast<const uint8_t*>(data);
+  bytes.insert(bytes.end(), first, first + count);
 }
 
-// Up to four words in one write: a header or a record.
-bool WriteWords(FileWriter& writer, std::initializer_list<uint32_t> words) {
-  std::array<uint32_t, 4> buffer{};
-  std::copy(words.begin(), words.end(), buffer.begin());
-  return WriteFileBytes(writer, buffer.data(), static_cast<uint32_t>(words.size() * 4));
-}
-
-void FinishSetFile(PendingMapFile& file, bool allWritten) {
-  file.complete = allWritten;
-  if (allWritten) return;
-  OutputDebugText("\r\nSave Error3");
-  ReportMapFileFailure(file.path, "a write failed before the file was complete.");
+// A header or a record: little-endian words.
+void AppendWords(std::vector<uint8_t>& bytes, std::initializer_list<uint32_t> words) {
+  for (const uint32_t word : words) AppendBytes(bytes, &word, sizeof word);
 }
 
 uint32_t Word(int32_t value) {
   return static_cast<uint32_t>(value);
 }
+
+uint32_t ListBytes(int32_t lastIndex, uint32_t recordBytes) {
+  return kMapFileHeaderBytes + static_cast<uint32_t>(lastIndex + 1) * recordBytes;
+}
 }  // namespace
 
-void WriteTerrainFile(PendingMapFile& file) {
-  if (!CreateSetFile(kTerrainExtension, file)) return;
-  bool ok = WriteWords(file.writer, {kMapFileHeaderBytes, Map.MapWidth, Map.MapHeight, 0});
-  ok = WriteFileBytes(file.writer, Grids.TileGrid.data(), sizeof(Grids.TileGrid)) && ok;
-  FinishSetFile(file, ok);
+std::vector<uint8_t> EncodeTerrainFile() {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kMapFileHeaderBytes + sizeof(Grids.TileGrid));
+  AppendWords(bytes, {kMapFileHeaderBytes, Map.MapWidth, Map.MapHeight, 0});
+  AppendBytes(bytes, Grids.TileGrid.data(), sizeof(Grids.TileGrid));
+  return bytes;
 }
 
-void WriteDoadsFile(PendingMapFile& file) {
-  if (!CreateSetFile(kDoadsExtension, file)) return;
-  bool ok =
-      WriteWords(file.writer, {kMapFileHeaderBytes, Word(DoadList.LastIndex), kDoadRecordBytes, 0});
+std::vector<uint8_t> EncodeDoadsFile() {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(ListBytes(DoadList.LastIndex, kDoadRecordBytes));
+  AppendWords(bytes, {kMapFileHeaderBytes, Word(DoadList.LastIndex), kDoadRecordBytes, 0});
   for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
     const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
-    ok = WriteWords(file.writer, {doad.kind, Word(doad.x), Word(doad.y)}) && ok;
+    AppendWords(bytes, {doad.kind, Word(doad.x), Word(doad.y)});
   }
-  FinishSetFile(file, ok);
+  return bytes;
 }
 
-void WriteResourcesFile(PendingMapFile& file) {
-  if (!CreateSetFile(kResourcesExtension, file)) return;
-  bool ok = WriteWords(
-      file.writer, {kMapFileHeaderBytes, Word(ResourceList.LastIndex), kResourceRecordBytes, 0});
+std::vector<uint8_t> EncodeResourcesFile() {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(ListBytes(ResourceList.LastIndex, kResourceRecordBytes));
+  AppendWords(bytes, {kMapFileHeaderBytes, Word(ResourceList.LastIndex), kResourceRecordBytes, 0});
   for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
     const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
-    ok = WriteWords(file.writer, {Word(field.x), Word(field.y), field.amount, field.maxAmount}) &&
-         ok;
+    AppendWords(bytes, {Word(field.x), Word(field.y), field.amount, field.maxAmount});
   }
-  FinishSetFile(file, ok);
+  return bytes;
 }
 
-void WriteIsoTilesFile(PendingMapFile& file) {
-  if (!CreateSetFile(kIsoTilesExtension, file)) return;
-  bool ok = WriteWords(file.writer, {kMapFileHeaderBytes, Map.IsoColumns, Map.IsoRows, 0});
+std::vector<uint8_t> EncodeIsoTilesFile() {
   // A file may have named more cells than the grid holds: only those it holds.
-  ok = WriteFileBytes(file.writer, Grids.TerrainGrid.data(), IsoCellsInUse() * 4) && ok;
-  FinishSetFile(file, ok);
+  const size_t cellBytes = size_t{IsoCellsInUse()} * sizeof(MapCell);
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kMapFileHeaderBytes + cellBytes);
+  AppendWords(bytes, {kMapFileHeaderBytes, Map.IsoColumns, Map.IsoRows, 0});
+  AppendBytes(bytes, Grids.TerrainGrid.data(), cellBytes);
+  return bytes;
 }
 
-void WritePlayersFile(PendingMapFile& file) {
-  if (!CreateSetFile(kPlayersExtension, file)) return;
-  bool ok = WriteWords(file.writer, {kMapFileHeaderBytes, kPlayerCount, kPlayerRecordBytes, 0});
+std::vector<uint8_t> EncodePlayersFile() {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kMapFileHeaderBytes + kPlayerCount * kPlayerRecordBytes);
+  AppendWords(bytes, {kMapFileHeaderBytes, kPlayerCount, kPlayerRecordBytes, 0});
   for (const PlayerStart& start : PlayerStarts.PlayerStartTable) {
-    ok = WriteWords(file.writer, {Word(start.x), Word(start.y), start.startAmount}) && ok;
+    AppendWords(bytes, {Word(start.x), Word(start.y), start.startAmount});
   }
-  FinishSetFile(file, ok);
+  return bytes;
 }
 
 }  // namespace tesk
