@@ -1,9 +1,12 @@
 // The generated artwork through the editor's own code: its loaders accept
 // every file, the sprites decode through its sprite loader, and a sample map
 // composed by its composition looks like terrain. The sample picture is
-// written to the build root (artwork_sample_map.png) for a person to judge.
+// written to the build root (artwork_sample_map.png), the views of the cases
+// where the tiles of different stamps meet to artwork_cases/, for a person to
+// judge.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <algorithm>
 #include <string_view>
@@ -146,12 +149,14 @@ TEST_F(EditorArtTest, RampDecksCoverTheWalkableSquaresOfTheirFootprints) {
 }
 
 // The view at origin (0, 0) as the editor's frame draws it: the terrain
-// view, then the resource fields and the doads over it.
+// view, then the resource fields, the doads and the current player's start
+// marker over it.
 QImage DrawSampleView() {
   DrawTerrainView();
   CopyTerrainToFrame();
   if (ResourceList.LastIndex >= 0) DrawResourceFields();
   if (DoadList.LastIndex >= 0) DrawDoads();
+  DrawStartMarker();
   QImage view(800, 608, QImage::Format_RGB32);
   const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
   for (int32_t y = 0; y < 608; ++y) {
@@ -202,6 +207,17 @@ TEST_F(EditorArtTest, SampleMapComposesIntoSeamlessTerrain) {
   EXPECT_FALSE(Saturated(face));
   EXPECT_GT(qRed(ground), qBlue(ground) + 30);
   EXPECT_TRUE(terrain.save("../artwork_sample_map.png"));
+}
+
+TEST_F(EditorArtTest, CasesWhereStampsMeetComposeIntoSeamlessTerrain) {
+  ASSERT_TRUE(QDir("..").mkpath("artwork_cases"));
+  for (ArtworkCase c : kArtworkCases) {
+    SCOPED_TRACE(ArtworkCaseName(c));
+    BuildArtworkCase(c);
+    const QImage view = DrawSampleView();
+    EXPECT_LT(SeamRatio(view), 1.25);
+    EXPECT_TRUE(view.save(QString("../artwork_cases/%1.png").arg(ArtworkCaseName(c))));
+  }
 }
 
 }  // namespace
