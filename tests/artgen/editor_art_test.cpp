@@ -148,6 +148,44 @@ TEST_F(EditorArtTest, RampDecksCoverTheWalkableSquaresOfTheirFootprints) {
   }
 }
 
+// A ramp's upper end, where it meets the plateau, runs along the crown of
+// the face it climbs: a line of the iso grid (one row per two columns),
+// rising to the right on the south-east ramp, which climbs a face that looks
+// south-east, and falling to the right on the south-west ramp. It lies
+// inside the sprite, not cut flat by the sprite's top edge.
+TEST_F(EditorArtTest, RampUpperEndsFollowTheCrownInsideTheirSprites) {
+  for (const auto& [kind, risesToTheRight] : {std::pair{3u, true}, std::pair{4u, false}}) {
+    const DoadKindInfo& info = DoadKindTable(kind);
+    const int32_t ax = 100, ay = 100;
+    const std::vector<uint16_t> buffer = Blit(static_cast<SpriteSlot>(info.spriteIndex), ax, ay);
+    // The deck's highest row in each column of the sprite, -1 where none.
+    std::vector<int> top(info.drawWidth, -1);
+    for (int x = 0; x < static_cast<int>(info.drawWidth); ++x) {
+      for (int y = 0; y < static_cast<int>(info.drawHeight) && top[x] < 0; ++y) {
+        const uint16_t p = buffer[static_cast<size_t>((ay + y) * kBufferSide + ax + x)];
+        if (p != kUntouched && Saturated(FromPixel565(p))) top[x] = y;
+      }
+    }
+    EXPECT_LE(std::count(top.begin(), top.end(), 0), 4) << "kind " << kind;
+    // The upper end: from the deck's highest point to the sprite's side.
+    int corner = -1;
+    for (int x = 0; x < static_cast<int>(top.size()); ++x) {
+      if (top[x] >= 0 && (corner < 0 || top[x] < top[corner])) corner = x;
+    }
+    ASSERT_GE(corner, 0) << "kind " << kind;
+    const int from = risesToTheRight ? 0 : corner;
+    const int to = risesToTheRight ? corner : static_cast<int>(top.size()) - 1;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int x = from; x <= to; ++x) {
+      if (top[x] < 0) continue;
+      n += 1, sx += x, sy += top[x], sxx += double(x) * x, sxy += double(x) * top[x];
+    }
+    EXPECT_GE(n, 24) << "kind " << kind;
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    EXPECT_NEAR(slope, risesToTheRight ? -0.5 : 0.5, 0.12) << "kind " << kind;
+  }
+}
+
 // The view at origin (0, 0) as the editor's frame draws it: the terrain
 // view, then the resource fields, the doads and the current player's start
 // marker over it.

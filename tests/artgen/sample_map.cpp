@@ -32,30 +32,28 @@ void NewGround(uint32_t soil) {
   RecomputeAltitudeRange();
 }
 
-// The hill edits as the editor makes them with the mouse on those cells,
-// with the altitude and tile set entries set to `altitude` and `soil`.
-void RaiseHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
+// Hill edits as the editor makes them with the mouse on those cells, with
+// the altitude and tile set entries set to `altitude` and `soil`: the test
+// `allowed`, then the nine cells' writes.
+void EditHills(uint32_t altitude, uint32_t soil, uint32_t (*allowed)(int32_t, int32_t),
+               void (*write)(IsoCellRef, uint32_t), std::initializer_list<IsoCellRef> centres) {
   Map.CurrentAltitude = altitude;
   Map.CurrentTileset = soil;
   WidenAltitudeRange();
-  for (const IsoCellRef& hill : centres) {
-    ASSERT_EQ(CanRaiseHill(hill.column, hill.row), 1u) << hill.column << "," << hill.row;
-    for (const HillFootprintCell& f : HillFootprint(hill.column, hill.row)) {
-      RaiseCellWrite(f.cell, f.cornerValue);
+  for (const IsoCellRef& centre : centres) {
+    ASSERT_EQ(allowed(centre.column, centre.row), 1u) << centre.column << "," << centre.row;
+    for (const HillFootprintCell& f : HillFootprint(centre.column, centre.row)) {
+      write(f.cell, f.cornerValue);
     }
   }
 }
 
+void RaiseHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
+  EditHills(altitude, soil, &CanRaiseHill, &RaiseCellWrite, centres);
+}
+
 void LowerHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
-  Map.CurrentAltitude = altitude;
-  Map.CurrentTileset = soil;
-  WidenAltitudeRange();
-  for (const IsoCellRef& pit : centres) {
-    ASSERT_EQ(CanLowerHill(pit.column, pit.row), 1u) << pit.column << "," << pit.row;
-    for (const HillFootprintCell& f : HillFootprint(pit.column, pit.row)) {
-      LowerCellWrite(f.cell, f.cornerValue);
-    }
-  }
+  EditHills(altitude, soil, &CanLowerHill, &LowerCellWrite, centres);
 }
 
 void HillAndPit(uint32_t soil) {
