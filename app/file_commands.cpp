@@ -1,14 +1,16 @@
 #include "app/file_commands.h"
 
 #include <string>
+#include <vector>
 
+#include "app/unsaved_changes.h"
 #include "document/document.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "document/open_save.h"
 #include "platform/file_dialog.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
-#include "platform/window_caption.h"
 
 namespace tesk {
 namespace {
@@ -23,42 +25,69 @@ bool ChooseMapPath(FileDialogKind kind, std::string_view title, std::string& pat
   return ShowFileDialog(request, path);
 }
 
-void TellUser(const MapSetReport& report) {
+// The caption for the map as it now is, then one message box for any file
+// that failed. True when every file was read or written.
+bool ShowOutcome(const MapSetReport& report) {
+  ShowMapState();
   const std::string text = MapSetReportMessage(report);
   if (!text.empty()) ShowMessageBox(text, kEditorTitle);
+  return WholeSetDone(report);
+}
+
+std::string FileNameOf(std::string_view path) {
+  return std::string(path.substr(path.find_last_of('/') + 1));
+}
+
+// Save As onto another set asks before it replaces any of that set's files;
+// the map's own set is saved over as Save does. True when the save may go on.
+bool MayReplaceSetAt(std::string_view path) {
+  const uint32_t extensionOffset = ExtensionOffsetOf(path);
+  const std::string setName = SetFileName(path, extensionOffset, kIsoTilesExtension);
+  if (Document.UntitledFlag == 0 && setName == MapPathWithExtension(kIsoTilesExtension)) {
+    return true;
+  }
+  std::string existing;
+  for (const std::string_view extension : kMapSetReadOrder) {
+    const std::string file = SetFileName(path, extensionOffset, extension);
+    if (!LookUpFile(file).exists) continue;
+    existing += (existing.empty() ? "" : ", ") + FileNameOf(file);
+  }
+  if (existing.empty()) return true;
+  const size_t folderEnd = setName.find_last_of('/');
+  const std::string folder = folderEnd == std::string::npos ? "." : setName.substr(0, folderEnd);
+  const std::string setFile = FileNameOf(setName);
+  const std::string base = setFile.substr(0, setFile.size() - kIsoTilesExtension.size() - 1);
+  const std::string text = "A map named \u201c" + base +
+                           "\u201d already exists in \u201c" + folder + "\u201d. Replace it?";
+  const std::string details = "Saving replaces its files " + existing + ".";
+  const Question question{kEditorTitle, text, details, {QuestionButton::kYes, QuestionButton::kNo},
+                          QuestionButton::kNo, QuestionButton::kNo};
+  return AskQuestion(question) == QuestionButton::kYes;
 }
 }  // namespace
 
-void ShowPathInTitle(std::string_view path) {
-  SetMainWindowCaption(std::string(kEditorTitle) + " - " + std::string(path));
-}
-
 void OpenMap() {
+  if (!SettleUnsavedChanges(MapDrop::kOpen)) return;
   std::string path;
   if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", path)) return;
-  const MapSetReport report = OpenMapSet(path);
-  // The path as chosen, with its own extension.
-  if (report.pathTaken) ShowPathInTitle(path);
-  TellUser(report);
+  ShowOutcome(OpenMapSet(path));
 }
 
-void SaveMap() {
-  if (Document.UntitledFlag == 1) {
-    SaveMapAs();
-    return;
-  }
-  TellUser(WriteMapFiles());
+bool SaveMap() {
+  if (Document.UntitledFlag == 1) return SaveMapAs();
+  return ShowOutcome(SaveMapSetUnderItsName());
 }
 
-void SaveMapAs() {
+bool SaveMapAs() {
   if (Document.ExtensionOffset == 0) {
     SetMapPath("New Map.isotiles");
   } else {
     ReplaceExtension("isotiles");
   }
   std::string path;
-  if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", path)) return;
-  TellUser(SaveMapSet(path));
+  if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", path)) return false;
+  if (!MayReplaceSetAt(path)) return false;
+  return ShowOutcome(SaveMapSet(path));
 }
 
 }  // namespace tesk

@@ -1,8 +1,10 @@
 #include "app/input_steps.h"
 
 #include <array>
+#include <cstring>
 
 #include "app/key_commands.h"
+#include "app/unsaved_changes.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -38,6 +40,23 @@ SquareTile SquareUnderMouse() {
   return ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
 }
 
+TileWord TileAt(SquareTile square) {
+  return ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row));
+}
+
+// What placing and removing objects can change: the ends of the doad and
+// resource lists and the start table.
+struct ObjectListEnds {
+  int32_t lastDoad = DoadList.LastIndex;
+  int32_t lastResource = ResourceList.LastIndex;
+  std::array<PlayerStart, kPlayerCount> starts = PlayerStarts.PlayerStartTable;
+
+  bool operator==(const ObjectListEnds& other) const {
+    return lastDoad == other.lastDoad && lastResource == other.lastResource &&
+           std::memcmp(starts.data(), other.starts.data(), sizeof starts) == 0;
+  }
+};
+
 }  // namespace
 
 bool SelectPaintValue() {
@@ -53,12 +72,11 @@ void LeftClickStep() {
   if (InputLatch.LeftDownPending != 1) return;
   InputLatch.LeftDownPending = 0;
   const SquareTile square = SquareUnderMouse();
-  if (IsKeyHeld(vk::kShift)) {
-    Editor.PickedValue =
-        ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
-  }
+  if (IsKeyHeld(vk::kShift)) Editor.PickedValue = TileAt(square).word;
   if (!SelectPaintValue()) return;
+  const uint32_t before = TileAt(square).word;
   PaintSquare();
+  if (TileAt(square).word != before) NoteMapEdited();
 }
 
 void RightClickStep() {
@@ -67,6 +85,7 @@ void RightClickStep() {
   const SquareTile square = SquareUnderMouse();
   const int32_t tx = static_cast<int32_t>(square.column);
   const int32_t ty = static_cast<int32_t>(square.row);
+  const ObjectListEnds before;
   switch (Editor.EditMode) {
     case kDoadsMode:
       PlaceDoad(Editor.CurrentDoadKind, 32 * tx, 32 * ty);
@@ -80,13 +99,16 @@ void RightClickStep() {
     default:
       break;
   }
+  if (ObjectListEnds{} != before) NoteMapEdited();
 }
 
 void KeyboardStep() {
+  const ObjectListEnds before;  // Backspace removes the last doad or field
   HandleKeyDown();
   HandleKeyUp();
-  LowerHillStep();
-  RaiseHillStep();
+  const bool lowered = LowerHillStep();
+  const bool raised = RaiseHillStep();
+  if (lowered || raised || ObjectListEnds{} != before) NoteMapEdited();
 }
 
 }  // namespace tesk

@@ -1,9 +1,12 @@
 #include "app/main_window_proc.h"
 
+#include "app/autosave.h"
 #include "app/frame_pipeline.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
+#include "app/recovery.h"
 #include "app/shell_state.h"
+#include "app/unsaved_changes.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
 #include "core/editor_state.h"
@@ -52,9 +55,17 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
     case WM_CREATE:
       CreateChildControls(window);
       return 0;
+    case WM_CLOSE:
+      // The close box and Exit: unsaved changes are settled first.
+      if (!SettleUnsavedChanges(MapDrop::kExit)) return 0;
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_DESTROY:
+      EndRecoverySession();
       ReleaseDisplay();
       PostQuitMessage(0);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kAutosaveTimer) RunAutosave();
       return 0;
     case WM_GETMINMAXINFO:
       reinterpret_cast<MinMaxInfo*>(lParam)->minTrackSize = {kMinimumTrackSize, kMinimumTrackSize};

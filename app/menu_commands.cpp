@@ -8,14 +8,11 @@
 #include "app/options_dialog.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
+#include "app/unsaved_changes.h"
 #include "platform/window.h"
 
 namespace tesk {
-namespace {
 
-// After New Map and Open, whichever way their dialog ended: the mini-map
-// is repainted whole, the bars take the map size, the Options dialog the
-// new state.
 void ShowReplacedMap() {
   if (Shell.MiniMapWindowHandle != 0) {
     InvalidateRect(Shell.MiniMapWindowHandle, true);
@@ -25,12 +22,12 @@ void ShowReplacedMap() {
   if (Shell.OptionsDialogHandle != 0) RefreshOptionsDialog(Shell.OptionsDialogHandle);
 }
 
-}  // namespace
-
 void OnMenuCommand(uint32_t identifier) {
   switch (identifier) {
     case kMenuNewMap:
+      if (!SettleUnsavedChanges(MapDrop::kNewMap)) return;
       DialogBoxParam(kNewMapDialog, Shell.MainWindow, &NewMapDialogProc);
+      ShowMapState();
       ShowReplacedMap();
       return;
     case kMenuOpenMap:

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "app/autosave.h"
+#include "app/document_caption.h"
 #include "app/frame_pipeline.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
+#include "app/recovery.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
@@ -48,6 +51,7 @@ void PrepareEditor() {
                                     WS_OVERLAPPEDWINDOW, 0, 0, 828, 688, 0);
   SetWindowCaptionHandler(
       [](std::string_view text) { SetWindowText(Shell.MainWindow, std::string(text).c_str()); });
+  ShowDocumentCaption();
   // Step 4: shown and painted before the display exists, so nothing shows.
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();
@@ -81,6 +85,8 @@ void RunMessageLoop() {
 
 void StartEditor() {
   PrepareEditor();
+  OfferLeftRecoverySets();
+  StartAutosave();
   RunMessageLoop();
 }
 

@@ -13,7 +13,8 @@ bool RunLoopPass();
 // The loop until the quit message; then, 50 milliseconds later, the end of
 // the process with exit code 0.
 [[noreturn]] void RunMessageLoop();
-// The program: start-up, then the loop.
+// The program: start-up, the offer of maps left by editors that did not
+// exit cleanly, the autosave, then the loop.
 [[noreturn]] void StartEditor();
 
 }  // namespace tesk

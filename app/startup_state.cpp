@@ -1,10 +1,14 @@
 #include "app/startup_state.h"
 
+#include "app/autosave.h"
+#include "app/document_caption.h"
 #include "app/frame_timer.h"
+#include "app/recovery.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
+#include "document/modified_flag.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -22,6 +26,10 @@ void ResetEditorToStartupState() {
   ResetResourceList();
   ResetPlayerStarts();
   ResetDocumentState();
+  ResetModifiedFlag();
+  ResetDocumentCaption();
+  EndRecoverySession();
+  ResetAutosave();
   ResetRadarState();
   ReleaseDisplay();
   ResetSpriteSlots();

@@ -5,7 +5,8 @@ namespace tesk {
 
 // Puts every module back to the values the editor starts with: the map
 // settings and grids, the view and selections, the input latch, the object
-// lists, the player starts, the file identity, the radar mode, and
+// lists, the player starts, the file identity and its modified flag and
+// caption, the autosave (its recovery folder removed), the radar mode, and
 // the display (no surfaces) with empty sprite slots.
 void ResetEditorToStartupState();
 

@@ -34,10 +34,22 @@ bool ReplaceExtension(std::string_view extension) {
 }
 
 std::string MapPathWithExtension(std::string_view extension) {
-  const std::string_view path = MapPathText();
-  const uint32_t offset = Document.ExtensionOffset;
-  std::string name(path.substr(0, offset > 0 ? offset - 1 : 0));
-  if (offset > 0) name += '.';
+  return SetFileName(MapPathText(), Document.ExtensionOffset, extension);
+}
+
+uint32_t ExtensionOffsetOf(std::string_view path) {
+  // A chosen path is a Linux path: only '/' separates its folders.
+  const size_t separator = path.find_last_of('/');
+  const size_t fileOffset = separator == std::string_view::npos ? 0 : separator + 1;
+  const size_t dot = path.find_last_of('.');
+  return static_cast<uint32_t>(dot != std::string_view::npos && dot >= fileOffset ? dot + 1
+                                                                                   : path.size() + 1);
+}
+
+std::string SetFileName(std::string_view path, uint32_t extensionOffset,
+                        std::string_view extension) {
+  std::string name(path.substr(0, extensionOffset > 0 ? extensionOffset - 1 : 0));
+  if (extensionOffset > 0) name += '.';
   name += extension;
   return name;
 }

@@ -38,4 +38,13 @@ bool ReplaceExtension(std::string_view extension);
 // naming a file whose name did not fit.
 std::string MapPathWithExtension(std::string_view extension);
 
+// Where the extension of a chosen path starts: behind the last dot of its
+// file name, or one past its end when the name has none (its files then get
+// their extension behind a dot).
+uint32_t ExtensionOffsetOf(std::string_view path);
+// The name of one file of the set that path names, the extension starting
+// at extensionOffset: as ReplaceExtension would write it.
+std::string SetFileName(std::string_view path, uint32_t extensionOffset,
+                        std::string_view extension);
+
 }  // namespace tesk

@@ -20,9 +20,18 @@ bool FilesReplaced(const MapSetReport& report) {
   });
 }
 
+bool WholeSetDone(const MapSetReport& report) {
+  const MapFileStatus done =
+      report.command == MapFileCommand::kOpen ? MapFileStatus::kRead : MapFileStatus::kReplaced;
+  return report.pathTaken && report.setRead && report.files.size() == 5 &&
+         std::all_of(report.files.begin(), report.files.end(),
+                     [done](const MapFileResult& file) { return file.status == done; });
+}
+
 namespace {
 std::string_view Heading(const MapSetReport& report) {
   if (report.command == MapFileCommand::kOpen) {
+    if (!report.setRead) return "No file of this map could be read as a map file; nothing changed:";
     return "Not every file of the map could be read as it is:";
   }
   if (FilesReplaced(report)) return "The map was saved only in part:";

@@ -18,6 +18,7 @@ enum class MapFileStatus {
   kCut,          // it ends before what its header names: what arrived was taken
   kShortHeader,  // shorter than its header fields: its part of the map was kept
   kNotOpened,    // it cannot be opened (missing, unreadable, a folder): its part was kept
+  kUnlikeItsKind,  // read, but its header does not fit its length (map_plausibility.h)
   // Opening and saving:
   kNameTooLong,  // its name does not fit in the 511 characters of MapPath
   // Saving:
@@ -42,6 +43,8 @@ struct MapSetReport {
   MapFileCommand command = MapFileCommand::kOpen;
   std::string path;       // the set's path as given
   bool pathTaken = true;  // false: the path is longer than MapPath holds; nothing was touched
+  // Open: false when no file of the set counts as read; nothing was changed.
+  bool setRead = true;
   std::vector<MapFileResult> files;  // in the order they were read or written
 };
 
@@ -54,10 +57,13 @@ struct MapFileFailure {
 std::vector<MapFileFailure> MapFileFailures(const MapSetReport& report);
 // A save that put at least one new file in place.
 bool FilesReplaced(const MapSetReport& report);
+// An open that read every file as it is, or a save that put all five in place.
+bool WholeSetDone(const MapSetReport& report);
 
 // The text of the one message box that tells the user of the report: the
 // path refused, or every failed file and why under a heading that says
-// what became of the map. Empty when every file went well.
+// what became of the map (an open that read no file changed nothing).
+// Empty when every file went well.
 std::string MapSetReportMessage(const MapSetReport& report);
 
 }  // namespace tesk

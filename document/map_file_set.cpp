@@ -122,7 +122,7 @@ MapFileResult ReadPlayersFile() {
 }
 
 MapSetReport ReadMapFiles() {
-  MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, {}};
+  MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}};
   for (MapFileResult (*read)() :
        {ReadTerrainFile, ReadIsoTilesFile, ReadDoadsFile, ReadResourcesFile, ReadPlayersFile}) {
     report.files.push_back(read());
@@ -131,7 +131,7 @@ MapSetReport ReadMapFiles() {
 }
 
 MapSetReport WriteMapFiles() {
-  MapSetReport report{MapFileCommand::kSave, std::string(MapPathText()), true, {}};
+  MapSetReport report{MapFileCommand::kSave, std::string(MapPathText()), true, true, {}};
   std::array<PendingMapFile, 5> files;
   WriteSetFile(kTerrainExtension, EncodeTerrainFile, files[0]);
   WriteSetFile(kDoadsExtension, EncodeDoadsFile, files[1]);

@@ -5,6 +5,7 @@
 // extension of MapPath (the path goes to the debug output), then read and
 // decoded, or encoded and written.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,10 @@ inline constexpr std::string_view kIsoTilesExtension = "isotiles";
 inline constexpr std::string_view kDoadsExtension = "doads";
 inline constexpr std::string_view kResourcesExtension = "resources";
 inline constexpr std::string_view kPlayersExtension = "players";
+// The five in the order the files are read.
+inline constexpr std::array<std::string_view, 5> kMapSetReadOrder = {
+    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension,
+    kPlayersExtension};
 
 inline constexpr uint32_t kMapFileHeaderBytes = 16;
 inline constexpr uint32_t kDoadRecordBytes = 12;

@@ -2,6 +2,7 @@
 
 #include "core/grids.h"
 #include "document/document.h"
+#include "document/modified_flag.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -23,6 +24,7 @@ void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude) {
   ResetPlayerStarts();
   DrawTerrainView();
   BuildRadarImage();
+  ClearMapModified();
 }
 
 }  // namespace tesk

@@ -19,7 +19,7 @@ constexpr uint32_t NewMapAltitudeFromEntry(uint32_t entered) {
 // Stores the base altitude as CurrentAltitude, then resets the map: file
 // identity, size, radar scale, flat terrain, composition (which still
 // re-applies the previous map's doad footprints), empty lists, player starts,
-// view and radar.
+// view and radar. The new map has no unsaved changes.
 void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude);
 
 }  // namespace tesk

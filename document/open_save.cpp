@@ -4,57 +4,99 @@
 
 #include "document/document.h"
 #include "document/map_file_set.h"
+#include "document/map_plausibility.h"
+#include "document/modified_flag.h"
 #include "render/error_report.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
 namespace {
-// Where the file name and its extension start in a chosen path. A name
-// without an extension gets one behind a dot: its offset is one past the end.
-struct ChosenPathOffsets {
-  uint32_t fileOffset;
-  uint32_t extensionOffset;
-};
-ChosenPathOffsets OffsetsOf(std::string_view path) {
-  const size_t separator = path.find_last_of("/\\");
-  const size_t fileOffset = separator == std::string_view::npos ? 0 : separator + 1;
-  const size_t dot = path.find_last_of('.');
-  const size_t extensionOffset =
-      dot != std::string_view::npos && dot >= fileOffset ? dot + 1 : path.size() + 1;
-  return {static_cast<uint32_t>(fileOffset), static_cast<uint32_t>(extensionOffset)};
+// Where the file name of a chosen path starts.
+uint32_t FileOffsetOf(std::string_view path) {
+  const size_t separator = path.find_last_of('/');
+  return static_cast<uint32_t>(separator == std::string_view::npos ? 0 : separator + 1);
 }
 
 // Stores path in MapPath and its extension offset, as the dialogs report
 // them; false, with MapPath unchanged, when it does not fit.
 bool TakeMapPath(std::string_view path) {
   if (!SetMapPath(path)) return false;
-  const ChosenPathOffsets chosen = OffsetsOf(path);
-  ReportErrorValue(chosen.fileOffset);
-  Document.ExtensionOffset = chosen.extensionOffset;
+  ReportErrorValue(FileOffsetOf(path));
+  Document.ExtensionOffset = ExtensionOffsetOf(path);
   return true;
 }
 
 MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
-  return {command, std::string(path), false, {}};
+  return {command, std::string(path), false, true, {}};
+}
+
+// An open in which no file counts as read: each file and why.
+MapSetReport UnreadSet(std::string_view path, const MapSetVerdicts& verdicts) {
+  MapSetReport report{MapFileCommand::kOpen, std::string(path), true, false, {}};
+  const uint32_t extensionOffset = ExtensionOffsetOf(path);
+  for (size_t i = 0; i < verdicts.size(); ++i) {
+    MapFileResult& file = report.files.emplace_back();
+    file.path = SetFileName(path, extensionOffset, kMapSetReadOrder[i]);
+    file.status = MapFileStatus::kUnlikeItsKind;
+    file.notes.push_back(verdicts[i].reason);
+  }
+  return report;
+}
+
+// A file that the reader read whole but that does not count as read is
+// named, with what was taken from it.
+void NoteFilesUnlikeTheirKind(MapSetReport& report, const MapSetVerdicts& verdicts) {
+  for (size_t i = 0; i < verdicts.size() && i < report.files.size(); ++i) {
+    MapFileResult& file = report.files[i];
+    if (file.status != MapFileStatus::kRead || verdicts[i].countsAsRead) continue;
+    file.status = MapFileStatus::kUnlikeItsKind;
+    file.notes.push_back(verdicts[i].reason + " It may be no ." +
+                         std::string(kMapSetReadOrder[i]) +
+                         " file; what its header names was taken: " + verdicts[i].taken + ".");
+  }
 }
 }  // namespace
 
 MapSetReport OpenMapSet(std::string_view path) {
-  if (!TakeMapPath(path)) return RefusedPath(MapFileCommand::kOpen, path);
+  if (path.size() > kMapPathCapacity) return RefusedPath(MapFileCommand::kOpen, path);
+  const MapSetVerdicts verdicts = JudgeMapSet(LookAtMapSet(path, ExtensionOffsetOf(path)));
+  if (!AnyFileCounts(verdicts)) return UnreadSet(path, verdicts);
+  TakeMapPath(path);
   MapSetReport report = ReadMapFiles();
   report.path = path;
+  NoteFilesUnlikeTheirKind(report, verdicts);
   DrawTerrainView();
   BuildRadarImage();
   Document.UntitledFlag = 0;
+  if (WholeSetDone(report)) {
+    ClearMapModified();
+  } else {
+    SetMapModified();
+  }
   return report;
 }
 
 MapSetReport SaveMapSet(std::string_view path) {
   if (!TakeMapPath(path)) return RefusedPath(MapFileCommand::kSave, path);
   ReportErrorValue(Document.ExtensionOffset);
-  MapSetReport report = WriteMapFiles();
+  MapSetReport report = SaveMapSetUnderItsName();
   report.path = path;
   Document.UntitledFlag = 0;
+  return report;
+}
+
+MapSetReport SaveMapSetUnderItsName() {
+  MapSetReport report = WriteMapFiles();
+  if (WholeSetDone(report)) ClearMapModified();
+  return report;
+}
+
+MapSetReport SaveMapSetCopy(std::string_view path) {
+  const DocumentState identity = Document;
+  const ModifiedFlagState modified = ModifiedFlag;
+  MapSetReport report = SaveMapSet(path);
+  Document = identity;
+  ModifiedFlag = modified;
   return report;
 }
 

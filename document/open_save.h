@@ -13,11 +13,18 @@ namespace tesk {
 
 // Takes path as MapPath (its extension offset, and the offset of its file
 // name to the debug output), reads the set, draws the view and the radar
-// and marks the map as named. A path longer than MapPath holds is refused
-// and changes nothing.
+// and marks the map as named; the map counts as modified unless every file
+// was read as it is. A path longer than MapPath holds, or a set of which no
+// file counts as read (map_plausibility.h), is refused and changes nothing.
 MapSetReport OpenMapSet(std::string_view path);
 // Takes path as MapPath as OpenMapSet does (the extension offset to the
 // debug output too), writes the set and marks the map as named.
 MapSetReport SaveMapSet(std::string_view path);
+// Writes the set under MapPath. Both saves clear the modified flag when all
+// five files were put in place.
+MapSetReport SaveMapSetUnderItsName();
+// Writes the set under path as SaveMapSet does, and leaves the file identity
+// and the modified flag as they were: a copy, such as the autosave's.
+MapSetReport SaveMapSetCopy(std::string_view path);
 
 }  // namespace tesk

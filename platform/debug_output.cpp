@@ -9,9 +9,15 @@ DebugSink& Sink() {
   static DebugSink sink;
   return sink;
 }
+
+int& Silences() {
+  static int silences = 0;
+  return silences;
+}
 }  // namespace
 
 void OutputDebugText(std::string_view text) {
+  if (Silences() > 0) return;
   if (Sink()) {
     Sink()(text);
     return;
@@ -22,6 +28,14 @@ void OutputDebugText(std::string_view text) {
 
 void SetDebugSink(DebugSink sink) {
   Sink() = std::move(sink);
+}
+
+SilencedDebugOutput::SilencedDebugOutput() {
+  ++Silences();
+}
+
+SilencedDebugOutput::~SilencedDebugOutput() {
+  --Silences();
 }
 
 }  // namespace tesk

@@ -15,4 +15,14 @@ void OutputDebugText(std::string_view text);
 using DebugSink = std::function<void(std::string_view)>;
 void SetDebugSink(DebugSink sink);
 
+// While one lives, the debug texts are dropped: for work the user did not
+// ask for (the autosave), whose texts would tell of commands not given.
+class SilencedDebugOutput {
+ public:
+  SilencedDebugOutput();
+  ~SilencedDebugOutput();
+  SilencedDebugOutput(const SilencedDebugOutput&) = delete;
+  SilencedDebugOutput& operator=(const SilencedDebugOutput&) = delete;
+};
+
 }  // namespace tesk

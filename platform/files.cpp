@@ -81,11 +81,29 @@ std::string ResolvePath(std::string_view path) {
 
 bool OpenFileForReading(std::string_view path, FileReader& reader) {
   CloseFile(reader);
-  const std::string resolved = ResolvePath(path);
+  const std::string name(path);
   std::error_code ec;
-  if (fs::is_directory(resolved, ec)) return false;
-  reader.file = std::fopen(resolved.c_str(), "rb");
+  if (fs::is_directory(name, ec)) return false;
+  reader.file = std::fopen(name.c_str(), "rb");
   return reader.file != nullptr;
+}
+
+bool OpenArtworkFileForReading(std::string_view path, FileReader& reader) {
+  return OpenFileForReading(ResolvePath(path), reader);
+}
+
+FileFacts LookUpFile(std::string_view path) {
+  const std::string name(path);
+  FileFacts facts;
+  struct stat status {};
+  if (::stat(name.c_str(), &status) == 0) {
+    facts.exists = true;
+    facts.regular = S_ISREG(status.st_mode);
+    if (facts.regular) facts.size = static_cast<uint64_t>(status.st_size);
+  } else {
+    facts.exists = ::lstat(name.c_str(), &status) == 0;
+  }
+  return facts;
 }
 
 uint32_t ReadFileBytes(FileReader& reader, void* buffer, uint32_t count) {
@@ -215,18 +233,18 @@ void FailFileWritesAfter(int64_t bytes) {
 
 bool OpenFileForWriting(std::string_view path, FileWriter& writer, std::string& error) {
   DiscardFile(writer);
-  const std::string resolved = ResolvePath(path);
+  const std::string name(path);
   struct stat existing {};
-  const bool exists = ::stat(resolved.c_str(), &existing) == 0;
-  if (exists && ::access(resolved.c_str(), W_OK) != 0) {
-    error = "Existing file " + resolved + " is not writable";
+  const bool exists = ::stat(name.c_str(), &existing) == 0;
+  if (exists && ::access(name.c_str(), W_OK) != 0) {
+    error = "Existing file " + name + " is not writable";
     return false;
   }
   if (exists && S_ISDIR(existing.st_mode)) {
     error = "Filename refers to a directory";
     return false;
   }
-  const std::string target = FollowLinks(resolved);
+  const std::string target = FollowLinks(name);
   // Until it has the old file's permissions, nobody else may read the new one.
   if (!CreateTemporaryBeside(target, exists ? 0600 : 0666, writer, error)) return false;
   if (exists) ::fchmod(writer.descriptor, existing.st_mode & 0777);

@@ -2,8 +2,10 @@
 // File access for the editor: reading whole or in parts, and writing through
 // a temporary file that replaces the target only once every byte is on disk.
 //
-// Paths may use backslashes as folder separators; a path component with no
-// exact match on disk matches one that differs only in letter case.
+// Paths are used byte for byte as given: a path the user chose names
+// exactly that file. Only the editor's fixed artwork paths are resolved
+// (ResolvePath): there backslashes are folder separators and a component
+// with no exact match on disk matches one that differs only in letter case.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,16 +15,27 @@
 
 namespace tesk {
 
-// The path as it exists on disk, or the path with '/' separators when some
-// component does not exist.
+// An artwork path as it exists on disk, or the path with '/' separators
+// when some component does not exist.
 std::string ResolvePath(std::string_view path);
 
 struct FileReader {
   std::FILE* file = nullptr;
 };
 
-// Opens an existing file for reading; false if it cannot be opened.
+// Opens an existing file for reading; false if it cannot be opened or is a
+// folder.
 bool OpenFileForReading(std::string_view path, FileReader& reader);
+// The same for an artwork path, resolved first.
+bool OpenArtworkFileForReading(std::string_view path, FileReader& reader);
+
+// What a path names on disk, symbolic links followed.
+struct FileFacts {
+  bool exists = false;   // anything at all, also a dangling link
+  bool regular = false;  // a regular file (not a folder, device or pipe)
+  uint64_t size = 0;     // of a regular file
+};
+FileFacts LookUpFile(std::string_view path);
 // Reads up to count bytes; returns how many were read.
 uint32_t ReadFileBytes(FileReader& reader, void* buffer, uint32_t count);
 // Reads up to count more bytes onto the end of bytes, which grows only by

@@ -14,8 +14,8 @@ struct DecodedImage {
   std::vector<uint16_t> pixels;
 };
 
-// Decodes the image file at path (backslashes and letter case as in
-// platform/files.h) and scales it to width x height with nearest-neighbour
+// Decodes the artwork file at path (resolved as ResolvePath in
+// platform/files.h does: backslashes, letter case) and scales it to width x height with nearest-neighbour
 // sampling. Colours are truncated to 565 without dithering, so black stays 0.
 // False when the file is missing or cannot be decoded.
 bool LoadImageFile(std::string_view path, uint32_t width, uint32_t height, DecodedImage& image);

@@ -61,6 +61,7 @@ inline constexpr uint32_t WM_LBUTTONDBLCLK = 20;  // only for classes with CS_DB
 inline constexpr uint32_t WM_RBUTTONDOWN = 21;    //
 inline constexpr uint32_t WM_RBUTTONUP = 22;      //
 inline constexpr uint32_t WM_RBUTTONDBLCLK = 23;  //
+inline constexpr uint32_t WM_TIMER = 24;          // wParam: the timer's id
 
 inline constexpr uint32_t SC_CLOSE = 1;  // WM_SYSCOMMAND
 
@@ -219,6 +220,14 @@ void CopyPixelsToWindow(WindowHandle window, const uint16_t* pixels, int32_t pit
 // empty.
 bool DispatchPendingMessages();
 void PostQuitMessage(int32_t exitCode);
+
+// Timers: every `milliseconds` the window's procedure is sent WM_TIMER with
+// the id, from the loop that takes the window system's events (also the
+// loop of a modal dialog), so a loop that waits for messages wakes for it.
+// Setting an id again restarts its period; a timer ends with KillTimer or
+// with its window.
+void SetTimer(WindowHandle window, uint32_t id, uint32_t milliseconds);
+void KillTimer(WindowHandle window, uint32_t id);
 
 // Dialogs built from templates. DialogBoxParam runs the dialog modally with
 // its own loop and returns the EndDialog result; CreateDialogParam shows it

@@ -175,26 +175,32 @@ bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
   return true;
 }
 
-void RaiseHill() {
-  if (RaiseHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) ComposeTerrain();
+bool RaiseHill() {
+  if (!RaiseHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) return false;
+  ComposeTerrain();
+  return true;
 }
 
-void LowerHill() {
-  if (LowerHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) ComposeTerrain();
+bool LowerHill() {
+  if (!LowerHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) return false;
+  ComposeTerrain();
+  return true;
 }
 
-void LowerHillStep() {
-  if (Editor.LowerHillArmed != 1) return;
-  LowerHill();
+bool LowerHillStep() {
+  if (Editor.LowerHillArmed != 1) return false;
+  const bool made = LowerHill();
   DrawTerrainView();
   BuildRadarImage();
+  return made;
 }
 
-void RaiseHillStep() {
-  if (Editor.RaiseHillArmed != 1) return;
-  RaiseHill();
+bool RaiseHillStep() {
+  if (Editor.RaiseHillArmed != 1) return false;
+  const bool made = RaiseHill();
   DrawTerrainView();
   BuildRadarImage();
+  return made;
 }
 
 void PaintSquareAt(SquareTile square, TileWord word) {

@@ -46,14 +46,15 @@ bool RaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 
 // The edits at the iso cell under the mouse at CurrentAltitude with
-// CurrentTileset; a made edit recomposes the square tiles.
-void RaiseHill();
-void LowerHill();
+// CurrentTileset; a made edit recomposes the square tiles. True when it was
+// made.
+bool RaiseHill();
+bool LowerHill();
 
 // One frame's hill step: while armed, the edit, then the view and the radar
-// are drawn again, whether or not the edit was made.
-void LowerHillStep();
-void RaiseHillStep();
+// are drawn again, whether or not the edit was made. True when it was made.
+bool LowerHillStep();
+bool RaiseHillStep();
 
 // Writes the word into the square tile (nothing outside the map), then draws
 // the view and the radar again.

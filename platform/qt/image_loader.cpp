@@ -18,7 +18,7 @@ constexpr size_t kLargestFile = 256u << 20;
 
 bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& bytes) {
   FileReader reader;
-  if (!OpenFileForReading(path, reader)) return false;
+  if (!OpenArtworkFileForReading(path, reader)) return false;
   constexpr uint32_t kChunk = 64 * 1024;
   uint32_t got = 0;
   do {

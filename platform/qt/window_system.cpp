@@ -1,7 +1,10 @@
-// Start of the window system: the application object, the message box and
-// the desktop's view of the program.
+// Start of the window system: the application object, the message and
+// question boxes and the desktop's view of the program.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/qt/held_keys.h"
@@ -11,12 +14,52 @@
 namespace tesk {
 namespace {
 
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void ShowQtMessageBox(std::string_view text, std::string_view caption) {
-  QMessageBox box(QMessageBox::NoIcon,
-                  QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
+}
+
+// The desktop's standard buttons; Restore has none, so it is a button of
+// the accepting role with its own text.
+QAbstractButton* AddButton(QMessageBox& box, QuestionButton answer) {
+  switch (answer) {
+    case QuestionButton::kSave:
+      return box.addButton(QMessageBox::Save);
+    case QuestionButton::kDiscard:
+      return box.addButton(QMessageBox::Discard);
+    case QuestionButton::kCancel:
+      return box.addButton(QMessageBox::Cancel);
+    case QuestionButton::kYes:
+      return box.addButton(QMessageBox::Yes);
+    case QuestionButton::kNo:
+      return box.addButton(QMessageBox::No);
+    case QuestionButton::kRestore:
+      return box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+  }
+  return nullptr;
+}
+
+QuestionButton ShowQtQuestionBox(const Question& question) {
+  QMessageBox box(QMessageBox::Warning, ToQString(question.caption), ToQString(question.text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setInformativeText(ToQString(question.details));
+  std::vector<std::pair<QAbstractButton*, QuestionButton>> buttons;
+  for (const QuestionButton answer : question.buttons) {
+    QAbstractButton* button = AddButton(box, answer);
+    if (answer == question.defaultButton) box.setDefaultButton(qobject_cast<QPushButton*>(button));
+    if (answer == question.escapeButton) box.setEscapeButton(button);
+    buttons.emplace_back(button, answer);
+  }
+  box.exec();
+  for (const auto& [button, answer] : buttons) {
+    if (box.clickedButton() == button) return answer;
+  }
+  return question.escapeButton;
 }
 
 }  // namespace
@@ -27,6 +70,7 @@ void StartWindowSystem() {
   QGuiApplication::setDesktopFileName(QStringLiteral("tesk-mapedit"));
   QApplication::setQuitOnLastWindowClosed(false);
   SetMessageBoxHandler(ShowQtMessageBox);
+  SetToolkitQuestionBox(ShowQtQuestionBox);
   qtbackend::WatchHeldKeys();
 }
 

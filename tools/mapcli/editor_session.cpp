@@ -50,7 +50,7 @@ bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& fai
     return false;
   }
   const MapSetReport report = OpenMapSet(file.absoluteFilePath().toStdString());
-  if (!report.pathTaken) {
+  if (!report.pathTaken || !report.setRead) {
     error = MapSetReportMessage(report);
     return false;
   }

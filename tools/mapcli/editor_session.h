@@ -20,8 +20,9 @@ bool StartEditorCore(bool withArtwork, std::string& error);
 
 // Opens the set that path belongs to as the editor's Open does once its
 // dialog returned path. False, with the reason in error, when Open would not
-// read it: path is not an existing file (the dialog takes no other), or is
-// too long. Otherwise failures lists the files of the set that were not
+// read it: path is not an existing file (the dialog takes no other), is too
+// long, or no file of its set counts as read (document/map_plausibility.h).
+// Otherwise failures lists the files of the set that were not
 // read whole, as the editor's message box would name them.
 bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& failures,
                        std::string& error);

@@ -1,0 +1,211 @@
+#include "app/recovery.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "app/autosave.h"
+#include "app/document_caption.h"
+#include "app/menu_commands.h"
+#include "document/document.h"
+#include "document/map_file_report.h"
+#include "document/map_file_set.h"
+#include "document/modified_flag.h"
+#include "document/open_save.h"
+#include "platform/debug_output.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+
+namespace tesk {
+namespace {
+constexpr std::string_view kLockName = "lock";
+constexpr std::string_view kOriginName = "origin";
+constexpr std::string_view kSetBase = "map";
+constexpr std::string_view kOriginHeading = "tesk-mapedit recovery 1";
+
+struct RecoverySession {
+  std::string folder;  // empty until the first autosave makes it
+  FileLock lock;
+};
+
+RecoverySession& Session() {
+  static RecoverySession session;
+  return session;
+}
+
+std::string RecoveryRoot() {
+  return UserStateFolder() + "/tesk-mapedit/recovery";
+}
+
+std::string InFolder(std::string_view folder, std::string_view name) {
+  return std::string(folder) + "/" + std::string(name);
+}
+
+std::string SetFile(std::string_view folder, std::string_view extension) {
+  return InFolder(folder, std::string(kSetBase) + "." + std::string(extension));
+}
+
+// The map's file identity, as the origin file keeps it: a heading line,
+// UntitledFlag, ExtensionOffset, then MapPath to the end of the file.
+struct MapOrigin {
+  uint32_t untitled = 1;
+  uint32_t extensionOffset = 0;
+  std::string path;
+};
+
+std::string OriginText() {
+  return std::string(kOriginHeading) + "\n" + std::to_string(Document.UntitledFlag) + "\n" +
+         std::to_string(Document.ExtensionOffset) + "\n" + std::string(MapPathText());
+}
+
+bool ParseOrigin(const std::string& text, MapOrigin& origin) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (int line = 0; line < 3; ++line) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string::npos) return false;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (lines[0] != kOriginHeading || (lines[1] != "0" && lines[1] != "1")) return false;
+  origin.untitled = lines[1] == "1" ? 1 : 0;
+  origin.extensionOffset = static_cast<uint32_t>(std::strtoul(lines[2].c_str(), nullptr, 10));
+  origin.path = text.substr(start);
+  return origin.path.size() <= kMapPathCapacity && origin.extensionOffset <= kMapPathCapacity;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+  FileWriter writer;
+  return OpenFileForWriting(path, writer, error) &&
+         WriteFileBytes(writer, text.data(), static_cast<uint32_t>(text.size())) &&
+         CommitFile(writer, error);
+}
+
+bool ReadSmallFile(const std::string& path, std::string& text) {
+  FileReader reader;
+  if (!OpenFileForReading(path, reader)) return false;
+  std::vector<uint8_t> bytes;
+  AppendFileBytes(reader, bytes, 2 * kMapPathCapacity);
+  CloseFile(reader);
+  text.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+std::string OriginName(const MapOrigin& origin) {
+  if (origin.untitled == 1) return "Untitled";
+  const std::string path = SetFileName(origin.path, origin.extensionOffset, kIsoTilesExtension);
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+QuestionButton AskAboutLeftSet(const MapOrigin& origin) {
+  const std::string text =
+      "The editor did not exit cleanly. The map \u201c" + OriginName(origin) +
+      "\u201d, with the changes made until its last autosave, was kept. Restore it?";
+  const Question question{
+      kEditorTitle,
+      text,
+      "Restore opens it as a map with unsaved changes, under its own name. Discard deletes "
+      "what was kept. Cancel keeps it for the next start.",
+      {QuestionButton::kRestore, QuestionButton::kDiscard, QuestionButton::kCancel},
+      QuestionButton::kRestore,
+      QuestionButton::kCancel};
+  return AskQuestion(question);
+}
+
+// Opens the set in folder as the map it was: its name, and unsaved changes.
+bool RestoreLeftSet(const std::string& folder, const MapOrigin& origin) {
+  const MapSetReport report = OpenMapSet(SetFile(folder, kIsoTilesExtension));
+  const std::string message = MapSetReportMessage(report);
+  if (!message.empty()) ShowMessageBox(message, kEditorTitle);
+  if (!report.pathTaken || !report.setRead) return false;
+  SetMapPath(origin.path);
+  Document.ExtensionOffset = origin.extensionOffset;
+  Document.UntitledFlag = origin.untitled;
+  SetMapModified();
+  ShowDocumentCaption();
+  ShowReplacedMap();
+  return true;
+}
+}  // namespace
+
+std::string RecoveryFolder(std::string& error) {
+  RecoverySession& session = Session();
+  if (!session.folder.empty()) return session.folder;
+  const std::string root = RecoveryRoot();
+  std::string made;
+  if (!MakeFolders(root, error) || !MakeUniqueFolder(root, ".new-", made, error)) return {};
+  // Locked before it is given its name, so that no other editor takes it for
+  // the folder of one that is gone.
+  if (TakeFileLock(InFolder(made, kLockName), true, session.lock) != LockResult::kTaken) {
+    error = made + ": the lock cannot be taken";
+    RemoveEntry(made);
+    return {};
+  }
+  const std::string folder =
+      InFolder(root, std::to_string(CurrentProcessId()) + "-" + made.substr(made.size() - 6));
+  if (!RenameEntry(made, folder, error)) {
+    ReleaseFileLock(session.lock);
+    RemoveEntry(made);
+    return {};
+  }
+  session.folder = folder;
+  return folder;
+}
+
+bool WriteRecoverySet(std::string& error) {
+  const std::string folder = RecoveryFolder(error);
+  if (folder.empty()) return false;
+  const SilencedDebugOutput silence;
+  if (!WriteWholeFile(InFolder(folder, kOriginName), OriginText(), error)) return false;
+  const MapSetReport report = SaveMapSetCopy(SetFile(folder, kIsoTilesExtension));
+  if (WholeSetDone(report)) return true;
+  error = MapSetReportMessage(report);
+  return false;
+}
+
+void RemoveRecoverySet() {
+  const std::string& folder = Session().folder;
+  if (folder.empty()) return;
+  // The origin first: a set without it is not offered.
+  RemoveEntry(InFolder(folder, kOriginName));
+  for (const std::string_view extension : kMapSetReadOrder) RemoveEntry(SetFile(folder, extension));
+}
+
+void EndRecoverySession() {
+  RecoverySession& session = Session();
+  if (!session.folder.empty()) RemoveEntry(session.folder);
+  ReleaseFileLock(session.lock);
+  session.folder.clear();
+}
+
+void OfferLeftRecoverySets() {
+  const std::string root = RecoveryRoot();
+  for (const std::string& name : FolderEntries(root)) {
+    const std::string folder = InFolder(root, name);
+    // Names with a dot are folders still being made.
+    if (name.starts_with('.') || folder == Session().folder) continue;
+    FileLock lock;
+    // A lock that is held belongs to an editor that runs.
+    if (TakeFileLock(InFolder(folder, kLockName), false, lock) != LockResult::kTaken) continue;
+    std::string text;
+    MapOrigin origin;
+    if (!ReadSmallFile(InFolder(folder, kOriginName), text) || !ParseOrigin(text, origin) ||
+        !LookUpFile(SetFile(folder, kIsoTilesExtension)).exists) {
+      RemoveEntry(folder);
+      ReleaseFileLock(lock);
+      continue;
+    }
+    const QuestionButton answer = AskAboutLeftSet(origin);
+    const bool restored = answer == QuestionButton::kRestore && RestoreLeftSet(folder, origin);
+    // The restored map is safe once this editor's own autosave holds it.
+    if (answer == QuestionButton::kDiscard || (restored && (!AutosaveOn() || RunAutosave()))) {
+      RemoveEntry(folder);
+    }
+    ReleaseFileLock(lock);
+    if (restored) return;
+  }
+}
+
+}  // namespace tesk

@@ -1,0 +1,33 @@
+#pragma once
+// Recovery sets. Each running editor has a folder of its own under the
+// user's state folder, $XDG_STATE_HOME/tesk-mapedit/recovery/<pid>-XXXXXX
+// (by default under ~/.local/state), held by a lock on its file "lock" for as
+// long as the process lives. The autosave writes the map there as the set
+// "map" with the all-or-nothing writer, after the file "origin", which keeps
+// the map's own name. A clean exit removes the folder; the folder of an
+// editor that did not exit cleanly stays, and its lock is free once that
+// process is gone, however it ended.
+
+#include <string>
+
+namespace tesk {
+
+// This editor's folder, made (with its lock) the first time it is needed;
+// empty, with the reason in error, when it cannot be made.
+std::string RecoveryFolder(std::string& error);
+// Writes the map as this editor's recovery set without touching its name or
+// its modified flag, and no debug texts. False, with the reason, when the
+// set was not written whole.
+bool WriteRecoverySet(std::string& error);
+// Removes this editor's recovery set: the map is saved, or gone.
+void RemoveRecoverySet();
+// The clean exit: removes this editor's folder and releases its lock.
+void EndRecoverySession();
+
+// At start-up: each set left by an editor that did not exit cleanly is
+// offered, Restore or Discard. Restore opens it as a modified map under the
+// name it had, and the offers end; Discard removes it. A folder whose
+// editor is gone and that holds no set is removed without a word.
+void OfferLeftRecoverySets();
+
+}  // namespace tesk
