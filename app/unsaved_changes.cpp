@@ -26,8 +26,10 @@ std::string_view Moment(MapDrop drop) {
 }  // namespace
 
 void NoteMapEdited() {
+  const bool markShown = IsMapModified();
   SetMapModified();
-  ShowDocumentCaption();
+  // Only the first edit changes the caption; edits allocate nothing.
+  if (!markShown) ShowDocumentCaption();
 }
 
 void ShowMapState() {

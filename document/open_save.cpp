@@ -30,14 +30,22 @@ MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
   return {command, std::string(path), false, true, {}};
 }
 
-// An open in which no file counts as read: each file and why.
-MapSetReport UnreadSet(std::string_view path, const MapSetVerdicts& verdicts) {
+// An open in which no file counts as read: each file and why, with the
+// status a reader gives a file it cannot open.
+MapSetReport UnreadSet(std::string_view path, const MapSetLook& look,
+                       const MapSetVerdicts& verdicts) {
   MapSetReport report{MapFileCommand::kOpen, std::string(path), true, false, {}};
   const uint32_t extensionOffset = ExtensionOffsetOf(path);
   for (size_t i = 0; i < verdicts.size(); ++i) {
     MapFileResult& file = report.files.emplace_back();
     file.path = SetFileName(path, extensionOffset, kMapSetReadOrder[i]);
-    file.status = MapFileStatus::kUnlikeItsKind;
+    if (!look[i].nameFits) {
+      file.status = MapFileStatus::kNameTooLong;
+    } else if (!look[i].facts.regular) {
+      file.status = MapFileStatus::kNotOpened;
+    } else {
+      file.status = MapFileStatus::kUnlikeItsKind;
+    }
     file.notes.push_back(verdicts[i].reason);
   }
   return report;
@@ -59,8 +67,9 @@ void NoteFilesUnlikeTheirKind(MapSetReport& report, const MapSetVerdicts& verdic
 
 MapSetReport OpenMapSet(std::string_view path) {
   if (path.size() > kMapPathCapacity) return RefusedPath(MapFileCommand::kOpen, path);
-  const MapSetVerdicts verdicts = JudgeMapSet(LookAtMapSet(path, ExtensionOffsetOf(path)));
-  if (!AnyFileCounts(verdicts)) return UnreadSet(path, verdicts);
+  const MapSetLook look = LookAtMapSet(path, ExtensionOffsetOf(path));
+  const MapSetVerdicts verdicts = JudgeMapSet(look);
+  if (!AnyFileCounts(verdicts)) return UnreadSet(path, look, verdicts);
   TakeMapPath(path);
   MapSetReport report = ReadMapFiles();
   report.path = path;

@@ -101,7 +101,8 @@ TEST_F(FileCommandsTest, ChoosingTheDoadsFileOfASetReadsTheSameFiveFiles) {
   EXPECT_TRUE(Grids.TerrainGrid == viaIsoTiles.TerrainGrid);
   EXPECT_TRUE(Grids.TileGrid == viaIsoTiles.TileGrid);
   EXPECT_EQ(debug, debugViaIsoTiles);  // the same five paths, read in the same order
-  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("sample.doads"));
+  // The caption names the set by its .isotiles file, as the dialogs show it.
+  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("sample.isotiles"));
 }
 
 TEST_F(FileCommandsTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog) {
@@ -118,7 +119,7 @@ TEST_F(FileCommandsTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog)
                               "Value:" + std::to_string(dialogAnswer.size() - 8);
   EXPECT_TRUE(debug.starts_with(offsets + Path("first.terrain"))) << debug;
   EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
-  EXPECT_TRUE(captions.empty());  // saving never changes the caption
+  EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - " + dialogAnswer});
 
   PlaceDoad(5, 64, 64);
   SaveMap();
@@ -154,15 +155,15 @@ TEST_F(FileCommandsTest, AfterOpenSaveWritesTheOpenedSetAndNewMapAsksAgain) {
   EXPECT_EQ(captions.size(), 1u);  // still the opened file's name
 }
 
-TEST_F(FileCommandsTest, SaveAsToAnotherNameKeepsTheCaption) {
+TEST_F(FileCommandsTest, SaveAsToAnotherNameNamesTheNewSetInTheCaption) {
   SaveSampleSet("sample");
   dialogAnswer = Path("sample.isotiles");
   OpenMap();
   dialogAnswer = Path("copy.isotiles");
   SaveMapAs();
   EXPECT_EQ(dialogs[1].initialName, Path("sample.isotiles"));
-  EXPECT_EQ(captions,
-            std::vector<std::string>{"Tesk Map Editor v0.07 - " + Path("sample.isotiles")});
+  EXPECT_EQ(captions, (std::vector<std::string>{"Tesk Map Editor v0.07 - " + Path("sample.isotiles"),
+                                                "Tesk Map Editor v0.07 - " + Path("copy.isotiles")}));
   EXPECT_EQ(SetContents("copy"), SetContents("sample"));
 }
 
@@ -179,7 +180,7 @@ TEST_F(FileCommandsTest, ANameWithoutExtensionGetsTheFiveExtensionsBehindADot) {
   ResetEditorToStartupState();
   OpenMap();
   EXPECT_EQ(DoadList.LastIndex, 0);
-  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("plain"));
+  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("plain.isotiles"));
 }
 
 TEST_F(FileCommandsTest, PathsLongerThanMapPathAreRefusedAndTold) {
@@ -193,7 +194,7 @@ TEST_F(FileCommandsTest, PathsLongerThanMapPathAreRefusedAndTold) {
 
   OpenMap();
   EXPECT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(captions.empty());
+  EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - Untitled"});
   EXPECT_EQ(Document.UntitledFlag, 1u);
 }
 

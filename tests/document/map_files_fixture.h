@@ -1,7 +1,7 @@
 #pragma once
 // A map-file test starts from the start-up state in an empty folder of its
-// own, with the debug texts, message boxes, caption and file dialogs taken
-// by the test.
+// own, with the debug texts, message boxes, questions, caption and file
+// dialogs taken by the test.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/window_caption.h"
+#include "support/questions.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -64,6 +65,7 @@ class MapFilesTest : public ::testing::Test {
       path = dialogAnswer;
       return true;
     });
+    questions.Install();
   }
 
   void TearDown() override {
@@ -72,6 +74,7 @@ class MapFilesTest : public ::testing::Test {
     SetMessageBoxHandler({});
     SetWindowCaptionHandler({});
     SetFileDialogHandler({});
+    QuestionRecorder::Uninstall();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
     std::filesystem::remove_all(folder);
@@ -124,6 +127,7 @@ class MapFilesTest : public ::testing::Test {
   std::vector<std::string> captions;
   std::vector<DialogCall> dialogs;
   std::string dialogAnswer;  // what the next dialogs return; empty: cancel
+  QuestionRecorder questions;
 };
 
 }  // namespace tesk

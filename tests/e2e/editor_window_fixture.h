@@ -30,6 +30,7 @@
 #include "platform/window.h"
 #include "platform/window_caption.h"
 #include "support/backend_windows.h"
+#include "support/questions.h"
 
 namespace tesk {
 
@@ -50,6 +51,7 @@ class EditorWindowTest : public ::testing::Test {
       path = fileDialogAnswer;
       return true;
     });
+    questions.Install();
     PrepareEditor();
     Pass();
   }
@@ -58,6 +60,7 @@ class EditorWindowTest : public ::testing::Test {
     DestroyWindow(Shell.MainWindow);
     DispatchPendingMessages();
     SetFileDialogHandler({});
+    QuestionRecorder::Uninstall();
     SetMessageBoxHandler({});
     SetWindowCaptionHandler({});
     SetDebugSink({});
@@ -147,6 +150,9 @@ class EditorWindowTest : public ::testing::Test {
   std::vector<std::string> messageBoxes;
   std::vector<FileDialogKind> fileDialogKinds;
   std::string fileDialogAnswer;
+  // Questions are answered as the editor behaved before it asked; a test
+  // that shows the real box uninstalls the recorder.
+  QuestionRecorder questions;
 };
 
 }  // namespace tesk

@@ -21,7 +21,7 @@ class MainWindowTest : public EditorWindowTest {
 
 TEST_F(MainWindowTest, TheWindowHasItsTitleSizeLimitAndLayout) {
   QWidget* frame = Widget(Shell.MainWindow);
-  EXPECT_EQ(frame->windowTitle(), "Tesk Map Editor v0.07");
+  EXPECT_EQ(frame->windowTitle(), "Tesk Map Editor v0.07 - Untitled");
   EXPECT_EQ(frame->pos(), QPoint(0, 0));
   // 828 x 688 outer: a client area that shows exactly the 800 x 600 view.
   const ClientRect client = GetClientRect(Shell.MainWindow);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,13 +39,13 @@ class FilesTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(FilesTest, BackslashesAndLetterCaseResolveToTheFileOnDisk) {
+TEST_F(FilesTest, ArtworkPathsResolveBackslashesAndLetterCaseToTheFileOnDisk) {
   Write(root / "Bitmaps" / "rock02_BY" / "Tile001.bmp", "abc");
   const std::string asked = root.string() + "\\BITMAPS\\rock02_by\\TILE001.BMP";
   EXPECT_EQ(ResolvePath(asked), (root / "Bitmaps" / "rock02_BY" / "Tile001.bmp").string());
 
   FileReader reader;
-  ASSERT_TRUE(OpenFileForReading(asked, reader));
+  ASSERT_TRUE(OpenArtworkFileForReading(asked, reader));
   char buffer[8] = {};
   EXPECT_EQ(ReadFileBytes(reader, buffer, sizeof buffer), 3u);
   EXPECT_EQ(std::string(buffer, 3), "abc");
@@ -53,8 +54,49 @@ TEST_F(FilesTest, BackslashesAndLetterCaseResolveToTheFileOnDisk) {
   EXPECT_EQ(buffer[0], 'b');
   CloseFile(reader);
 
-  EXPECT_FALSE(OpenFileForReading(root.string() + "/bitmaps/missing.bmp", reader));
-  EXPECT_FALSE(OpenFileForReading(root.string() + "/bitmaps", reader));  // a folder
+  EXPECT_FALSE(OpenArtworkFileForReading(root.string() + "/bitmaps/missing.bmp", reader));
+  EXPECT_FALSE(OpenArtworkFileForReading(root.string() + "/bitmaps", reader));  // a folder
+  // Any other path names exactly the file it spells.
+  EXPECT_FALSE(OpenFileForReading(asked, reader));
+  EXPECT_FALSE(OpenFileForReading(root.string() + "/bitmaps/rock02_by/tile001.bmp", reader));
+}
+
+TEST_F(FilesTest, ChosenPathsAreReadAndWrittenAsSpelt) {
+  Write(root / "b.isotiles", "lower");
+  Write(root / "x\\y.doads", "backslash");
+  FileReader reader;
+  EXPECT_FALSE(OpenFileForReading((root / "B.isotiles").string(), reader));
+  ASSERT_TRUE(OpenFileForReading((root / "x\\y.doads").string(), reader));
+  CloseFile(reader);
+  EXPECT_FALSE(OpenFileForReading((root / "x" / "y.doads").string(), reader));
+
+  FileWriter writer;
+  std::string error;
+  ASSERT_TRUE(OpenFileForWriting((root / "B.isotiles").string(), writer, error)) << error;
+  ASSERT_TRUE(WriteFileBytes(writer, "upper", 5));
+  ASSERT_TRUE(CommitFile(writer, error)) << error;
+  EXPECT_EQ(Contents(root / "B.isotiles"), "upper");
+  EXPECT_EQ(Contents(root / "b.isotiles"), "lower");
+}
+
+TEST_F(FilesTest, LookUpFileTellsRegularFilesFromTheRest) {
+  Write(root / "map.terrain", "1234567");
+  fs::create_directories(root / "folder.isotiles");
+  fs::create_symlink(root / "gone", root / "dangling.doads");
+  ASSERT_EQ(::mkfifo((root / "pipe.players").c_str(), 0600), 0) << std::strerror(errno);
+  const struct {
+    const char* name;
+    bool exists, regular;
+    uint64_t size;
+  } cases[] = {{"map.terrain", true, true, 7},       {"folder.isotiles", true, false, 0},
+               {"dangling.doads", true, false, 0},   {"pipe.players", true, false, 0},
+               {"missing.resources", false, false, 0}};
+  for (const auto& c : cases) {
+    const FileFacts facts = LookUpFile((root / c.name).string());
+    EXPECT_EQ(facts.exists, c.exists) << c.name;
+    EXPECT_EQ(facts.regular, c.regular) << c.name;
+    EXPECT_EQ(facts.size, c.size) << c.name;
+  }
 }
 
 TEST_F(FilesTest, ExactMatchWinsOverACaseVariant) {
