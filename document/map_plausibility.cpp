@@ -26,30 +26,32 @@ std::string Count(uint64_t n) {
   return std::to_string(n);
 }
 
-MapFileVerdict Counted(std::string taken) {
-  return {true, {}, std::move(taken)};
-}
-MapFileVerdict NotCounted(std::string reason) {
-  return {false, std::move(reason), {}};
+// Whether a file's counts are those of its kind; the reason when not.
+struct CountsCheck {
+  bool fit = true;
+  std::string reason;
+};
+
+CountsCheck WrongCounts(std::string reason) {
+  return {false, std::move(reason)};
 }
 
 // A list file of records of recordBytes: its header gives that record size
-// and the number of records it names (as a last index for .doads and
-// .resources, -1 for none; as a count for .players).
-MapFileVerdict JudgeRecords(const HeaderWords& words, uint32_t recordBytes, int64_t records,
-                            std::string_view what) {
+// and, as a last index for .doads and .resources, no fewer than -1.
+CountsCheck CheckRecords(const HeaderWords& words, uint32_t recordBytes, bool lastIndex) {
   if (words.second != recordBytes) {
-    return NotCounted("its header gives records of " + Count(words.second) + " bytes, not the " +
-                      Count(recordBytes) + " of its kind.");
+    return WrongCounts("its header gives records of " + Count(words.second) + " bytes, not the " +
+                       Count(recordBytes) + " of its kind.");
   }
-  if (records < 0) {
-    return NotCounted("its header names a last index of " + std::to_string(records - 1) + ".");
+  if (lastIndex && static_cast<int32_t>(words.first) < -1) {
+    return WrongCounts("its header names a last index of " +
+                       std::to_string(static_cast<int32_t>(words.first)) + ".");
   }
-  return Counted(Count(static_cast<uint64_t>(records)) + " " + std::string(what));
+  return {};
 }
 
 int64_t LastIndexRecords(uint32_t lastIndex) {
-  return int64_t{static_cast<int32_t>(lastIndex)} + 1;
+  return std::max<int64_t>(int64_t{static_cast<int32_t>(lastIndex)} + 1, 0);
 }
 
 // The lengths the header's counts give the file; 0 for a second one when
@@ -72,59 +74,68 @@ ImpliedLengths Implied(std::string_view extension, const HeaderWords& words) {
   if (extension == kPlayersExtension) {
     return {offset + uint64_t{std::max(words.first, 1u)} * words.second, 0};
   }
-  return {offset + static_cast<uint64_t>(std::max<int64_t>(LastIndexRecords(words.first), 0)) *
-                      words.second,
-          0};
+  return {offset + static_cast<uint64_t>(LastIndexRecords(words.first)) * words.second, 0};
 }
 
-MapFileVerdict JudgeCounts(std::string_view extension, const HeaderWords& words) {
-  if (extension == kTerrainExtension) {
-    const uint32_t width = std::min<uint32_t>(words.first & 511u, kTileSide);
-    const uint32_t height = std::min<uint32_t>(words.second & 511u, kTileSide);
-    return Counted("a map of " + Count(width) + " x " + Count(height) + " squares");
-  }
+CountsCheck CheckCounts(std::string_view extension, const HeaderWords& words) {
+  if (extension == kTerrainExtension) return {};
   if (extension == kIsoTilesExtension) {
     // The reader takes the low 9 bits of each, which are all the editor writes.
     if (words.dataOffset > 511 || words.first > 511 || words.second > 511) {
-      return NotCounted("its header gives a data offset of " + Count(words.dataOffset) + " and " +
-                        Count(words.first) + " x " + Count(words.second) +
-                        " iso cells; none of them can be above 511.");
+      return WrongCounts("its header gives a data offset of " + Count(words.dataOffset) +
+                         " and " + Count(words.first) + " x " + Count(words.second) +
+                         " iso cells; none of them can be above 511.");
     }
-    return Counted(Count(words.first) + " x " + Count(words.second) + " iso cells");
+    return {};
+  }
+  if (extension == kDoadsExtension) return CheckRecords(words, kDoadRecordBytes, true);
+  if (extension == kResourcesExtension) return CheckRecords(words, kResourceRecordBytes, true);
+  return CheckRecords(words, kPlayerRecordBytes, false);
+}
+
+// What a reader takes by the header, as far as the file holds it.
+std::string TakenBy(std::string_view extension, const HeaderWords& words) {
+  if (extension == kTerrainExtension) {
+    return "a map of " + Count(std::min<uint32_t>(words.first & 511u, kTileSide)) + " x " +
+           Count(std::min<uint32_t>(words.second & 511u, kTileSide)) + " squares";
+  }
+  if (extension == kIsoTilesExtension) {
+    return Count(words.first & 511u) + " x " + Count(words.second & 511u) + " iso cells";
   }
   if (extension == kDoadsExtension) {
-    return JudgeRecords(words, kDoadRecordBytes, LastIndexRecords(words.first), "doads");
+    return Count(static_cast<uint64_t>(LastIndexRecords(words.first))) + " doads";
   }
   if (extension == kResourcesExtension) {
-    return JudgeRecords(words, kResourceRecordBytes, LastIndexRecords(words.first),
-                        "resource fields");
+    return Count(static_cast<uint64_t>(LastIndexRecords(words.first))) + " resource fields";
   }
-  // The reader takes the first record also when the count is 0.
-  return JudgeRecords(words, kPlayerRecordBytes, std::max(words.first, 1u), "player records");
+  // The first record is taken also when the count is 0.
+  return Count(std::max(words.first, 1u)) + " player records";
+}
+
+CountsCheck CheckHeader(std::string_view extension, const HeaderWords& words, uint64_t length) {
+  if (words.dataOffset < kMapFileHeaderBytes) {
+    return WrongCounts("its header puts the data at byte " + Count(words.dataOffset) +
+                       ", inside the header.");
+  }
+  CountsCheck counts = CheckCounts(extension, words);
+  if (!counts.fit) return counts;
+  const ImpliedLengths implied = Implied(extension, words);
+  if (length == implied.length || length == implied.alternative) return {};
+  return WrongCounts("holds " + Count(length) + " bytes; its header implies " +
+                     Count(implied.length) + ".");
 }
 
 MapFileVerdict JudgeFile(std::string_view extension, const MapFileLook& look) {
-  if (!look.nameFits) return NotCounted("its name is longer than 511 characters.");
-  if (!look.facts.exists) return NotCounted("does not exist.");
-  if (!look.facts.regular) return NotCounted("is not a regular file.");
+  if (!look.nameFits) return {false, "its name is longer than 511 characters.", {}};
+  if (!look.facts.exists) return {false, "does not exist.", {}};
+  if (!look.facts.regular) return {false, "is not a regular file.", {}};
   const uint64_t length = look.facts.size;
   if (length < kMapFileHeaderBytes) {
-    return NotCounted("holds " + Count(length) + " bytes, fewer than its header.");
+    return {false, "holds " + Count(length) + " bytes, fewer than its header.", {}};
   }
   const HeaderWords words = WordsOf(look);
-  if (words.dataOffset < kMapFileHeaderBytes) {
-    return NotCounted("its header puts the data at byte " + Count(words.dataOffset) +
-                      ", inside the header.");
-  }
-  MapFileVerdict verdict = JudgeCounts(extension, words);
-  if (!verdict.countsAsRead) return verdict;
-  const ImpliedLengths implied = Implied(extension, words);
-  if (length != implied.length && length != implied.alternative) {
-    verdict.countsAsRead = false;
-    verdict.reason =
-        "holds " + Count(length) + " bytes; its header implies " + Count(implied.length) + ".";
-  }
-  return verdict;
+  CountsCheck check = CheckHeader(extension, words, length);
+  return {check.fit, std::move(check.reason), TakenBy(extension, words)};
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 // its message is the one the editor shows.
 #include "document/open_save.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <array>
+#include <cstring>
 #include <functional>
 
 #include "document/map_file_set.h"
+#include "document/modified_flag.h"
+#include "document/new_map.h"
 #include "map_files_fixture.h"
+#include "support/map_document.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -213,6 +219,124 @@ TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitIsReportedForThatFileAlone) {
   EXPECT_EQ(opened.files[3].notes,
             std::vector<std::string>{
                 "the name is longer than 511 characters; that part of the map was kept."});
+}
+
+std::string PngImageBytes() {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
+  const struct {
+    const char* name;
+    const char* chosen;  // the file the open dialog returned
+    std::function<void()> make;
+  } cases[] = {
+      {"a text file", "notes.txt", [this] { WriteBytes(folder / "notes.txt", "to do: hills\n"); }},
+      {"a PNG as the only file of its set", "picture.isotiles",
+       [this] { WriteBytes(folder / "picture.isotiles", PngImageBytes()); }},
+      {"five folders", "folders.isotiles",
+       [this] {
+         for (std::string_view extension : kReadOrder) {
+           fs::create_directory(folder / ("folders." + std::string(extension)));
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    ResetEditorToStartupState();
+    SaveSampleSet();
+    ASSERT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
+    PlaceDoad(5, 96, 96);
+    SetMapModified();
+    c.make();
+    MapDocument before, after;
+    TakeMapDocument(before);
+    const DocumentState identity = Document;
+    debug.clear();
+
+    const MapSetReport report = OpenMapSet((folder / c.chosen).string());
+    EXPECT_FALSE(report.setRead) << c.name;
+    TakeMapDocument(after);
+    EXPECT_EQ(FirstDifference(before, after), "") << c.name;
+    EXPECT_EQ(std::memcmp(&Document, &identity, sizeof Document), 0) << c.name;
+    EXPECT_TRUE(IsMapModified()) << c.name;
+    EXPECT_TRUE(debug.empty()) << c.name;
+    const std::string message = MapSetReportMessage(report);
+    EXPECT_TRUE(message.starts_with("No file of this map could be read as a map file")) << message;
+    ASSERT_EQ(report.files.size(), 5u) << c.name;
+    for (const MapFileResult& file : report.files) {
+      EXPECT_NE(message.find(file.path + ": "), std::string::npos) << c.name << ": " << file.path;
+    }
+  }
+}
+
+TEST_F(OpenSaveTest, APngUnderTheIsoTilesNameIsReadAndNamedWithWhatWasTaken) {
+  SaveSampleSet();
+  WriteBytes(SetFile("isotiles"), PngImageBytes());
+  const MapSetReport report = OpenMapSet(SetFile("isotiles"));
+  constexpr Status R = Status::kRead;
+  EXPECT_EQ(StatusesOf(report), (Statuses{R, Status::kUnlikeItsKind, R, R, R}));
+  // The readers' rules stay for what they take: a PNG's header gives 13 x 0.
+  EXPECT_EQ(Map.IsoColumns, 13u);
+  EXPECT_EQ(Map.IsoRows, 0u);
+  const std::string message = MapSetReportMessage(report);
+  EXPECT_TRUE(message.starts_with("Not every file of the map could be read as it is:")) << message;
+  EXPECT_NE(message.find(SetFile("isotiles") + ": its header gives a data offset of"),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("It may be no .isotiles file; what its header names was taken: 13 x 0 "
+                         "iso cells."),
+            std::string::npos)
+      << message;
+  EXPECT_TRUE(IsMapModified());
+}
+
+TEST_F(OpenSaveTest, OpenAndSaveSetTheModifiedFlagByWhatTheyReadAndWrote) {
+  SaveSampleSet();
+  SetMapModified();
+  EXPECT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
+  EXPECT_FALSE(IsMapModified()) << "an open that read every file";
+
+  fs::rename(SetFile("players"), folder / "aside");
+  EXPECT_FALSE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
+  EXPECT_TRUE(IsMapModified()) << "an open that missed a file";
+  fs::rename(folder / "aside", SetFile("players"));
+
+  FailFileWritesAfter(1000);
+  EXPECT_FALSE(WholeSetDone(SaveMapSetUnderItsName()));
+  FailFileWritesAfter(-1);
+  EXPECT_TRUE(IsMapModified()) << "a save that wrote nothing";
+  EXPECT_TRUE(WholeSetDone(SaveMapSetUnderItsName()));
+  EXPECT_FALSE(IsMapModified()) << "a save of the whole set";
+
+  SetMapModified();
+  StartNewMap(62, 62, 64);
+  EXPECT_FALSE(IsMapModified()) << "New Map";
+}
+
+TEST_F(OpenSaveTest, ACopyWritesWhatSaveAsWritesAndKeepsTheNameAndTheFlag) {
+  SaveSampleSet();
+  ASSERT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
+  PlaceDoad(4, 128, 128);
+  SetMapModified();
+  const DocumentState identity = Document;
+  const ModifiedFlagState modified = ModifiedFlag;
+
+  EXPECT_TRUE(WholeSetDone(SaveMapSetCopy((folder / "copy.isotiles").string())));
+  EXPECT_EQ(std::memcmp(&Document, &identity, sizeof Document), 0);
+  EXPECT_TRUE(ModifiedFlag.MapModified);
+  EXPECT_EQ(ModifiedFlag.ChangeCount, modified.ChangeCount);
+
+  EXPECT_TRUE(WholeSetDone(SaveMapSet((folder / "saved.isotiles").string())));
+  for (std::string_view extension : kReadOrder) {
+    const std::string name = "." + std::string(extension);
+    EXPECT_EQ(Contents(folder / ("copy" + name)), Contents(folder / ("saved" + name))) << name;
+  }
 }
 
 }  // namespace
