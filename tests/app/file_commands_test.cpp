@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <functional>
 
 #include "../document/map_files_fixture.h"
 #include "core/editor_state.h"
 #include "document/map_file_set.h"
+#include "document/modified_flag.h"
 #include "document/new_map.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -335,6 +337,130 @@ TEST_F(FileCommandsTest, OpenWithMissingFilesTellsTheUserOnceAfterTheCommand) {
   EXPECT_NE(messages[0].find(Path("partial.resources") + ": cannot be opened"), std::string::npos);
   EXPECT_NE(messages[0].find(Path("partial.players") + ": cannot be opened"), std::string::npos);
   EXPECT_EQ(messages[0].find("partial.doads"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, SaveAsAsksBeforeItReplacesAnotherSetAndNamesIt) {
+  const struct {
+    const char* name;
+    std::function<void()> before;  // with "old" saved, the map "mine" open
+    bool asked;
+  } cases[] = {
+      {"another set", [] {}, true},
+      {"one file of another set",
+       [this] {
+         for (const std::string_view ext : kExtensions) {
+           if (ext != "players") std::filesystem::remove(folder / ("old." + std::string(ext)));
+         }
+       },
+       true},
+      {"a name no file has", [this] { dialogAnswer = Path("new.isotiles"); },
+       false},
+      {"the map's own set", [this] { dialogAnswer = Path("mine.isotiles"); },
+       false},
+      // After New Map the dialog proposes the name of the set opened before.
+      {"the set open before New Map",
+       [this] {
+         StartNewMap(62, 62, 40);
+         dialogAnswer = Path("mine.isotiles");
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    for (const QuestionButton answer : {QuestionButton::kNo, QuestionButton::kYes}) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+      ResetEditorToStartupState();
+      SaveSampleSet("old");
+      SaveSampleSet("mine");
+      dialogAnswer = Path("mine.isotiles");
+      OpenMap();
+      // A map that differs from the saved ones in every file.
+      Map.MapWidth = 94;
+      WriteCell(MapCell::Make(15, 66, 0, 1), 5, 5);
+      PlaceDoad(5, 64, 64);
+      PlaceResource(80, 80, 1, 2);
+      PlayerStarts.PlayerStartTable[6] = PlayerStart{48, 48, 3};
+      dialogAnswer = Path("old.isotiles");
+      c.before();
+      const std::string target = dialogAnswer.substr(0, dialogAnswer.size() - 9);
+      std::array<std::string, 5> before;
+      for (size_t i = 0; i < kExtensions.size(); ++i) {
+        before[i] = Contents(target + "." + std::string(kExtensions[i]));
+      }
+      questions.asked.clear();
+      questions.answer = [answer](const Question&) { return answer; };
+
+      const bool saved = SaveMapAs();
+      const std::string what = std::string(c.name) + (answer == QuestionButton::kYes ? ", Yes" : ", No");
+      ASSERT_EQ(questions.asked.size(), c.asked ? 1u : 0u) << what;
+      const bool replaced = !c.asked || answer == QuestionButton::kYes;
+      EXPECT_EQ(saved, replaced) << what;
+      if (c.asked) {
+        const std::string base = target.substr(target.find_last_of('/') + 1);
+        EXPECT_EQ(questions.asked[0], "A map named \u201c" + base + "\u201d already exists in \u201c" +
+                                          folder.string() + "\u201d. Replace it?")
+            << what;
+      }
+      for (size_t i = 0; i < kExtensions.size(); ++i) {
+        const std::string file = target + "." + std::string(kExtensions[i]);
+        EXPECT_EQ(Contents(file) == before[i], !replaced) << what << ": " << file;
+      }
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, NamesThatDifferInLetterCaseAreDifferentSets) {
+  SaveSampleSet("b");
+  const std::array<std::string, 5> lower = SetContents("b");
+  BuildStartupMap();
+  PlaceDoad(5, 64, 64);
+  dialogAnswer = Path("B.isotiles");
+  EXPECT_TRUE(SaveMapAs());
+  EXPECT_TRUE(questions.asked.empty());
+  EXPECT_EQ(SetContents("b"), lower);
+  EXPECT_EQ(Contents(folder / "B.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
+  EXPECT_EQ(FilesInFolder(), 10u);
+
+  ResetEditorToStartupState();
+  OpenMap();
+  EXPECT_EQ(DoadList.records[0].kind, 5u);  // B's doad, not b's
+  dialogAnswer = Path("b.isotiles");
+  OpenMap();
+  EXPECT_EQ(DoadList.records[0].kind, 3u);
+}
+
+TEST_F(FileCommandsTest, AnOpenThatReadsNoFileLeavesWhereSaveWrites) {
+  SaveSampleSet("kept");
+  WriteBytes(folder / "notes.txt", "no map\n");
+  for (const bool named : {true, false}) {
+    ResetEditorToStartupState();
+    dialogs.clear();
+    captions.clear();
+    messages.clear();
+    if (named) {
+      dialogAnswer = Path("kept.isotiles");
+      OpenMap();
+    }
+    PlaceDoad(4, 160, 160);
+    SetMapModified();
+    dialogAnswer = Path("notes.txt");
+    OpenMap();
+    ASSERT_EQ(messages.size(), 1u) << named;
+    EXPECT_NE(messages[0].find(Path("notes.terrain") + ": does not exist."), std::string::npos)
+        << messages[0];
+    EXPECT_EQ(captions.back(), named ? "Tesk Map Editor v0.07 - " + Path("kept.isotiles") + "*"
+                                     : "Tesk Map Editor v0.07 - Untitled*");
+    EXPECT_EQ(DoadList.LastIndex, named ? 1 : 0);
+
+    // Save writes where it wrote before: the opened set, or asks for a name.
+    dialogAnswer.clear();
+    const size_t dialogsBefore = dialogs.size();
+    SaveMap();
+    EXPECT_EQ(dialogs.size(), dialogsBefore + (named ? 0u : 1u)) << named;
+    EXPECT_FALSE(std::filesystem::exists(folder / "notes.terrain"));
+  }
+  EXPECT_EQ(Contents(folder / "kept.doads"),
+            Words({16, 1, 12, 0, 3, 320, 640, 4, 160, 160}));
 }
 
 }  // namespace
