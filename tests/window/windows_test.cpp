@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "platform/key_state.h"
 #include "platform/message_box.h"
@@ -297,6 +298,74 @@ TEST_F(WindowTest, MessageBoxesAreRealBoxesWithTheirCaptionAndOneButton) {
   EXPECT_EQ(title, "Message from Fail:");
   EXPECT_EQ(text, "Unable to Lock");
   EXPECT_EQ(buttons, 1);
+}
+
+// The question box: the desktop's standard buttons (and Restore, which has
+// no standard button), the default and escape buttons, and the answer of
+// each button, of Enter and of Escape.
+TEST_F(WindowTest, QuestionsAreRealBoxesWhoseButtonsGiveTheirAnswers) {
+  using B = QuestionButton;
+  const Question unsaved{"Tesk Map Editor v0.07", "Save the changes?", "Or lose them.",
+                         {B::kSave, B::kDiscard, B::kCancel}, B::kSave, B::kCancel};
+  const Question replace{"Tesk Map Editor v0.07", "Replace it?", "", {B::kYes, B::kNo},
+                         B::kNo, B::kNo};
+  const Question restore{"Tesk Map Editor v0.07", "Restore it?", "",
+                         {B::kRestore, B::kDiscard, B::kCancel}, B::kRestore, B::kCancel};
+  const struct {
+    const Question& question;
+    std::function<void(QMessageBox&)> act;
+    B answer;
+  } cases[] = {
+      {unsaved, [](QMessageBox& box) { box.button(QMessageBox::Save)->click(); }, B::kSave},
+      {unsaved, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); }, B::kDiscard},
+      {unsaved, [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, B::kCancel},
+      {unsaved, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, B::kSave},
+      {unsaved, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, B::kCancel},
+      {replace, [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, B::kYes},
+      {replace, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, B::kNo},
+      {restore, [](QMessageBox& box) { box.buttons().front()->click(); }, B::kRestore},
+      {restore, [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); }, B::kDiscard},
+  };
+  for (const auto& c : cases) {
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shown << box->windowTitle() << box->text() << box->informativeText();
+      for (QAbstractButton* button : box->buttons()) shown << button->text();
+      c.act(*box);
+    });
+    EXPECT_EQ(AskQuestion(c.question), c.answer) << c.question.text;
+    ASSERT_GE(shown.size(), 3) << c.question.text;
+    EXPECT_EQ(shown[0], "Tesk Map Editor v0.07");
+    EXPECT_EQ(shown[1].toStdString(), c.question.text);
+    EXPECT_EQ(shown[2].toStdString(), c.question.details);
+    EXPECT_EQ(shown.size() - 3, static_cast<qsizetype>(c.question.buttons.size()));
+    EXPECT_EQ(shown.contains("&Restore"), &c.question == &restore);
+  }
+}
+
+TEST_F(WindowTest, TimersSendWmTimerWithTheirIdUntilKilledOrTheWindowIsGone) {
+  const WindowHandle window = MakeWindow();
+  messages.clear();
+  SetTimer(window, 7, 5);
+  SetTimer(window, 9, 5);
+  KillTimer(window, 9);
+  QTest::qWait(60);
+  const std::vector<RecordedMessage> ticks = Only(WM_TIMER);
+  EXPECT_GE(ticks.size(), 2u);
+  for (const RecordedMessage& tick : ticks) EXPECT_EQ(tick.wParam, 7u);
+
+  KillTimer(window, 7);
+  messages.clear();
+  QTest::qWait(30);
+  EXPECT_TRUE(Only(WM_TIMER).empty());
+
+  SetTimer(window, 7, 5);
+  DestroyWindow(window);
+  messages.clear();
+  QTest::qWait(30);
+  EXPECT_TRUE(Only(WM_TIMER).empty());
 }
 
 }  // namespace
