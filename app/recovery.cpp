@@ -116,7 +116,7 @@ QuestionButton AskAboutLeftSet(const MapOrigin& origin) {
 
 // Opens the set in folder as the map it was: its name, and unsaved changes.
 bool RestoreLeftSet(const std::string& folder, const MapOrigin& origin) {
-  const MapSetReport report = OpenMapSet(SetFile(folder, kIsoTilesExtension));
+  const MapSetReport report = OpenMapSetCopy(SetFile(folder, kIsoTilesExtension));
   const std::string message = MapSetReportMessage(report);
   if (!message.empty()) ShowMessageBox(message, kEditorTitle);
   if (!report.pathTaken || !report.setRead) return false;

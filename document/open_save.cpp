@@ -6,6 +6,7 @@
 #include "document/map_file_set.h"
 #include "document/map_plausibility.h"
 #include "document/modified_flag.h"
+#include "platform/debug_output.h"
 #include "render/error_report.h"
 #include "terrain/terrain_image.h"
 
@@ -106,6 +107,18 @@ MapSetReport SaveMapSetCopy(std::string_view path) {
   MapSetReport report = SaveMapSet(path);
   Document = identity;
   ModifiedFlag = modified;
+  return report;
+}
+
+MapSetReport OpenMapSetCopy(std::string_view path) {
+  MapSetReport report = OpenMapSet(path);
+  if (!report.setRead || report.files.empty() || report.files[0].status != MapFileStatus::kRead) {
+    return report;
+  }
+  const SilencedDebugOutput silence;  // the same file again
+  ReadTerrainFile();
+  DrawTerrainView();
+  BuildRadarImage();
   return report;
 }
 

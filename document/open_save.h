@@ -26,5 +26,10 @@ MapSetReport SaveMapSetUnderItsName();
 // Writes the set under path as SaveMapSet does, and leaves the file identity
 // and the modified flag as they were: a copy, such as the autosave's.
 MapSetReport SaveMapSetCopy(std::string_view path);
+// Opens a copy as OpenMapSet does, then takes its .terrain file's tile layer
+// once more: the .isotiles reader recomposes the square tiles, which would
+// drop the squares painted by hand, so this gives back the map as it was
+// written, every file byte for byte.
+MapSetReport OpenMapSetCopy(std::string_view path);
 
 }  // namespace tesk

@@ -319,10 +319,11 @@ TEST_F(OpenSaveTest, OpenAndSaveSetTheModifiedFlagByWhatTheyReadAndWrote) {
   EXPECT_FALSE(IsMapModified()) << "New Map";
 }
 
-TEST_F(OpenSaveTest, ACopyWritesWhatSaveAsWritesAndKeepsTheNameAndTheFlag) {
+TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquares) {
   SaveSampleSet();
   ASSERT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
   PlaceDoad(4, 128, 128);
+  WriteTile(TileWord{0x80000001u}, 7, 9);  // a square painted by hand
   SetMapModified();
   const DocumentState identity = Document;
   const ModifiedFlagState modified = ModifiedFlag;
@@ -337,6 +338,21 @@ TEST_F(OpenSaveTest, ACopyWritesWhatSaveAsWritesAndKeepsTheNameAndTheFlag) {
     const std::string name = "." + std::string(extension);
     EXPECT_EQ(Contents(folder / ("copy" + name)), Contents(folder / ("saved" + name))) << name;
   }
+
+  // Read back over another map: an Open recomposes the squares and loses
+  // the painted one; the copy's own open keeps it.
+  MapDocument written, opened;
+  TakeMapDocument(written);
+  StartNewMap(62, 62, 40);
+  OpenMapSet((folder / "copy.isotiles").string());
+  EXPECT_NE(ReadTile(7, 9).word, 0x80000001u);
+  StartNewMap(62, 62, 40);
+  EXPECT_TRUE(WholeSetDone(OpenMapSetCopy((folder / "copy.isotiles").string())));
+  TakeMapDocument(opened);
+  opened.map.MinAltitude = written.map.MinAltitude;  // recomputed from the cells
+  opened.map.MaxAltitude = written.map.MaxAltitude;
+  opened.map.CurrentAltitude = written.map.CurrentAltitude;  // not in the files
+  EXPECT_EQ(FirstDifference(opened, written), "");
 }
 
 }  // namespace

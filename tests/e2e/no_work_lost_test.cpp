@@ -22,6 +22,15 @@ namespace fs = std::filesystem;
 
 using SetBytes = std::array<std::string, 5>;  // in kMapSetReadOrder
 
+// The extensions of the files in which two sets differ; empty when equal.
+std::string Differences(const SetBytes& a, const SetBytes& b) {
+  std::string names;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) names += " ." + std::string(kMapSetReadOrder[i]);
+  }
+  return names;
+}
+
 class NoWorkLostTest : public EditorWindowTest {
  protected:
   void SetUp() override {
@@ -137,7 +146,7 @@ TEST_P(UnsavedChangesTest, TheQuestionAppearsAndEachAnswerDoesWhatItSays) {
   RaiseHillAt(300, 250);
   EXPECT_EQ(Caption(), "Tesk Map Editor v0.07 - " + Path("work.isotiles") + "*");
   const SetBytes edited = Encoded();
-  ASSERT_NE(edited, saved);
+  ASSERT_NE(Differences(edited, saved), "");
 
   AnswerNextQuestion(answer);
   bool wentOn = false;
@@ -169,11 +178,11 @@ TEST_P(UnsavedChangesTest, TheQuestionAppearsAndEachAnswerDoesWhatItSays) {
   EXPECT_EQ(shownQuestions[0], "Save the changes to the map \u201cwork.isotiles\u201d before " +
                                    std::string(moment) + "?");
   EXPECT_EQ(wentOn, answer != QMessageBox::Cancel);
-  EXPECT_EQ(OnDisk("work"), answer == QMessageBox::Save ? edited : saved);
+  EXPECT_EQ(Differences(OnDisk("work"), answer == QMessageBox::Save ? edited : saved), "");
   EXPECT_EQ(FilesInFolder(), 5u);
   if (answer == QMessageBox::Cancel) {
     EXPECT_TRUE(IsMapModified());
-    EXPECT_EQ(Encoded(), edited);
+    EXPECT_EQ(Differences(Encoded(), edited), "");
     EXPECT_EQ(Caption(), "Tesk Map Editor v0.07 - " + Path("work.isotiles") + "*");
   }
 }
@@ -247,7 +256,7 @@ TEST_F(NoWorkLostTest, SaveAsOntoAnotherSetAsksNamingItAndNoKeepsIt) {
     });
     fileDialogAnswer = Path("desert.isotiles");
     ChooseMenu(kMenuSaveMapAs);
-    EXPECT_EQ(OnDisk("desert") == desert, button == QMessageBox::No);
+    EXPECT_EQ(Differences(OnDisk("desert"), desert).empty(), button == QMessageBox::No);
     EXPECT_EQ(details,
               "Saving replaces its files desert.terrain, desert.isotiles, desert.doads, "
               "desert.resources, desert.players.");
@@ -264,8 +273,8 @@ TEST_F(NoWorkLostTest, ANameThatDiffersInLetterCaseWritesItsOwnSet) {
   RaiseHillAt(400, 300);
   SaveAs("B.isotiles");
   EXPECT_TRUE(questions.asked.empty());
-  EXPECT_EQ(OnDisk("b"), lower);
-  EXPECT_EQ(OnDisk("B"), Encoded());
+  EXPECT_EQ(Differences(OnDisk("b"), lower), "");
+  EXPECT_EQ(Differences(OnDisk("B"), Encoded()), "");
   EXPECT_EQ(FilesInFolder(), 10u);
   EXPECT_EQ(Caption(), "Tesk Map Editor v0.07 - " + Path("B.isotiles"));
 }
@@ -281,7 +290,7 @@ TEST_F(NoWorkLostTest, OpeningANoteChangesNeitherTheMapNorTheCaptionNorWhereSave
   EXPECT_NE(messageBoxes[0].find("No file of this map could be read as a map file"),
             std::string::npos);
   EXPECT_NE(messageBoxes[0].find(Path("notes.players") + ": does not exist."), std::string::npos);
-  EXPECT_EQ(Encoded(), edited);
+  EXPECT_EQ(Differences(Encoded(), edited), "");
   EXPECT_EQ(Caption(), caption);
   EXPECT_EQ(caption, "Tesk Map Editor v0.07 - Untitled*");
   // The next Save asks for a name, and writes no notes.* files.
