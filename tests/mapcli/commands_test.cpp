@@ -285,10 +285,17 @@ TEST_F(CommandsTest, AMapThatCannotBeReadExitsWithTwo) {
   std::filesystem::create_directories(deep);
   const std::filesystem::path longPath = deep / "long.isotiles";
   std::ofstream(longPath).close();
+  // Sets of which no file counts as read: a note, a picture alone.
+  std::ofstream(folder / "notes.txt") << "hills to the north\n";
+  QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(Path("picture.isotiles")), "PNG");
   const struct {
     QStringList arguments;
     std::string error;
   } cases[] = {
+      {{"check", "notes.txt"}, Path("notes.isotiles") + ": does not exist."},
+      {{"info", "picture.isotiles", "--json"},
+       Path("picture.isotiles") + ": its header gives a data offset of"},
+      {{"render", "picture.isotiles"}, "No file of this map could be read as a map file"},
       {{"check", "nothing.isotiles"}, Path("nothing.isotiles") + ": no such file"},
       {{"check", "folder.isotiles", "--json"}, Path("folder.isotiles") + ": not a readable file"},
       {{"info", "nothing.doads"}, Path("nothing.doads") + ": no such file"},
@@ -432,6 +439,19 @@ TEST_F(CommandsTest, ANewMapChecksValidButForItsObjects) {
   const ToolRun check = Run({"check", "fresh.isotiles", "--json"});
   EXPECT_EQ(check.exitCode, kInvalid);
   EXPECT_EQ(Rules(Json(check)), (std::set<std::string>{"resources", "doads", "start-points"}));
+}
+
+TEST_F(CommandsTest, NewWritesTheSetAsSpeltBesideOneThatDiffersInLetterCase) {
+  ASSERT_EQ(Run({"new", "desert", "--size", "64x64"}).exitCode, 0);
+  const std::string lower = Contents(Path("desert.terrain"));
+  const ToolRun run = Run({"new", "Desert", "--size", "128x128"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find(Path("Desert") + ": a new map of 126 x 126"), std::string::npos) << run.out;
+  EXPECT_TRUE(Contents(Path("desert.terrain")) == lower);
+  const QJsonObject upper = Json(Run({"info", "Desert.isotiles", "--json"}));
+  const QJsonObject original = Json(Run({"info", "desert.isotiles", "--json"}));
+  EXPECT_EQ(upper["size"]["width"].toInt(), 126);
+  EXPECT_EQ(original["size"]["width"].toInt(), 62);
 }
 
 TEST_F(CommandsTest, NewIntoAMissingFolderFailsAndWritesNothing) {
