@@ -102,6 +102,9 @@ class GoldenRunTest : public EditorWindowTest {
     FakeTicks = 0;
     SetFrameTickSource(&ReadFakeTicks);
     EditorWindowTest::SetUp();
+    // A question about unsaved changes is answered as the editor behaved
+    // before it asked: Discard.
+    questions.answer = [](const Question&) { return QuestionButton::kDiscard; };
     // Saved under a relative path of fixed length in the working directory:
     // the caption shows the path and the debug output reports where its
     // file name starts, and neither may depend on the build folder.
@@ -430,6 +433,8 @@ TEST_F(GoldenRunTest, AScriptedSessionDrawsShowsAndSavesWhatItDidBefore) {
     RecordStep(step.name);
   }
   EXPECT_TRUE(messageBoxes.empty()) << messageBoxes.front();
+  // The session saves its edits before its second New Map: nothing asks.
+  EXPECT_TRUE(questions.asked.empty()) << questions.asked.front();
   // The debug output of the session, after the start-up's long list of
   // artwork files, goes into the failure message.
   const std::string session = WithoutFolderName(debug);
