@@ -1,12 +1,19 @@
 // One frame of the editor, with nothing switched on and with everything on,
-// beside a memcpy of the bytes a frame must move; and the allocations each
-// frame makes.
+// beside a memcpy of the bytes a frame must move; the allocations each frame
+// makes; and the loop pass whose autosave writes the map.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/autosave.h"
 #include "app/frame_pipeline.h"
+#include "app/recovery.h"
 #include "bench/editor_setup.h"
 #include "bench/memcpy_reference.h"
 #include "core/editor_state.h"
+#include "document/modified_flag.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -69,10 +76,10 @@ void BM_RunFrame_EverythingOn(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFrame_EverythingOn);
 
-// The same with the full lists spread evenly over the whole map, as on a
-// finished map: most objects lie outside the view.
-void BM_RunFrame_EverythingOn_Spread(benchmark::State& state) {
-  if (!bench::SetUpEditorWithArtwork(state)) return;
+// Everything on with the full lists spread evenly over the whole map, as on
+// a finished map: most objects lie outside the view.
+bool SetUpFinishedMap(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return false;
   SwitchEverythingOn();
   for (int32_t i = 0; i < 100; ++i) {
     PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (25 * (i % 10) + 3),
@@ -82,9 +89,33 @@ void BM_RunFrame_EverythingOn_Spread(benchmark::State& state) {
     const int32_t square = i * 65536 / kResourceCapacity;  // about every 32nd square
     PlaceResource(32 * (square % 256) + 16, 32 * (square / 256) + 16, 2500, 2500);
   }
-  RunFrames(state);
+  return true;
+}
+
+void BM_RunFrame_EverythingOn_Spread(benchmark::State& state) {
+  if (SetUpFinishedMap(state)) RunFrames(state);
 }
 BENCHMARK(BM_RunFrame_EverythingOn_Spread);
+
+// The longest loop pass with an autosave: the timer's work on the finished
+// map with changes it has not written (the whole set to the recovery folder,
+// each file flushed to disk before it replaces the old one), then the frame.
+void BM_RunFrame_WithAutosave(benchmark::State& state) {
+  if (!SetUpFinishedMap(state)) return;
+  const std::filesystem::path stateFolder =
+      std::filesystem::temp_directory_path() / "tesk_bench_state";
+  setenv("XDG_STATE_HOME", stateFolder.c_str(), 1);
+  RunFrame();
+  for (auto _ : state) {
+    SetMapModified();
+    if (!RunAutosave()) state.SkipWithError("the autosave failed");
+    RunFrame();
+    benchmark::ClobberMemory();
+  }
+  EndRecoverySession();
+  std::filesystem::remove_all(stateFolder);
+}
+BENCHMARK(BM_RunFrame_WithAutosave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tesk
