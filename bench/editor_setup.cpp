@@ -7,8 +7,6 @@
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
 #include "render/asset_table.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
 #include "tests/app/allocation_counter.h"
 
 namespace tesk::bench {
@@ -28,10 +26,10 @@ bool SetUpEditorWithArtwork(benchmark::State& state) {
   ResetEditorToStartupState();
   StartToolkit();
   SetDebugSink([](std::string_view) {});
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  if (InitDisplayWithArtwork(&DecodeBitmap)) {
+    state.SkipWithError("the artwork did not load");
+    return false;
+  }
   BuildStartupMap();
   return true;
 }

@@ -5,7 +5,7 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/pixel_pairs.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -61,7 +61,7 @@ void BlitResourceImage(int32_t left, int32_t top, const char* failure) {
   if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.ResourceSurface, &kResourceImage) !=
       kSurfaceOk) {
     OutputDebugText(failure);
-    FatalExit();
+    HandleFatalFailure();
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "app/frame_pipeline.h"
 #include "app/startup_state.h"
-#include "document/document.h"
 #include "core/editor_state.h"
+#include "document/document.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "platform/debug_output.h"
@@ -120,8 +120,9 @@ void StartDisplayOnce() {
   // The artwork paths are relative to the editor's working directory.
   const fs::path previous = fs::current_path();
   fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
-  StartDisplayWithArtwork();
+  const bool loaded = !StartDisplayWithArtwork();
   fs::current_path(previous);
+  Require(loaded, "the display or the artwork does not load");
   AllocateRadarImages();
 }
 

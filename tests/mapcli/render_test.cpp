@@ -16,6 +16,7 @@
 #include "objects/resources.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/toolkit.h"
 #include "render/art_loading.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -62,9 +63,8 @@ class RenderTest : public MapCliTest {
   // the set: the state its frames are drawn from.
   static void OpenInEditor(const std::string& path) {
     ResetEditorToStartupState();
-    InitDisplay();
-    LoadDoadSprites();
-    LoadBitmapArtwork();
+    const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
+    ASSERT_FALSE(failed) << failed->file;
     BuildStartupMap();
     SetFileDialogHandler([path](const FileDialogRequest&, std::string& answer) {
       answer = path;
