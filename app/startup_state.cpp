@@ -2,10 +2,9 @@
 
 #include "app/frame_timer.h"
 #include "app/shell_state.h"
-#include "document/document.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
-#include "document/map_file_report.h"
+#include "document/document.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -24,7 +23,6 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
-  ResetMapFileReport();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();

@@ -21,7 +21,7 @@ namespace tesk {
 namespace {
 
 void CloseEditor() {
-  if (IsWindow(Shell.MainWindow)) DestroyWindow(Shell.MainWindow);
+  DestroyWindow(Shell.MainWindow);
   DispatchPendingMessages();
   ResetEditorToStartupState();
 }
