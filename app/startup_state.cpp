@@ -2,10 +2,11 @@
 
 #include "app/frame_timer.h"
 #include "app/shell_state.h"
-#include "document/document.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_report.h"
+#include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -25,6 +26,7 @@ void ResetEditorToStartupState() {
   ResetDocumentState();
   ResetRadarState();
   ResetMapFileReport();
+  ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();
