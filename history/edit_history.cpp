@@ -26,7 +26,8 @@ void TakeShadowOnce() {
 
 // What changed since the shadow, as one step of the kind.
 void StoreChangesAs(EditStepKind kind) {
-  const std::span<const uint32_t> changes = TakeMapChanges();
+  const std::span<const uint32_t> changes =
+      TakeMapChanges(kind == EditStepKind::kNewMap || kind == EditStepKind::kOpenMap);
   if (changes.empty()) return;
   StoredStep step;
   step.kind = static_cast<uint32_t>(kind);
@@ -109,7 +110,6 @@ bool UndoEditStep() {
   EndStrokeSoFar();
   const StoredStep* step = StepToUndo();
   if (step == nullptr) return false;
-  DropRangeChangeOfNoStep();
   ApplyMapChanges(ChangesOf(*step), ChangeSide::kBefore);
   History.generation = step->generationBefore;
   MarkStepUndone();
@@ -120,7 +120,6 @@ bool RedoEditStep() {
   EndStrokeSoFar();
   const StoredStep* step = StepToRedo();
   if (step == nullptr) return false;
-  DropRangeChangeOfNoStep();
   ApplyMapChanges(ChangesOf(*step), ChangeSide::kAfter);
   History.generation = step->generationAfter;
   MarkStepRedone();

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/grids.h"
@@ -49,9 +49,8 @@ ShadowCopy Shadow;
 CaptionCopy LiveCaption;
 
 enum class PartKind {
-  kRuns,      // stored as runs of changed words
-  kWhole,     // stored whole when any word changed
-  kFollower,  // runs, but a change of this part alone is no step
+  kRuns,   // stored as runs of changed words
+  kWhole,  // stored whole when any word changed
 };
 
 struct MapPart {
@@ -87,7 +86,7 @@ const std::array<MapPart, kPartCount>& Parts() {
       PartOf(&Grids.TerrainGrid, Shadow.grids.TerrainGrid, PartKind::kRuns),
       PartOf(&Grids.TileGrid, Shadow.grids.TileGrid, PartKind::kRuns),
       PartOf(&Map.MapWidth, Shadow.size, PartKind::kRuns),
-      PartOf(&Map.MinAltitude, Shadow.range, PartKind::kFollower),
+      PartOf(&Map.MinAltitude, Shadow.range, PartKind::kRuns),
       PartOf(&DoadList, Shadow.doads, PartKind::kRuns),
       PartOf(&ResourceList, Shadow.resources, PartKind::kRuns),
       PartOf(&PlayerStarts, Shadow.starts, PartKind::kRuns),
@@ -153,6 +152,14 @@ uint32_t* AppendChangedRuns(uint32_t index, const MapPart& part, uint32_t* out) 
   return out;
 }
 
+// Whether the changes in [begin, end) hold a run of the part.
+bool Contains(const uint32_t* begin, const uint32_t* end, uint32_t index) {
+  for (const uint32_t* run = begin; run < end; run += kRunHeaderWords + 2 * size_t{run[2]}) {
+    if (run[0] == index) return true;
+  }
+  return false;
+}
+
 void ReadLiveCaption() {
   const std::string_view caption = MainWindowCaption();
   const size_t length = std::min<size_t>(caption.size(), kCaptionCapacity);
@@ -165,24 +172,6 @@ void ShowCaption(const CaptionCopy& caption) {
   // An empty caption is the title the window was created with.
   const std::string_view text(caption.text.data(), caption.length);
   SetMainWindowCaption(text.empty() ? kEditorTitle : text);
-}
-
-// Writes one side of the changes into the shadow and, with intoMap, into
-// the map; true when the caption was among them.
-bool WriteChanges(std::span<const uint32_t> changes, ChangeSide side, bool intoMap) {
-  bool captionChanged = false;
-  for (size_t at = 0; at < changes.size();) {
-    const MapPart& part = Parts()[changes[at]];
-    const size_t first = changes[at + 1];
-    const size_t count = changes[at + 2];
-    const uint32_t* before = changes.data() + at + kRunHeaderWords;
-    const uint32_t* words = side == ChangeSide::kBefore ? before : before + count;
-    if (intoMap) std::memcpy(part.live + 4 * first, words, 4 * count);
-    std::memcpy(part.shadow + 4 * first, words, 4 * count);
-    captionChanged = captionChanged || changes[at] == kCaptionPart;
-    at += kRunHeaderWords + 2 * count;
-  }
-  return captionChanged;
 }
 
 void CopyWhole(const MapPart& part) {
@@ -202,39 +191,41 @@ void TakeFileIdentityIntoShadow() {
   CopyWhole(Parts()[kCaptionPart]);
 }
 
-std::span<const uint32_t> TakeMapChanges() {
+std::span<const uint32_t> TakeMapChanges(bool withFileIdentity) {
   ReadLiveCaption();
   uint32_t* const buffer = ChangeBuffer.data();
   uint32_t* out = buffer;
-  bool standsAlone = false;
   for (uint32_t index = 0; index < kPartCount; ++index) {
     const MapPart& part = Parts()[index];
-    uint32_t* const start = out;
-    if (part.kind == PartKind::kWhole) {
-      if (std::memcmp(part.live, part.shadow, 4 * size_t{part.words}) != 0) {
-        out = AppendRun(index, part, 0, part.words, out);
-      }
-    } else {
+    if (part.kind == PartKind::kRuns) {
       out = AppendChangedRuns(index, part, out);
+    } else if (std::memcmp(part.live, part.shadow, 4 * size_t{part.words}) != 0) {
+      out = AppendRun(index, part, 0, part.words, out);
     }
-    if (out != start && part.kind != PartKind::kFollower) standsAlone = true;
   }
-  if (!standsAlone) {
-    // Only the range changed, if anything: the shadow keeps its own range
-    // and the map its wider one.
-    WriteChanges({buffer, out}, ChangeSide::kBefore, false);
-    return {};
+  if (withFileIdentity && out != buffer) {
+    for (const uint32_t index : {kDocumentPart, kCaptionPart}) {
+      if (!Contains(buffer, out, index))
+        out = AppendRun(index, Parts()[index], 0, Parts()[index].words, out);
+    }
   }
   return {buffer, out};
 }
 
 void ApplyMapChanges(std::span<const uint32_t> changes, ChangeSide side) {
-  if (WriteChanges(changes, side, true)) ShowCaption(LiveCaption);
-}
-
-void DropRangeChangeOfNoStep() {
-  const MapPart& range = Parts()[kRangePart];
-  std::memcpy(range.live, range.shadow, 4 * size_t{range.words});
+  bool captionChanged = false;
+  for (size_t at = 0; at < changes.size();) {
+    const MapPart& part = Parts()[changes[at]];
+    const size_t first = changes[at + 1];
+    const size_t count = changes[at + 2];
+    const uint32_t* before = changes.data() + at + kRunHeaderWords;
+    const uint32_t* words = side == ChangeSide::kBefore ? before : before + count;
+    std::memcpy(part.live + 4 * first, words, 4 * count);
+    std::memcpy(part.shadow + 4 * first, words, 4 * count);
+    captionChanged = captionChanged || changes[at] == kCaptionPart;
+    at += kRunHeaderWords + 2 * count;
+  }
+  if (captionChanged) ShowCaption(LiveCaption);
 }
 
 }  // namespace tesk

@@ -19,18 +19,14 @@ void TakeMapShadow();
 // that is not New Map or Open must not take it back.
 void TakeFileIdentityIntoShadow();
 
-// The changes of the map against the shadow, which takes them. A change of
-// the altitude range alone (an edit that widened it and was refused) is no
-// change: the result is empty and the shadow keeps its range.
-std::span<const uint32_t> TakeMapChanges();
+// The changes of the map against the shadow, which takes them; empty when
+// nothing changed. With withFileIdentity (New Map, Open) changes of any part
+// carry the file identity too, changed or not, so that undoing them brings
+// back where the map came from. The words stay valid until the next call.
+std::span<const uint32_t> TakeMapChanges(bool withFileIdentity);
 
 // Writes one side of changes taken before into the map and the shadow, and
 // shows a changed caption.
 void ApplyMapChanges(std::span<const uint32_t> changes, ChangeSide side);
-
-// The map's altitude range back to the shadow's: a widening that came with
-// no other change goes when the history moves, so that the range is exactly
-// that of the step it moves to.
-void DropRangeChangeOfNoStep();
 
 }  // namespace tesk
