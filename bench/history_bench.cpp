@@ -83,16 +83,7 @@ void OpenFullMap() {
   }
   RecomputeAltitudeRange();
   ComposeTerrain();
-  for (int32_t i = 0; i < kDoadCapacity; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
-  }
-  for (int32_t i = 0; i < kResourceCapacity; ++i) {
-    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
-  }
-  for (uint32_t player = 0; player < kPlayerCount; ++player) {
-    PlayerStarts.PlayerStartTable[player] =
-        PlayerStart{static_cast<int32_t>(500 * player + 16), 2000, 25000};
-  }
+  bench::FillEveryObjectList();
   const fs::path folder = fs::temp_directory_path() / "tesk_bench_history";
   fs::create_directories(folder);
   const std::string path = (folder / "full.isotiles").string();
@@ -150,17 +141,22 @@ bool MakeStep(benchmark::State& state) {
   return true;
 }
 
-void BM_UndoEdit(benchmark::State& state) {
+// The timed command on the step, the other one untimed between iterations.
+void MeasureCommand(benchmark::State& state, bool (*timed)(), bool (*untimed)()) {
   if (!MakeStep(state)) return;
   const uint64_t before = HeapAllocations();
   for (auto _ : state) {
     state.PauseTiming();
-    RedoMapEdit();
+    untimed();
     state.ResumeTiming();
-    if (!UndoMapEdit()) state.SkipWithError("nothing to undo");
+    if (!timed()) state.SkipWithError("the command found no step");
     benchmark::ClobberMemory();
   }
   bench::ReportAllocations(state, before);
+}
+
+void BM_UndoEdit(benchmark::State& state) {
+  MeasureCommand(state, &UndoMapEdit, &RedoMapEdit);
 }
 BENCHMARK(BM_UndoEdit)
     ->Arg(kOneCellRaise)
@@ -169,16 +165,7 @@ BENCHMARK(BM_UndoEdit)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_RedoEdit(benchmark::State& state) {
-  if (!MakeStep(state)) return;
-  const uint64_t before = HeapAllocations();
-  for (auto _ : state) {
-    state.PauseTiming();
-    UndoMapEdit();
-    state.ResumeTiming();
-    if (!RedoMapEdit()) state.SkipWithError("nothing to redo");
-    benchmark::ClobberMemory();
-  }
-  bench::ReportAllocations(state, before);
+  MeasureCommand(state, &RedoMapEdit, &UndoMapEdit);
 }
 BENCHMARK(BM_RedoEdit)
     ->Arg(kOneCellRaise)

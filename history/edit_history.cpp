@@ -40,6 +40,22 @@ void EndStrokeSoFar() {
   if (History.held) StoreChangesAs(*History.held);
 }
 
+// Undo (to the side before the step) or redo (to the side after it).
+bool MoveThroughHistory(ChangeSide side) {
+  EndStrokeSoFar();
+  const bool back = side == ChangeSide::kBefore;
+  const StoredStep* step = back ? StepToUndo() : StepToRedo();
+  if (step == nullptr) return false;
+  ApplyMapChanges(ChangesOf(*step), side);
+  History.generation = back ? step->generationBefore : step->generationAfter;
+  if (back) {
+    MarkStepUndone();
+  } else {
+    MarkStepRedone();
+  }
+  return true;
+}
+
 std::optional<EditStepKind> KindOf(const StoredStep* step) {
   if (step == nullptr) return std::nullopt;
   return static_cast<EditStepKind>(step->kind);
@@ -107,23 +123,11 @@ std::optional<EditStepKind> StepToRedoKind() {
 }
 
 bool UndoEditStep() {
-  EndStrokeSoFar();
-  const StoredStep* step = StepToUndo();
-  if (step == nullptr) return false;
-  ApplyMapChanges(ChangesOf(*step), ChangeSide::kBefore);
-  History.generation = step->generationBefore;
-  MarkStepUndone();
-  return true;
+  return MoveThroughHistory(ChangeSide::kBefore);
 }
 
 bool RedoEditStep() {
-  EndStrokeSoFar();
-  const StoredStep* step = StepToRedo();
-  if (step == nullptr) return false;
-  ApplyMapChanges(ChangesOf(*step), ChangeSide::kAfter);
-  History.generation = step->generationAfter;
-  MarkStepRedone();
-  return true;
+  return MoveThroughHistory(ChangeSide::kAfter);
 }
 
 uint64_t EditGeneration() {
