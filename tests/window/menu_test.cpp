@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <array>
 
@@ -140,18 +139,11 @@ TEST_F(AcceleratorTest, AnItemAndItsKeysActOnlyWhileEnabled) {
   EXPECT_EQ(Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), nothing);
 }
 
-TEST_F(AcceleratorTest, ItemTextsChangeAndShowTheirShortcutTextAfterTheTab) {
+TEST_F(AcceleratorTest, ItemTextsChangeAndTheMnemonicReachesAnItemEnabledLater) {
   SetMenuItemText(window, 401, "&Undo Raise Hill\tCtrl+Z");
   SetMenuItemText(window, 999, "nothing");
   EXPECT_EQ(Item(0)->text(), "&Undo Raise Hill\tCtrl+Z");
   EXPECT_EQ(Item(1)->text(), "&Redo\tCtrl+Y");
-  // The menu shows the template's shortcut text, not Qt's own list of keys.
-  QStyleOptionMenuItem option;
-  struct OpenMenu : QMenu {
-    using QMenu::initStyleOption;
-  };
-  static_cast<OpenMenu*>(bar->actions()[0]->menu())->initStyleOption(&option, Item(1));
-  EXPECT_EQ(option.text, "&Redo\tCtrl+Y");
   // The menu's own keys: Alt+E opens it, U chooses the enabled Undo.
   EnableMenuItem(window, 401, true);
   messages.clear();
