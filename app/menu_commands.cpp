@@ -2,13 +2,13 @@
 
 #include "app/about_box.h"
 #include "app/edit_steps.h"
+#include "app/file_commands.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
-#include "document/open_save.h"
 #include "platform/window.h"
 
 namespace tesk {

@@ -5,7 +5,6 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
-#include "document/map_file_report.h"
 #include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -25,7 +24,6 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
-  ResetMapFileReport();
   ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();

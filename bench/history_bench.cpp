@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/edit_steps.h"
+#include "app/file_commands.h"
 #include "app/startup_map.h"
 #include "bench/editor_setup.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
-#include "document/open_save.h"
 #include "history/edit_history.h"
 #include "history/step_store.h"
 #include "objects/doads.h"

@@ -189,7 +189,6 @@ WindowHandle CreateWindowEx(uint32_t extendedStyle, const char* className, const
                             WindowHandle parentOrOwner);
 // Destroys the owned windows first, then sends WM_DESTROY and removes it.
 void DestroyWindow(WindowHandle window);
-bool IsWindow(WindowHandle window);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Default handling: WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE, WM_CLOSE destroys.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
@@ -208,7 +207,6 @@ void SetCursor(CursorShape shape);
 
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);
-ScrollInfo GetScrollInfo(WindowHandle bar);
 
 // The items of a window's menu bar, named by their command identifier; an
 // identifier the menu lacks changes nothing. A disabled item and its

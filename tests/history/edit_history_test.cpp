@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
 #include "document/new_map.h"
-#include "document/open_save.h"
 #include "history/history_fixture.h"
 #include "history/step_store.h"
 #include "objects/doads.h"

@@ -6,12 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/startup_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/map_file_set.h"
 #include "document/new_map.h"
-#include "document/open_save.h"
 #include "history/step_store.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
