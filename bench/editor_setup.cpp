@@ -2,6 +2,9 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/toolkit.h"
@@ -32,6 +35,19 @@ bool SetUpEditorWithArtwork(benchmark::State& state) {
   }
   BuildStartupMap();
   return true;
+}
+
+void FillEveryObjectList() {
+  for (int32_t i = 0; i < kDoadCapacity; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
+  }
+  for (int32_t i = 0; i < kResourceCapacity; ++i) {
+    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
+  }
+  for (uint32_t player = 0; player < kPlayerCount; ++player) {
+    PlayerStarts.PlayerStartTable[player] =
+        PlayerStart{static_cast<int32_t>(500 * player + 16), 2000, 25000};
+  }
 }
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {
