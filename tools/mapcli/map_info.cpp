@@ -3,11 +3,11 @@
 #include <QJsonArray>
 #include <map>
 
+#include "analysis/map_names.h"
 #include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "tools/mapcli/map_names.h"
 
 namespace tesk::mapcli {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "analysis/map_names.h"
 #include "render/surface_set.h"
-#include "tools/mapcli/map_names.h"
 
 namespace tesk::mapcli {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
-// The names the editor gives players and doad kinds, as tesk-map prints them.
+// The names the editor gives players and doad kinds, as the problem texts
+// and tesk-map print them.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace tesk::mapcli {
+namespace tesk {
 
 // The Options dialog's Item list entry of player 1 to 8, without its
 // trailing blanks: "Player 03 - Red".
@@ -17,4 +18,4 @@ std::string DoadKindName(uint32_t kind);
 // The known kinds with their names: "1 (Tree 1), 5 (Tree 2), ...".
 std::string KnownDoadKindsText();
 
-}  // namespace tesk::mapcli
+}  // namespace tesk

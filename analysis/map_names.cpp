@@ -1,9 +1,9 @@
-#include "tools/mapcli/map_names.h"
+#include "analysis/map_names.h"
 
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 
-namespace tesk::mapcli {
+namespace tesk {
 
 std::string PlayerName(int player) {
   std::string name = kPlayerItemNames[static_cast<size_t>(player - 1)];
@@ -31,4 +31,4 @@ std::string KnownDoadKindsText() {
   return text;
 }
 
-}  // namespace tesk::mapcli
+}  // namespace tesk
