@@ -106,12 +106,12 @@ void BuildMovementModel(MovementModel& model) {
         const int second = (d + 1) % kStepDirections;
         uint32_t next = 0, beside1 = 0, beside2 = 0;
         if (!neighbour(column, row, d, next) || !facts.PairAllowed(square, next, d)) continue;
-        if (!model.CanStep(square, first) || !model.CanStep(square, second)) continue;
-        neighbour(column, row, first, beside1);
-        neighbour(column, row, second, beside2);
-        if (model.CanStep(beside1, second) && model.CanStep(beside2, first)) {
-          model.steps[square] |= static_cast<uint8_t>(1u << d);
-        }
+        // Both ways round the corner: there and on, on either side.
+        const bool around = model.CanStep(square, first) && model.CanStep(square, second) &&
+                            neighbour(column, row, first, beside1) &&
+                            neighbour(column, row, second, beside2) &&
+                            model.CanStep(beside1, second) && model.CanStep(beside2, first);
+        if (around) model.steps[square] |= static_cast<uint8_t>(1u << d);
       }
     }
   }
