@@ -109,6 +109,24 @@ void MeasurePassageWidths(const MovementModel& model, std::vector<uint16_t>& wid
   }
 }
 
+PassageSpan PassageAcross(const MovementModel& model, uint32_t square) {
+  // The run along a line, both ways from the square, by the steps of the
+  // direction and of its opposite.
+  auto run = [&model, square](int direction) {
+    const GridStep step = kStepOf[static_cast<size_t>(direction)];
+    const auto delta = static_cast<uint32_t>(step.row * kTileStride + step.column);
+    PassageSpan span{square, square};
+    while (model.CanStep(span.last, direction)) span.last += delta;
+    while (model.CanStep(span.first, Opposite(direction))) span.first -= delta;
+    return span;
+  };
+  const PassageSpan along = run(0);
+  const PassageSpan down = run(2);
+  const uint32_t alongLength = along.last - along.first + 1;
+  const uint32_t downLength = (down.last - down.first) / kTileStride + 1;
+  return alongLength <= downLength ? along : down;
+}
+
 uint32_t FieldCost(const WalkField& walk, const MovementModel& model, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return kUnreached;
   const int32_t column = x / 32;
@@ -182,42 +200,53 @@ void AnalyzeMap(MapAnalysis& analysis, int onlyPlayer) {
 }
 
 std::vector<FairnessFigure> FairnessOf(const MapAnalysis& analysis) {
+  // Each figure of a start; false when the start has none.
   using Value = std::function<bool(const StartReach&, double&)>;
   struct Figure {
     std::string_view name;
+    std::string_view label;
     Value value;
+    bool inSquares = false;
   };
   std::vector<Figure> figures;
-  figures.push_back({"reachableSquares", [](const StartReach& s, double& v) {
+  figures.push_back({"reachableSquares", "reachable squares", [](const StartReach& s, double& v) {
                        v = s.reachableSquares;
                        return true;
                      }});
-  static constexpr std::array<std::string_view, 3> kFieldNames = {
-      "resourceFieldsWithin16", "resourceFieldsWithin32", "resourceFieldsWithin64"};
-  static constexpr std::array<std::string_view, 3> kAmountNames = {
-      "resourceAmountWithin16", "resourceAmountWithin32", "resourceAmountWithin64"};
-  static_assert(kFieldNames.size() == kResourceRadii.size());
+  static constexpr std::array<std::array<std::string_view, 4>, 3> kRadiusNames = {{
+      {"resourceFieldsWithin16", "resource fields within 16 squares", "resourceAmountWithin16",
+       "resource amount within 16 squares"},
+      {"resourceFieldsWithin32", "resource fields within 32 squares", "resourceAmountWithin32",
+       "resource amount within 32 squares"},
+      {"resourceFieldsWithin64", "resource fields within 64 squares", "resourceAmountWithin64",
+       "resource amount within 64 squares"},
+  }};
+  static_assert(kRadiusNames.size() == kResourceRadii.size());
   for (size_t r = 0; r < kResourceRadii.size(); ++r) {
-    figures.push_back({kFieldNames[r], [r](const StartReach& s, double& v) {
+    figures.push_back({kRadiusNames[r][0], kRadiusNames[r][1], [r](const StartReach& s, double& v) {
                          v = s.within[r].fields;
                          return true;
                        }});
-    figures.push_back({kAmountNames[r], [r](const StartReach& s, double& v) {
+    figures.push_back({kRadiusNames[r][2], kRadiusNames[r][3], [r](const StartReach& s, double& v) {
                          v = static_cast<double>(s.within[r].amount);
                          return true;
                        }});
   }
-  figures.push_back({"nearestStartDistance", [](const StartReach& s, double& v) {
+  figures.push_back({"nearestStartDistance", "walking distance to the nearest start",
+                     [](const StartReach& s, double& v) {
                        uint32_t nearest = kUnreached;
                        for (const StartRoute& route : s.routes)
                          nearest = std::min(nearest, route.cost);
                        v = CostInSquares(nearest);
                        return nearest != kUnreached;
-                     }});
+                     },
+                     true});
   std::vector<FairnessFigure> result;
   for (const Figure& figure : figures) {
     FairnessFigure summary;
     summary.name = figure.name;
+    summary.label = figure.label;
+    summary.inSquares = figure.inSquares;
     for (const StartReach& reach : analysis.starts) {
       double value = 0;
       if (!figure.value(reach, value)) continue;

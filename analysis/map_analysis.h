@@ -15,6 +15,10 @@
 
 namespace tesk {
 
+// Passages this many squares across or fewer are the chokepoints that the
+// pictures and the editor's overlay mark.
+inline constexpr uint32_t kChokepointWidth = 8;
+
 // The walking distances, in squares, within which resource fields count.
 inline constexpr std::array<uint32_t, 3> kResourceRadii = {16, 32, 64};
 
@@ -66,6 +70,14 @@ void AnalyzeMap(MapAnalysis& analysis, int onlyPlayer = 0);
 // square wide gives 1 along it.
 void MeasurePassageWidths(const MovementModel& model, std::vector<uint16_t>& width);
 
+// The squares across the passage at an open square: the shorter of its two
+// straight runs (MeasurePassageWidths), from its first square to its last.
+struct PassageSpan {
+  uint32_t first = 0;
+  uint32_t last = 0;
+};
+PassageSpan PassageAcross(const MovementModel& model, uint32_t square);
+
 // The cost at which a unit of the walk stands on the field's square or on
 // one of the eight around it (a field is gathered from beside it).
 uint32_t FieldCost(const WalkField& walk, const MovementModel& model, int32_t x, int32_t y);
@@ -73,7 +85,10 @@ uint32_t FieldCost(const WalkField& walk, const MovementModel& model, int32_t x,
 // One figure across the players that have it: its least and greatest value
 // and who has them.
 struct FairnessFigure {
-  std::string_view name;
+  std::string_view name;   // "reachableSquares"
+  std::string_view label;  // "reachable squares"
+  bool inSquares = false;  // a walking distance, not a count
+
   uint32_t players = 0;  // how many have the figure
   double least = 0;
   double greatest = 0;
