@@ -2,12 +2,13 @@
 
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
+#include "app/reachability_overlay.h"
 #include "core/editor_state.h"
 #include "render/surface_set.h"
-#include "terrain/text_overlay.h"
 #include "terrain/object_drawing.h"
 #include "terrain/overlays.h"
 #include "terrain/terrain_image.h"
+#include "terrain/text_overlay.h"
 
 namespace tesk {
 
@@ -28,6 +29,7 @@ void RunFrame() {
   DrawWalkOverlay();
   DrawAltitudeOverlay();
   DrawGridLines();
+  DrawReachabilityOverlay();
   DrawDoadPreview();
   DrawResourcePreview();
   DrawStartPreview();

@@ -5,6 +5,8 @@
 #include "app/mini_map.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "document/open_save.h"
@@ -51,6 +53,12 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuOptions:
       OpenOptionsDialog();
+      return;
+    case kMenuProblems:
+      OpenProblemsWindow();
+      return;
+    case kMenuReachability:
+      ToggleReachabilityOverlay();
       return;
     case kMenuAbout:
       DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);

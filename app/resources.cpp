@@ -22,6 +22,9 @@ constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
+    {kMenuSeparator, nullptr},
+    {kMenuProblems, "&Problems"},
+    {kMenuReachability, "&Reachability", true},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuAbout, "&About"},

@@ -16,6 +16,8 @@ inline constexpr uint32_t kMenuSaveMapAs = 1140;
 inline constexpr uint32_t kMenuExit = 1190;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
+inline constexpr uint32_t kMenuProblems = 1230;
+inline constexpr uint32_t kMenuReachability = 1240;
 inline constexpr uint32_t kMenuAbout = 1990;
 
 // Dialog 1000, New Map.

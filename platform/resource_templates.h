@@ -16,6 +16,7 @@ inline constexpr uint32_t kNoControlId = 0xFFFF;  // static texts nobody address
 struct MenuItemTemplate {
   uint32_t id = kMenuSeparator;  // the WM_COMMAND identifier, or a separator
   const char* text = nullptr;    // '&' marks the mnemonic
+  bool checkable = false;        // shows a mark, set with CheckMenuItem
 };
 
 struct MenuPopupTemplate {
@@ -37,6 +38,7 @@ enum class ControlKind : uint32_t {
   Edit,
   UpDown,  // arrows that write their number into a buddy edit
   AutoCheckBox,
+  ListBox,  // lines of text, one chosen at a time
 };
 
 // Control styles.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "platform/qt/window_records.h"
+
 namespace tesk::qtbackend {
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* parent) {
@@ -19,6 +21,8 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
       }
       QAction* action = list->addAction(QString::fromUtf8(item.text));
       const uint32_t id = item.id;
+      action->setData(id);
+      action->setCheckable(item.checkable);
       QObject::connect(action, &QAction::triggered, bar, [window, id] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -31,3 +35,19 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
 }
 
 }  // namespace tesk::qtbackend
+
+namespace tesk {
+
+void CheckMenuItem(WindowHandle window, uint32_t identifier, bool checked) {
+  const qtbackend::WindowRecord* record = qtbackend::FindRecord(window);
+  if (record == nullptr || record->widget == nullptr) return;
+  for (QMenu* menu : record->widget->findChildren<QMenu*>()) {
+    for (QAction* action : menu->actions()) {
+      if (action->isCheckable() && action->data().toUInt() == identifier) {
+        action->setChecked(checked);
+      }
+    }
+  }
+}
+
+}  // namespace tesk

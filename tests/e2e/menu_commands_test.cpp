@@ -12,8 +12,8 @@
 #include "app/frame_pipeline.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
-#include "editor_window_fixture.h"
 #include "document/document.h"
+#include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
@@ -52,7 +52,7 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
   }
   EXPECT_EQ(texts, QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map",
                                 "-", "&Save Map As", "-", "&Exit", "&View", "&Mini map", "-",
-                                "&Options", "&Help", "&About"}));
+                                "&Options", "-", "&Problems", "&Reachability", "&Help", "&About"}));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
