@@ -8,16 +8,18 @@ namespace {
 constexpr uint32_t kBuckets = std::tuple_size_v<decltype(WalkField::waiting)>;
 static_assert(kDiagonalStepCost < kBuckets);
 
-int32_t ColumnOf(uint32_t square) {
-  return static_cast<int32_t>(square % kTileStride);
-}
-int32_t RowOf(uint32_t square) {
-  return static_cast<int32_t>(square / kTileStride);
-}
+// The change of the square index a step in each direction makes: the
+// model allows only steps that stay inside the map.
+constexpr std::array<uint32_t, kStepDirections> kIndexStep = [] {
+  std::array<uint32_t, kStepDirections> steps{};
+  for (size_t d = 0; d < steps.size(); ++d) {
+    steps[d] = static_cast<uint32_t>(kStepOf[d].row * kTileStride + kStepOf[d].column);
+  }
+  return steps;
+}();
 
 uint32_t Neighbour(uint32_t square, int direction) {
-  const GridStep step = kStepOf[static_cast<size_t>(direction)];
-  return SquareIndex(ColumnOf(square) + step.column, RowOf(square) + step.row);
+  return square + kIndexStep[static_cast<size_t>(direction)];
 }
 
 }  // namespace
