@@ -40,7 +40,7 @@ constexpr std::array<Comparison, 16> kComparisons = {{
      "BM_FloodFill_WalkFlags", kNone, 50e6},
     {"Diff of two 256 x 256 sets, read from disk", "BM_DiffMapSets", "BM_ReadTwoMapSets", kNone,
      50e6},
-    {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.25,
+    {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.2,
      kNone},
     {"Problem refresh, a field moved every pass", "BM_RefreshMapProblems/1", "Memcpy/frame_bytes",
      kNone, 1e6},
