@@ -55,16 +55,10 @@ bool RunGeneralKey(uint32_t key) {
       if (Editor.EditMode == kDoadsMode) RemoveLastDoad();
       return false;
     case Digit(1):
-      ChooseDoadKind(1);
-      return false;
     case Digit(2):
-      ChooseDoadKind(5);
-      return false;
     case Digit(3):
-      ChooseDoadKind(3);
-      return false;
     case Digit(4):
-      ChooseDoadKind(4);
+      ChooseDoadKind(kDoadKindsInListOrder[key - Digit(1)]);
       return false;
     case Digit(7):
       Editor.HillDirection = 0;

@@ -1,6 +1,7 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
+#include "app/file_commands.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
 #include "app/new_map_dialog.h"
@@ -9,7 +10,6 @@
 #include "app/reachability_overlay.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
-#include "document/open_save.h"
 #include "platform/window.h"
 
 namespace tesk {

@@ -35,10 +35,7 @@ namespace {
 void BuildBusyMap() {
   for (int32_t row = 4; row < 250; row += 22) {
     for (int32_t column = 2; column < 62; column += 6) {
-      if (CanRaiseHill(column, row) == 0) continue;
-      for (const HillFootprintCell& f : HillFootprint(column, row)) {
-        RaiseCellWrite(f.cell, f.cornerValue);
-      }
+      RaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset);
     }
   }
   ComposeTerrain();
@@ -123,7 +120,7 @@ std::array<std::string, 2> WriteTwoSets() {
   };
   StartBusyMap();
   save(paths[0]);
-  for (const HillFootprintCell& f : HillFootprint(40, 100)) RaiseCellWrite(f.cell, f.cornerValue);
+  RaiseHillAt({40, 100}, Map.CurrentAltitude, Map.CurrentTileset);
   ComposeTerrain();
   RemoveLastResource();
   PlayerStarts.PlayerStartTable[3].x += 64;

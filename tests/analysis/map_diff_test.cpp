@@ -27,10 +27,7 @@ class MapDiffTest : public AnalysisTest {
     StartAt(4, 120, 30);
   }
   static void RaiseHill(int32_t column, int32_t row) {
-    ASSERT_EQ(CanRaiseHill(column, row), 1u);
-    for (const HillFootprintCell& f : HillFootprint(column, row)) {
-      RaiseCellWrite(f.cell, f.cornerValue);
-    }
+    ASSERT_TRUE(RaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset));
     ComposeTerrain();
   }
   static MapDiff DiffAgainst(const std::function<void()>& change) {

@@ -21,8 +21,7 @@ class MovementTest : public AnalysisTest {
   static void BuildStartupMapWithHill() {
     FillNewTerrain();
     RecomputeAltitudeRange();
-    ASSERT_EQ(CanRaiseHill(1, 4), 1u);
-    for (const HillFootprintCell& f : HillFootprint(1, 4)) RaiseCellWrite(f.cell, f.cornerValue);
+    ASSERT_TRUE(RaiseHillAt({1, 4}, Map.CurrentAltitude, Map.CurrentTileset));
     ComposeTerrain();
   }
   static MovementModel Model() {

@@ -16,10 +16,8 @@ void BuildSampleMap() {
   const IsoCellRef hills[] = {{1, 4},  {4, 4},  {5, 4},  {1, 10}, {1, 12},
                               {4, 10}, {5, 10}, {4, 11}, {4, 12}, {5, 12}};
   for (const IsoCellRef& hill : hills) {
-    ASSERT_EQ(CanRaiseHill(hill.column, hill.row), 1u) << hill.column << "," << hill.row;
-    for (const HillFootprintCell& f : HillFootprint(hill.column, hill.row)) {
-      RaiseCellWrite(f.cell, f.cornerValue);
-    }
+    ASSERT_TRUE(RaiseHillAt(hill, Map.CurrentAltitude, Map.CurrentTileset))
+        << hill.column << "," << hill.row;
   }
   ComposeTerrain();
   // The ramps lead from the single hill and from the pair down to the ground.

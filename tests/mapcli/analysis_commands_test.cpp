@@ -27,8 +27,7 @@ constexpr int kDiffer = 1, kUnreadable = 2, kUsage = 64;
 void BuildHillMap(bool ramp) {
   MapCliTest::StartFromStartupMap();
   StartNewMap(30, 20, 64);
-  ASSERT_EQ(CanRaiseHill(1, 4), 1u);
-  for (const HillFootprintCell& f : HillFootprint(1, 4)) RaiseCellWrite(f.cell, f.cornerValue);
+  ASSERT_TRUE(RaiseHillAt({1, 4}, Map.CurrentAltitude, Map.CurrentTileset));
   ComposeTerrain();
   if (ramp) PlaceDoad(3, 32 * 7, 32 * 4);
   PlaceResource(32 * 15 + 16, 32 * 10 + 16, 2500, 2500);
@@ -201,8 +200,7 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
 
   // A hill raised: its nine cells, and no square apart from them.
   BuildHillMap(false);
-  ASSERT_EQ(CanRaiseHill(4, 12), 1u);
-  for (const HillFootprintCell& f : HillFootprint(4, 12)) RaiseCellWrite(f.cell, f.cornerValue);
+  ASSERT_TRUE(RaiseHillAt({4, 12}, Map.CurrentAltitude, Map.CurrentTileset));
   ComposeTerrain();
   const QJsonObject hill =
       Json(Run({"diff", before, QString::fromStdString(SaveSet("hill")), "--json"}));

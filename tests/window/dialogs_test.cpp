@@ -63,7 +63,7 @@ class DialogTest : public WindowTest {
     owner = MakeWindow("Recording_Class", 600, 500);
   }
   void TearDown() override {
-    if (IsWindow(dialog)) DestroyWindow(dialog);
+    DestroyWindow(dialog);
     Log() = {};
     WindowTest::TearDown();
   }
@@ -230,7 +230,7 @@ TEST_F(DialogTest, AProcedureThatHandlesCloseCanDestroyItsDialog) {
   };
   dialog = CreateDialogParam(kTestDialog, owner, &RecordDialog);
   Widget(dialog)->close();
-  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_FALSE(WindowExists(dialog));
   EXPECT_EQ(Log().messages.back().message, WM_DESTROY);
   DispatchPendingMessages();
 }
@@ -254,7 +254,7 @@ TEST_F(DialogTest, AModalDialogRunsUntilEndDialogAndGivesItsResult) {
   EXPECT_TRUE(showed);
   EXPECT_EQ(result, 7);
   EXPECT_EQ(Log().messages.back().message, WM_DESTROY);
-  EXPECT_FALSE(IsWindow(Log().messages.back().window));
+  EXPECT_FALSE(WindowExists(Log().messages.back().window));
 }
 
 TEST_F(DialogTest, UpDownCountsFromTheBuddysNumberWithinItsRange) {

@@ -1,13 +1,14 @@
 #include "tools/mapcli/map_sets.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "document/document.h"
 #include "document/map_file_readers.h"
-#include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
@@ -22,17 +23,21 @@ void WarnOfFailures(const std::vector<MapFileFailure>& failures) {
   }
 }
 
-struct OneFileReader {
+struct OneFileDecoder {
   std::string_view extension;
-  void (*read)();
+  MapFileResult (*decode)(std::span<const uint8_t> bytes);
 };
-constexpr std::array<OneFileReader, 5> kReaders = {{
-    {kTerrainExtension, &ReadTerrainFile},
-    {kIsoTilesExtension, &ReadIsoTilesFile},
-    {kDoadsExtension, &ReadDoadsFile},
-    {kResourcesExtension, &ReadResourcesFile},
-    {kPlayersExtension, &ReadPlayersFile},
+constexpr std::array<OneFileDecoder, 5> kDecoders = {{
+    {kTerrainExtension, &DecodeTerrainFile},
+    {kIsoTilesExtension, &DecodeIsoTilesFile},
+    {kDoadsExtension, &DecodeDoadsFile},
+    {kResourcesExtension, &DecodeResourcesFile},
+    {kPlayersExtension, &DecodePlayersFile},
 }};
+
+std::span<const uint8_t> BytesOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+}
 
 }  // namespace
 
@@ -63,30 +68,30 @@ int ReadOneSetFile(const QString& file, std::string& path, std::string_view& ext
   BuildStartupMap();
   path = AbsolutePath(file);
   const std::string suffix = QFileInfo(file).suffix().toStdString();
-  const OneFileReader* reader = nullptr;
-  for (const OneFileReader& candidate : kReaders) {
-    if (candidate.extension == suffix) reader = &candidate;
+  const OneFileDecoder* decoder = nullptr;
+  for (const OneFileDecoder& candidate : kDecoders) {
+    if (candidate.extension == suffix) decoder = &candidate;
   }
-  if (reader == nullptr) {
+  if (decoder == nullptr) {
     PrintError(path +
                ": not a file of a map set (.terrain, .isotiles, .doads, .resources or "
                ".players)");
     return kExitUsage;
   }
-  const QFileInfo info(QString::fromStdString(path));
-  if (!info.isFile() || !info.isReadable()) {
+  QFile input(QString::fromStdString(path));
+  const QFileInfo info(input);
+  if (!info.isFile() || !input.open(QIODevice::ReadOnly)) {
     PrintError(path + (info.exists() ? ": not a readable file" : ": no such file"));
     return kExitUnreadable;
   }
-  if (!SetMapPath(path)) {
-    PrintError(path + ": the path is longer than the editor takes");
-    return kExitUnreadable;
-  }
-  Document.ExtensionOffset = static_cast<uint32_t>(path.size() - suffix.size());
-  ResetMapFileReport();
-  reader->read();
-  extension = reader->extension;
-  WarnOfFailures(MapFileReport.failures);
+  // As much of the file as the editor's reader of it reads.
+  const QByteArray header = input.peek(kMapFileHeaderFieldBytes);
+  const uint64_t wanted = MapFileBytesWanted(decoder->extension, BytesOf(header));
+  const QByteArray bytes = input.read(
+      static_cast<qint64>(std::min<uint64_t>(wanted, static_cast<uint64_t>(info.size()))));
+  const MapFileResult result = decoder->decode(BytesOf(bytes));
+  for (const std::string& note : result.notes) PrintWarning(path + ": " + note);
+  extension = decoder->extension;
   return kExitOk;
 }
 
