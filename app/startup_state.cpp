@@ -1,6 +1,9 @@
 #include "app/startup_state.h"
 
 #include "app/frame_timer.h"
+#include "app/map_problems.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -30,6 +33,9 @@ void ResetEditorToStartupState() {
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ResetMapProblems();
+  ResetProblemsWindow();
+  ResetReachabilityOverlay();
 }
 
 }  // namespace tesk
