@@ -6,12 +6,6 @@
 #include "platform/window_caption.h"
 
 namespace tesk {
-namespace {
-std::string& ShownCaption() {
-  static std::string shown;
-  return shown;
-}
-}  // namespace
 
 std::string DocumentCaption() {
   std::string caption(kEditorTitle);
@@ -22,14 +16,8 @@ std::string DocumentCaption() {
 }
 
 void ShowDocumentCaption() {
-  std::string caption = DocumentCaption();
-  if (caption == ShownCaption()) return;
-  SetMainWindowCaption(caption);
-  ShownCaption() = std::move(caption);
-}
-
-void ResetDocumentCaption() {
-  ShownCaption().clear();
+  const std::string caption = DocumentCaption();
+  if (caption != MainWindowCaption()) SetMainWindowCaption(caption);
 }
 
 }  // namespace tesk

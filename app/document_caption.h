@@ -10,7 +10,5 @@ namespace tesk {
 std::string DocumentCaption();
 // Sets the caption when it is not the one shown already.
 void ShowDocumentCaption();
-// Forgets the caption shown, so that the next ShowDocumentCaption sets it.
-void ResetDocumentCaption();
 
 }  // namespace tesk

@@ -67,7 +67,6 @@ bool MayReplaceSetAt(std::string_view path) {
 }  // namespace
 
 void OpenMap() {
-  if (!SettleUnsavedChanges(MapDrop::kOpen)) return;
   std::string path;
   if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", path)) return;
   ShowOutcome(OpenMapSet(path));

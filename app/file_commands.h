@@ -6,8 +6,8 @@
 
 namespace tesk {
 
-// Asks first about unsaved changes, then for a file of a set, and reads the
-// set.
+// Asks for a file of a set and reads the set (the menu asks about unsaved
+// changes first).
 void OpenMap();
 // Writes the set under the current name; asks for one first while the map
 // is untitled. True when all five files were written.

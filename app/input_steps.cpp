@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "app/edit_steps.h"
 #include "app/key_commands.h"
 #include "app/unsaved_changes.h"
 #include "core/editor_state.h"
@@ -74,6 +75,7 @@ void LeftClickStep() {
   const SquareTile square = SquareUnderMouse();
   if (IsKeyHeld(vk::kShift)) Editor.PickedValue = TileAt(square).word;
   if (!SelectPaintValue()) return;
+  const EditStepScope step(EditStepKind::kPaintSquare);
   const uint32_t before = TileAt(square).word;
   PaintSquare();
   if (TileAt(square).word != before) NoteMapEdited();
@@ -87,15 +89,21 @@ void RightClickStep() {
   const int32_t ty = static_cast<int32_t>(square.row);
   const ObjectListEnds before;
   switch (Editor.EditMode) {
-    case kDoadsMode:
+    case kDoadsMode: {
+      const EditStepScope step(EditStepKind::kPlaceDoad);
       PlaceDoad(Editor.CurrentDoadKind, 32 * tx, 32 * ty);
       break;
-    case kResourceMode:
+    }
+    case kResourceMode: {
+      const EditStepScope step(EditStepKind::kPlaceResource);
       PlaceResource(32 * tx + 16, 32 * ty + 16, kResourceClickAmount, kResourceClickAmount);
       break;
-    case kPlayersMode:
+    }
+    case kPlayersMode: {
+      const EditStepScope step(EditStepKind::kPlaceStart);
       PlaceStartPosition(tx, ty);
       break;
+    }
     default:
       break;
   }

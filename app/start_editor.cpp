@@ -4,8 +4,10 @@
 
 #include "app/autosave.h"
 #include "app/document_caption.h"
+#include "app/fatal_exit.h"
 #include "app/frame_pipeline.h"
 #include "app/main_window_proc.h"
+#include "app/map_problems.h"
 #include "app/mini_map.h"
 #include "app/recovery.h"
 #include "app/resources.h"
@@ -15,11 +17,11 @@
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 #include "platform/window_caption.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
+#include "render/fatal_failure.h"
 
 namespace tesk {
 namespace {
@@ -44,6 +46,7 @@ void ShowMainWindow() {
 }  // namespace
 
 void PrepareEditor() {
+  SetFatalFailureHandler(&EndOnFatalFailure);
   // Steps 1 and 2: this platform needs no module handle; the class.
   RegisterMainWindowClass();
   // Step 3: the window; its WM_CREATE makes the status bar and scroll bars.
@@ -56,10 +59,9 @@ void PrepareEditor() {
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();
   // Steps 5 to 11: the display and all artwork.
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  if (const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap)) {
+    EndOnDisplayFailure(*failed);
+  }
   OutputDebugText("\r\n--Ok Here2--");
   // Steps 13 to 20: the default map, its view and the radar.
   BuildStartupMap();
@@ -72,6 +74,7 @@ bool RunLoopPass() {
   RunFrame();
   PresentFrameToWindow();
   RefreshMiniMap();
+  RefreshMapProblems();
   return true;
 }
 

@@ -1,14 +1,18 @@
 #include "app/startup_state.h"
 
 #include "app/autosave.h"
-#include "app/document_caption.h"
 #include "app/frame_timer.h"
+#include "app/map_problems.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/recovery.h"
 #include "app/shell_state.h"
+#include "app/unsaved_changes.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
 #include "document/modified_flag.h"
+#include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -27,15 +31,19 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetModifiedFlag();
-  ResetDocumentCaption();
+  ResetSavedGenerations();
   EndRecoverySession();
   ResetAutosave();
   ResetRadarState();
+  ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ResetMapProblems();
+  ResetProblemsWindow();
+  ResetReachabilityOverlay();
 }
 
 }  // namespace tesk

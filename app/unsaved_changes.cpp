@@ -1,5 +1,6 @@
 #include "app/unsaved_changes.h"
 
+#include <map>
 #include <string>
 
 #include "app/autosave.h"
@@ -8,6 +9,7 @@
 #include "document/document.h"
 #include "document/map_file_set.h"
 #include "document/modified_flag.h"
+#include "history/edit_history.h"
 #include "platform/message_box.h"
 
 namespace tesk {
@@ -23,6 +25,16 @@ std::string_view Moment(MapDrop drop) {
   }
   return "";
 }
+// The generation at which each set's files last held the map, by the set's
+// .isotiles name; "" for the map without a name, clean at start-up.
+std::map<std::string, uint64_t>& SavedGenerations() {
+  static std::map<std::string, uint64_t> generations{{"", 0}};
+  return generations;
+}
+
+std::string SetKey() {
+  return Document.UntitledFlag == 1 ? std::string() : MapPathWithExtension(kIsoTilesExtension);
+}
 }  // namespace
 
 void NoteMapEdited() {
@@ -33,8 +45,27 @@ void NoteMapEdited() {
 }
 
 void ShowMapState() {
+  NoteEditStepEnded();
   ShowDocumentCaption();
   DropRecoveryOfSavedMap();
+}
+
+void NoteEditStepEnded() {
+  if (!IsMapModified()) SavedGenerations()[SetKey()] = EditGeneration();
+}
+
+void NoteHistoryMoved() {
+  const auto saved = SavedGenerations().find(SetKey());
+  if (saved != SavedGenerations().end() && saved->second == EditGeneration()) {
+    ClearMapModified();
+  } else {
+    SetMapModified();
+  }
+  ShowMapState();
+}
+
+void ResetSavedGenerations() {
+  SavedGenerations() = {{"", 0}};
 }
 
 std::string MapNameForQuestions() {

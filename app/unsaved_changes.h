@@ -12,6 +12,16 @@ void NoteMapEdited();
 // After a command that may have saved, replaced or named the map: the
 // caption, and without unsaved changes the recovery set goes.
 void ShowMapState();
+// The edit history and the modified flag. For each set (and for the map
+// without a name) the history's generation is kept at which its files last
+// held the map: after a save, and after a step that ends without unsaved
+// changes (New Map, an Open that read every file). Undo and redo clear the
+// flag when they reach that generation of the set they give back, and set
+// it otherwise.
+void NoteEditStepEnded();
+void NoteHistoryMoved();
+// Forgets every saved generation but the start-up map's.
+void ResetSavedGenerations();
 
 // The commands that drop the map in memory.
 enum class MapDrop { kExit, kNewMap, kOpen };

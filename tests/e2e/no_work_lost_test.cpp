@@ -215,6 +215,29 @@ TEST_F(NoWorkLostTest, NothingAsksWithoutUnsavedChanges) {
   EXPECT_TRUE(questions.asked.empty());
 }
 
+TEST_F(NoWorkLostTest, UndoAndRedoShowTheMapAsSavedExactlyWhenItIs) {
+  SaveAs("undo.isotiles");
+  const std::string name = "Tesk Map Editor v0.07 - " + Path("undo.isotiles");
+  RaiseHillAt(300, 250);
+  RaiseHillAt(500, 350);
+  const struct {
+    uint32_t command;
+    bool modified;
+  } steps[] = {
+      {kMenuUndo, true}, {kMenuUndo, false}, {kMenuRedo, true}, {kMenuSaveMap, false},
+      {kMenuUndo, true}, {kMenuRedo, false}, {kMenuRedo, true},
+      {kMenuRedo, true},  // nothing left to redo
+  };
+  for (const auto& step : steps) {
+    ChooseMenu(step.command);
+    EXPECT_EQ(IsMapModified(), step.modified) << step.command;
+    EXPECT_EQ(Caption(), name + (step.modified ? "*" : "")) << step.command;
+  }
+  PostMenuCommand(kMenuExit);
+  EXPECT_FALSE(RunLoopPass());
+  EXPECT_EQ(questions.asked.size(), 1u);
+}
+
 TEST_F(NoWorkLostTest, SaveGoesOnOnlyWhenEveryFileWasWritten) {
   QuestionRecorder::Uninstall();
   // Untitled: Save runs Save As, whose dialog is cancelled.
