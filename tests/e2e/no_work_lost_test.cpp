@@ -200,7 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{Drop::kNewMap, QMessageBox::Cancel},
                       DropCase{Drop::kOpen, QMessageBox::Save},
                       DropCase{Drop::kOpen, QMessageBox::Discard},
-                      DropCase{Drop::kOpen, QMessageBox::Cancel}));
+                      DropCase{Drop::kOpen, QMessageBox::Cancel}),
+    [](const ::testing::TestParamInfo<DropCase>& info) {
+      static constexpr const char* kDrops[] = {"Exit", "CloseBox", "NewMap", "Open"};
+      const char* answer = info.param.answer == QMessageBox::Save      ? "Save"
+                           : info.param.answer == QMessageBox::Discard ? "Discard"
+                                                                       : "Cancel";
+      return std::string(kDrops[static_cast<int>(info.param.drop)]) + answer;
+    });
 
 TEST_F(NoWorkLostTest, NothingAsksWithoutUnsavedChanges) {
   SaveAs("clean.isotiles");
