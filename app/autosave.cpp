@@ -17,9 +17,9 @@ constexpr uint32_t kLongestInterval = 24 * 60 * 60;
 
 struct AutosaveState {
   uint32_t Seconds = kDefaultAutosaveSeconds;
-  bool SetWritten = false;      // the recovery set holds the map at WrittenChange
-  uint64_t WrittenChange = 0;   // ModifiedFlag.ChangeCount when it was written
-  bool FailureTold = false;     // a failed write was told; the next success clears it
+  bool SetWritten = false;     // the recovery set holds the map at WrittenChange
+  uint64_t WrittenChange = 0;  // ModifiedFlag.ChangeCount when it was written
+  bool FailureTold = false;    // a failed write was told; the next success clears it
 };
 
 AutosaveState& Autosave() {
@@ -82,9 +82,11 @@ bool RunAutosave() {
   std::string error;
   if (!WriteRecoverySet(error)) {
     if (!state.FailureTold) {
-      ShowMessageBox("The map could not be saved for recovery after a crash; the autosave goes on "
-                     "trying. The map itself is unchanged in memory:\n\n" + error,
-                     kEditorTitle);
+      ShowMessageBox(
+          "The map could not be saved for recovery after a crash; the autosave goes on "
+          "trying. The map itself is unchanged in memory:\n\n" +
+              error,
+          kEditorTitle);
     }
     state.FailureTold = true;
     return false;

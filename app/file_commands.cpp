@@ -57,11 +57,15 @@ bool MayReplaceSetAt(std::string_view path) {
   const std::string folder = folderEnd == std::string::npos ? "." : setName.substr(0, folderEnd);
   const std::string setFile = FileNameOf(setName);
   const std::string base = setFile.substr(0, setFile.size() - kIsoTilesExtension.size() - 1);
-  const std::string text = "A map named \u201c" + base +
-                           "\u201d already exists in \u201c" + folder + "\u201d. Replace it?";
+  const std::string text = "A map named \u201c" + base + "\u201d already exists in \u201c" +
+                           folder + "\u201d. Replace it?";
   const std::string details = "Saving replaces its files " + existing + ".";
-  const Question question{kEditorTitle, text, details, {QuestionButton::kYes, QuestionButton::kNo},
-                          QuestionButton::kNo, QuestionButton::kNo};
+  const Question question{kEditorTitle,
+                          text,
+                          details,
+                          {QuestionButton::kYes, QuestionButton::kNo},
+                          QuestionButton::kNo,
+                          QuestionButton::kNo};
   return AskQuestion(question) == QuestionButton::kYes;
 }
 }  // namespace

@@ -78,12 +78,13 @@ bool SettleUnsavedChanges(MapDrop drop) {
   if (!IsMapModified()) return true;
   const std::string text = "Save the changes to the map \u201c" + MapNameForQuestions() +
                            "\u201d before " + std::string(Moment(drop)) + "?";
-  const Question question{kEditorTitle,
-                          text,
-                          "If you don't save, the changes since the last save are lost.",
-                          {QuestionButton::kSave, QuestionButton::kDiscard, QuestionButton::kCancel},
-                          QuestionButton::kSave,
-                          QuestionButton::kCancel};
+  const Question question{
+      kEditorTitle,
+      text,
+      "If you don't save, the changes since the last save are lost.",
+      {QuestionButton::kSave, QuestionButton::kDiscard, QuestionButton::kCancel},
+      QuestionButton::kSave,
+      QuestionButton::kCancel};
   switch (AskQuestion(question)) {
     case QuestionButton::kSave:
       return SaveMap();

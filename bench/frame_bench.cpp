@@ -2,7 +2,6 @@
 // beside a memcpy of the bytes a frame must move; the allocations each frame
 // makes; and the loop pass whose autosave writes the map.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

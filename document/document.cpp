@@ -42,8 +42,8 @@ uint32_t ExtensionOffsetOf(std::string_view path) {
   const size_t separator = path.find_last_of('/');
   const size_t fileOffset = separator == std::string_view::npos ? 0 : separator + 1;
   const size_t dot = path.find_last_of('.');
-  return static_cast<uint32_t>(dot != std::string_view::npos && dot >= fileOffset ? dot + 1
-                                                                                   : path.size() + 1);
+  return static_cast<uint32_t>(
+      dot != std::string_view::npos && dot >= fileOffset ? dot + 1 : path.size() + 1);
 }
 
 std::string SetFileName(std::string_view path, uint32_t extensionOffset,

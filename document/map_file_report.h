@@ -13,11 +13,11 @@ namespace tesk {
 
 enum class MapFileStatus {
   // Opening:
-  kRead,         // every value taken as the file gives it
-  kClamped,      // it names more than the map holds (or a side above 256): the first were taken
-  kCut,          // it ends before what its header names: what arrived was taken
-  kShortHeader,  // shorter than its header fields: its part of the map was kept
-  kNotOpened,    // it cannot be opened (missing, unreadable, a folder): its part was kept
+  kRead,           // every value taken as the file gives it
+  kClamped,        // it names more than the map holds (or a side above 256): the first were taken
+  kCut,            // it ends before what its header names: what arrived was taken
+  kShortHeader,    // shorter than its header fields: its part of the map was kept
+  kNotOpened,      // it cannot be opened (missing, unreadable, a folder): its part was kept
   kUnlikeItsKind,  // read, but its header does not fit its length (map_plausibility.h)
   // Opening and saving:
   kNameTooLong,  // its name does not fit in the 511 characters of MapPath

@@ -20,8 +20,7 @@ inline constexpr std::string_view kResourcesExtension = "resources";
 inline constexpr std::string_view kPlayersExtension = "players";
 // The five in the order the files are read.
 inline constexpr std::array<std::string_view, 5> kMapSetReadOrder = {
-    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension,
-    kPlayersExtension};
+    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
 
 inline constexpr uint32_t kMapFileHeaderBytes = 16;
 inline constexpr uint32_t kDoadRecordBytes = 12;

@@ -82,8 +82,8 @@ CountsCheck CheckCounts(std::string_view extension, const HeaderWords& words) {
   if (extension == kIsoTilesExtension) {
     // The reader takes the low 9 bits of each, which are all the editor writes.
     if (words.dataOffset > 511 || words.first > 511 || words.second > 511) {
-      return WrongCounts("its header gives a data offset of " + Count(words.dataOffset) +
-                         " and " + Count(words.first) + " x " + Count(words.second) +
+      return WrongCounts("its header gives a data offset of " + Count(words.dataOffset) + " and " +
+                         Count(words.first) + " x " + Count(words.second) +
                          " iso cells; none of them can be above 511.");
     }
     return {};

@@ -59,8 +59,7 @@ void NoteFilesUnlikeTheirKind(MapSetReport& report, const MapSetVerdicts& verdic
     MapFileResult& file = report.files[i];
     if (file.status != MapFileStatus::kRead || verdicts[i].countsAsRead) continue;
     file.status = MapFileStatus::kUnlikeItsKind;
-    file.notes.push_back(verdicts[i].reason + " It may be no ." +
-                         std::string(kMapSetReadOrder[i]) +
+    file.notes.push_back(verdicts[i].reason + " It may be no ." + std::string(kMapSetReadOrder[i]) +
                          " file; what its header names was taken: " + verdicts[i].taken + ".");
   }
 }

@@ -164,8 +164,9 @@ TEST_F(FileCommandsTest, SaveAsToAnotherNameNamesTheNewSetInTheCaption) {
   dialogAnswer = Path("copy.isotiles");
   SaveMapAs();
   EXPECT_EQ(dialogs[1].initialName, Path("sample.isotiles"));
-  EXPECT_EQ(captions, (std::vector<std::string>{"Tesk Map Editor v0.07 - " + Path("sample.isotiles"),
-                                                "Tesk Map Editor v0.07 - " + Path("copy.isotiles")}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Tesk Map Editor v0.07 - " + Path("sample.isotiles"),
+                                      "Tesk Map Editor v0.07 - " + Path("copy.isotiles")}));
   EXPECT_EQ(SetContents("copy"), SetContents("sample"));
 }
 
@@ -353,10 +354,8 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeItReplacesAnotherSetAndNamesIt) {
          }
        },
        true},
-      {"a name no file has", [this] { dialogAnswer = Path("new.isotiles"); },
-       false},
-      {"the map's own set", [this] { dialogAnswer = Path("mine.isotiles"); },
-       false},
+      {"a name no file has", [this] { dialogAnswer = Path("new.isotiles"); }, false},
+      {"the map's own set", [this] { dialogAnswer = Path("mine.isotiles"); }, false},
       // After New Map the dialog proposes the name of the set opened before.
       {"the set open before New Map",
        [this] {
@@ -391,14 +390,16 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeItReplacesAnotherSetAndNamesIt) {
       questions.answer = [answer](const Question&) { return answer; };
 
       const bool saved = SaveMapAs();
-      const std::string what = std::string(c.name) + (answer == QuestionButton::kYes ? ", Yes" : ", No");
+      const std::string what =
+          std::string(c.name) + (answer == QuestionButton::kYes ? ", Yes" : ", No");
       ASSERT_EQ(questions.asked.size(), c.asked ? 1u : 0u) << what;
       const bool replaced = !c.asked || answer == QuestionButton::kYes;
       EXPECT_EQ(saved, replaced) << what;
       if (c.asked) {
         const std::string base = target.substr(target.find_last_of('/') + 1);
-        EXPECT_EQ(questions.asked[0], "A map named \u201c" + base + "\u201d already exists in \u201c" +
-                                          folder.string() + "\u201d. Replace it?")
+        EXPECT_EQ(questions.asked[0], "A map named \u201c" + base +
+                                          "\u201d already exists in \u201c" + folder.string() +
+                                          "\u201d. Replace it?")
             << what;
       }
       for (size_t i = 0; i < kExtensions.size(); ++i) {
@@ -459,8 +460,7 @@ TEST_F(FileCommandsTest, AnOpenThatReadsNoFileLeavesWhereSaveWrites) {
     EXPECT_EQ(dialogs.size(), dialogsBefore + (named ? 0u : 1u)) << named;
     EXPECT_FALSE(std::filesystem::exists(folder / "notes.terrain"));
   }
-  EXPECT_EQ(Contents(folder / "kept.doads"),
-            Words({16, 1, 12, 0, 3, 320, 640, 4, 160, 160}));
+  EXPECT_EQ(Contents(folder / "kept.doads"), Words({16, 1, 12, 0, 3, 320, 640, 4, 160, 160}));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/startup_state.h"
-#include "document/document.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "platform/debug_output.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"

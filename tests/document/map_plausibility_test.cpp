@@ -99,19 +99,29 @@ TEST_F(MapPlausibilityTest, FilesOfAnotherKindOrShapeDoNotCountAndSayWhy) {
        [](const fs::path& p) { WriteBytes(p, "Hills to the north, water in the south.\n"); },
        "its header implies", "a map of 115 x 32 squares"},
       {"a .resources file", kDoads,
-       [](const fs::path& p) { WriteBytes(p, Words({16, 0, 16, 0, 48, 48, 2500, 2500})); },
+       [](const fs::path& p) {
+         WriteBytes(p, Words({16, 0, 16, 0, 48, 48, 2500, 2500}));
+       },
        "records of 16 bytes, not the 12", "1 doads"},
       {"a .doads file", kPlayers,
-       [](const fs::path& p) { WriteBytes(p, Words({16, 1, 12, 0, 1, 64, 64, 1, 96, 64})); },
+       [](const fs::path& p) {
+         WriteBytes(p, Words({16, 1, 12, 0, 1, 64, 64, 1, 96, 64}));
+       },
        "holds 40 bytes; its header implies 28", "1 player records"},
       {"a .doads file with bytes after its records", kDoads,
-       [](const fs::path& p) { WriteBytes(p, Words({16, 1, 12, 0, 1, 0, 0, 1, 32, 0, 9})); },
+       [](const fs::path& p) {
+         WriteBytes(p, Words({16, 1, 12, 0, 1, 0, 0, 1, 32, 0, 9}));
+       },
        "holds 44 bytes; its header implies 40", "2 doads"},
       {"a .resources file whose data lies in its header", kResources,
-       [](const fs::path& p) { WriteBytes(p, Words({8, 0, 16, 0, 48, 48, 2500, 2500})); },
+       [](const fs::path& p) {
+         WriteBytes(p, Words({8, 0, 16, 0, 48, 48, 2500, 2500}));
+       },
        "the data at byte 8, inside the header", "1 resource fields"},
       {"a last index below -1", kResources,
-       [](const fs::path& p) { WriteBytes(p, Words({16, 0xFFFFFFFEu, 16, 0})); },
+       [](const fs::path& p) {
+         WriteBytes(p, Words({16, 0xFFFFFFFEu, 16, 0}));
+       },
        "a last index of -2", "0 resource fields"},
       {"a .terrain file cut in its tile layer", kTerrain,
        [](const fs::path& p) { fs::resize_file(p, 100000); }, "holds 100000 bytes", ""},

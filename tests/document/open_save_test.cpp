@@ -13,10 +13,10 @@
 #include "document/modified_flag.h"
 #include "document/new_map.h"
 #include "map_files_fixture.h"
-#include "support/map_document.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "support/map_document.h"
 
 namespace tesk {
 namespace {

@@ -134,8 +134,15 @@ struct DropCase {
   QMessageBox::StandardButton answer;
 };
 
-class UnsavedChangesTest : public NoWorkLostTest,
-                           public ::testing::WithParamInterface<DropCase> {};
+std::string DropCaseName(const ::testing::TestParamInfo<DropCase>& info) {
+  static constexpr const char* kDrops[] = {"Exit", "CloseBox", "NewMap", "Open"};
+  const char* answer = info.param.answer == QMessageBox::Save      ? "Save"
+                       : info.param.answer == QMessageBox::Discard ? "Discard"
+                                                                   : "Cancel";
+  return std::string(kDrops[static_cast<int>(info.param.drop)]) + answer;
+}
+
+class UnsavedChangesTest : public NoWorkLostTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(UnsavedChangesTest, TheQuestionAppearsAndEachAnswerDoesWhatItSays) {
   const auto [drop, answer] = GetParam();
@@ -187,27 +194,20 @@ TEST_P(UnsavedChangesTest, TheQuestionAppearsAndEachAnswerDoesWhatItSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCommandAndAnswer, UnsavedChangesTest,
-    ::testing::Values(DropCase{Drop::kExit, QMessageBox::Save},
-                      DropCase{Drop::kExit, QMessageBox::Discard},
-                      DropCase{Drop::kExit, QMessageBox::Cancel},
-                      DropCase{Drop::kCloseBox, QMessageBox::Save},
-                      DropCase{Drop::kCloseBox, QMessageBox::Discard},
-                      DropCase{Drop::kCloseBox, QMessageBox::Cancel},
-                      DropCase{Drop::kNewMap, QMessageBox::Save},
-                      DropCase{Drop::kNewMap, QMessageBox::Discard},
-                      DropCase{Drop::kNewMap, QMessageBox::Cancel},
-                      DropCase{Drop::kOpen, QMessageBox::Save},
-                      DropCase{Drop::kOpen, QMessageBox::Discard},
-                      DropCase{Drop::kOpen, QMessageBox::Cancel}),
-    [](const ::testing::TestParamInfo<DropCase>& info) {
-      static constexpr const char* kDrops[] = {"Exit", "CloseBox", "NewMap", "Open"};
-      const char* answer = info.param.answer == QMessageBox::Save      ? "Save"
-                           : info.param.answer == QMessageBox::Discard ? "Discard"
-                                                                       : "Cancel";
-      return std::string(kDrops[static_cast<int>(info.param.drop)]) + answer;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryCommandAndAnswer, UnsavedChangesTest,
+                         ::testing::Values(DropCase{Drop::kExit, QMessageBox::Save},
+                                           DropCase{Drop::kExit, QMessageBox::Discard},
+                                           DropCase{Drop::kExit, QMessageBox::Cancel},
+                                           DropCase{Drop::kCloseBox, QMessageBox::Save},
+                                           DropCase{Drop::kCloseBox, QMessageBox::Discard},
+                                           DropCase{Drop::kCloseBox, QMessageBox::Cancel},
+                                           DropCase{Drop::kNewMap, QMessageBox::Save},
+                                           DropCase{Drop::kNewMap, QMessageBox::Discard},
+                                           DropCase{Drop::kNewMap, QMessageBox::Cancel},
+                                           DropCase{Drop::kOpen, QMessageBox::Save},
+                                           DropCase{Drop::kOpen, QMessageBox::Discard},
+                                           DropCase{Drop::kOpen, QMessageBox::Cancel}),
+                         DropCaseName);
 
 TEST_F(NoWorkLostTest, NothingAsksWithoutUnsavedChanges) {
   SaveAs("clean.isotiles");
@@ -231,9 +231,9 @@ TEST_F(NoWorkLostTest, UndoAndRedoShowTheMapAsSavedExactlyWhenItIs) {
     uint32_t command;
     bool modified;
   } steps[] = {
-      {kMenuUndo, true}, {kMenuUndo, false}, {kMenuRedo, true}, {kMenuSaveMap, false},
-      {kMenuUndo, true}, {kMenuRedo, false}, {kMenuRedo, true},
-      {kMenuRedo, true},  // nothing left to redo
+      {kMenuUndo, true},     {kMenuUndo, false}, {kMenuRedo, true},
+      {kMenuSaveMap, false}, {kMenuUndo, true},  {kMenuRedo, false},
+      {kMenuRedo, true},     {kMenuRedo, true},  // nothing left to redo
   };
   for (const auto& step : steps) {
     ChooseMenu(step.command);

@@ -4,6 +4,8 @@
 // by an editor that did not exit cleanly offered at the next start; and a
 // real editor process killed with SIGKILL whose map comes back byte for
 // byte.
+#include "app/recovery.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -20,7 +22,6 @@
 #include <iterator>
 
 #include "app/autosave.h"
-#include "app/recovery.h"
 #include "app/resources.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
@@ -178,9 +179,9 @@ TEST_F(RecoveryTest, TheAutosaveWritesTheChangesBesideTheSessionAndGoesWhenTheyA
   ASSERT_TRUE(AutosaveShows(edited, 5000)) << "no autosave within 5 seconds";
   const fs::path session = OwnSessionFolder();
   EXPECT_EQ(fs::status(session).permissions() & fs::perms::all, fs::perms::owner_all);
-  EXPECT_EQ(Contents(session / "origin"),
-            "tesk-mapedit recovery 1\n0\n" + std::to_string(Document.ExtensionOffset) + "\n" +
-                std::string(MapPathText()));
+  EXPECT_EQ(Contents(session / "origin"), "tesk-mapedit recovery 1\n0\n" +
+                                              std::to_string(Document.ExtensionOffset) + "\n" +
+                                              std::string(MapPathText()));
   // The session is as it was: its files, name, caption, mark and debug texts.
   EXPECT_EQ(Differences(SetIn(folder / "mine"), saved), "");
   EXPECT_EQ(std::memcmp(&Document, &identity, sizeof Document), 0);
@@ -208,8 +209,8 @@ TEST_F(RecoveryTest, TheAutosaveWritesTheChangesBesideTheSessionAndGoesWhenTheyA
 
 TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
   const std::string named = (folder / "desert.isotiles").string();
-  const std::string origin = "tesk-mapedit recovery 1\n0\n" +
-                             std::to_string(ExtensionOffsetOf(named)) + "\n" + named;
+  const std::string origin =
+      "tesk-mapedit recovery 1\n0\n" + std::to_string(ExtensionOffsetOf(named)) + "\n" + named;
   QuestionRecorder::Uninstall();  // the real box
   for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::NoButton}) {
     // The left map: the start-up map with a doad; then this editor's own map.
@@ -248,7 +249,8 @@ TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
 }
 
 TEST_F(RecoveryTest, FoldersOfRunningEditorsAreLeftAloneAndEmptyDeadOnesRemoved) {
-  const fs::path running = LeaveDeadSession("100-runnin", "tesk-mapedit recovery 1\n1\n0\nUntitled");
+  const fs::path running =
+      LeaveDeadSession("100-runnin", "tesk-mapedit recovery 1\n1\n0\nUntitled");
   FileLock held;
   ASSERT_EQ(TakeFileLock((running / "lock").string(), false, held), LockResult::kTaken);
   const fs::path empty = RecoveryRoot() / "200-emptyy";
@@ -287,8 +289,7 @@ TEST_F(RecoveryTest, DISABLED_ChildEditsAndRunsUntilKilled) {
 
 TEST_F(RecoveryTest, AKilledEditorsMapIsOfferedAtTheNextStartAndRestoredByteForByte) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const std::string filter =
-      "--gtest_filter=RecoveryTest.DISABLED_ChildEditsAndRunsUntilKilled";
+  const std::string filter = "--gtest_filter=RecoveryTest.DISABLED_ChildEditsAndRunsUntilKilled";
   const char* arguments[] = {self.c_str(), filter.c_str(), "--gtest_also_run_disabled_tests",
                              nullptr};
   ASSERT_EQ(setenv(kSharedFolderVariable, folder.c_str(), 1), 0);

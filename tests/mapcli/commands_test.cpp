@@ -446,7 +446,8 @@ TEST_F(CommandsTest, NewWritesTheSetAsSpeltBesideOneThatDiffersInLetterCase) {
   const std::string lower = Contents(Path("desert.terrain"));
   const ToolRun run = Run({"new", "Desert", "--size", "128x128"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find(Path("Desert") + ": a new map of 126 x 126"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(Path("Desert") + ": a new map of 126 x 126"), std::string::npos)
+      << run.out;
   EXPECT_TRUE(Contents(Path("desert.terrain")) == lower);
   const QJsonObject upper = Json(Run({"info", "Desert.isotiles", "--json"}));
   const QJsonObject original = Json(Run({"info", "desert.isotiles", "--json"}));

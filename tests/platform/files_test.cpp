@@ -88,8 +88,10 @@ TEST_F(FilesTest, LookUpFileTellsRegularFilesFromTheRest) {
     const char* name;
     bool exists, regular;
     uint64_t size;
-  } cases[] = {{"map.terrain", true, true, 7},       {"folder.isotiles", true, false, 0},
-               {"dangling.doads", true, false, 0},   {"pipe.players", true, false, 0},
+  } cases[] = {{"map.terrain", true, true, 7},
+               {"folder.isotiles", true, false, 0},
+               {"dangling.doads", true, false, 0},
+               {"pipe.players", true, false, 0},
                {"missing.resources", false, false, 0}};
   for (const auto& c : cases) {
     const FileFacts facts = LookUpFile((root / c.name).string());

@@ -305,12 +305,20 @@ TEST_F(WindowTest, MessageBoxesAreRealBoxesWithTheirCaptionAndOneButton) {
 // each button, of Enter and of Escape.
 TEST_F(WindowTest, QuestionsAreRealBoxesWhoseButtonsGiveTheirAnswers) {
   using B = QuestionButton;
-  const Question unsaved{"Tesk Map Editor v0.07", "Save the changes?", "Or lose them.",
-                         {B::kSave, B::kDiscard, B::kCancel}, B::kSave, B::kCancel};
-  const Question replace{"Tesk Map Editor v0.07", "Replace it?", "", {B::kYes, B::kNo},
-                         B::kNo, B::kNo};
-  const Question restore{"Tesk Map Editor v0.07", "Restore it?", "",
-                         {B::kRestore, B::kDiscard, B::kCancel}, B::kRestore, B::kCancel};
+  const Question unsaved{"Tesk Map Editor v0.07",
+                         "Save the changes?",
+                         "Or lose them.",
+                         {B::kSave, B::kDiscard, B::kCancel},
+                         B::kSave,
+                         B::kCancel};
+  const Question replace{"Tesk Map Editor v0.07", "Replace it?", "",
+                         {B::kYes, B::kNo},       B::kNo,        B::kNo};
+  const Question restore{"Tesk Map Editor v0.07",
+                         "Restore it?",
+                         "",
+                         {B::kRestore, B::kDiscard, B::kCancel},
+                         B::kRestore,
+                         B::kCancel};
   const struct {
     const Question& question;
     std::function<void(QMessageBox&)> act;
