@@ -1,6 +1,7 @@
 #include "tools/mapcli/picture_scaler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace tesk::mapcli {
@@ -83,6 +84,20 @@ std::vector<int32_t> NearestIndexes(int from, int to) {
   return indexes;
 }
 
+// The side of the blocks when every pixel of the taps is a block of the
+// same power of two pixels, up to 256, with equal weights; 0 otherwise.
+int BlockSide(const ScaleTaps& taps) {
+  const int32_t side = taps.count.front();
+  if (side > 256 || (side & (side - 1)) != 0) return 0;
+  for (size_t i = 0; i < taps.first.size(); ++i) {
+    if (taps.count[i] != side || taps.first[i] != side * static_cast<int32_t>(i)) return 0;
+  }
+  for (const int32_t weight : taps.weights) {
+    if (weight != kWhole / side) return 0;
+  }
+  return side;
+}
+
 }  // namespace
 
 bool PictureScaler::ScalesLikeQt(QSize source, QSize target) {
@@ -131,6 +146,13 @@ PictureScaler::PictureScaler(QSize source, QSize target, RgbRowSink sink)
       open = std::max(open, static_cast<size_t>(next - y));
     }
     sums_.assign(open, std::vector<uint32_t>(across_.size(), 0));
+    blockWidth_ = BlockSide(columns_);
+    blockHeight_ = BlockSide(rows_);
+    if (blockWidth_ > 0 && blockHeight_ > 0) {
+      method_ = Method::kBlocks;
+      blockShift_ = std::countr_zero(static_cast<unsigned>(blockWidth_ * blockHeight_));
+      columnSums_.assign(3 * static_cast<size_t>(source.width()), 0);
+    }
   }
 }
 
@@ -143,6 +165,11 @@ bool PictureScaler::AddRows(const uint16_t* rows, size_t stride, int count) {
 
 bool PictureScaler::AddRow(const uint16_t* row) {
   if (sourceRow_ >= source_.height()) return true;
+  if (method_ == Method::kBlocks) {
+    const bool ok = AddRowBlocks(row);
+    ++sourceRow_;
+    return ok;
+  }
   WidenRow(row, source_.width(), rgb_.data());
   bool ok = true;
   switch (method_) {
@@ -155,6 +182,8 @@ bool PictureScaler::AddRow(const uint16_t* row) {
       break;
     case Method::kArea:
       ok = AddRowArea();
+      break;
+    case Method::kBlocks:
       break;
     case Method::kBetweenRows:
       ok = AddRowBetweenRows();
@@ -232,6 +261,37 @@ bool PictureScaler::AddRowArea() {
     if (!sink_(out_.data())) return false;
     ++targetRow_;
   }
+  return true;
+}
+
+bool PictureScaler::AddRowBlocks(const uint16_t* row) {
+  // The widened channels summed per column, in three planes (a loop the
+  // compiler turns into vector steps).
+  const size_t width = static_cast<size_t>(source_.width());
+  uint16_t* red = columnSums_.data();
+  uint16_t* green = red + width;
+  uint16_t* blue = green + width;
+  for (size_t x = 0; x < width; ++x) {
+    const uint16_t p = row[x];
+    const uint16_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    red[x] = static_cast<uint16_t>(red[x] + ((r << 3) | (r >> 2)));
+    green[x] = static_cast<uint16_t>(green[x] + ((g << 2) | (g >> 4)));
+    blue[x] = static_cast<uint16_t>(blue[x] + ((b << 3) | (b >> 2)));
+  }
+  if ((sourceRow_ + 1) % blockHeight_ != 0) return true;
+  const size_t side = static_cast<size_t>(blockWidth_);
+  for (size_t x = 0; x < static_cast<size_t>(target_.width()); ++x) {
+    uint32_t sum[3] = {0, 0, 0};
+    for (size_t c = 0; c < 3; ++c) {
+      const uint16_t* plane = red + c * width + side * x;
+      for (size_t k = 0; k < side; ++k) sum[c] += plane[k];
+      out_[3 * x + c] = static_cast<uint8_t>(sum[c] >> blockShift_);
+    }
+  }
+  std::fill(columnSums_.begin(), columnSums_.end(), uint16_t{0});
+  RoundTo565(out_.data(), static_cast<size_t>(target_.width()));
+  if (!sink_(out_.data())) return false;
+  ++targetRow_;
   return true;
 }
 

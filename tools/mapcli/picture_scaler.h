@@ -46,12 +46,13 @@ class PictureScaler {
   bool Complete() const { return targetRow_ == target_.height(); }
 
  private:
-  enum class Method { kCopy, kNearest, kArea, kBetweenRows };
+  enum class Method { kCopy, kNearest, kArea, kBlocks, kBetweenRows };
 
   bool AddRow(const uint16_t* row);
   bool AddRowNearest();
   bool AddRowArea();
   bool AddRowBetweenRows();
+  bool AddRowBlocks(const uint16_t* row);
   bool EmitBlackRows();
 
   Method method_;
@@ -71,6 +72,13 @@ class PictureScaler {
   ScaleTaps columns_, rows_;
   std::vector<uint32_t> across_;
   std::vector<std::vector<uint32_t>> sums_;
+
+  // kBlocks, the area method when each pixel of the result is a block of
+  // blockWidth_ x blockHeight_ source pixels, both powers of two: there its
+  // weights are equal and its sums exact, so it is the block's mean rounded
+  // down. The channel sums of each source column over the block's rows.
+  int blockWidth_ = 0, blockHeight_ = 0, blockShift_ = 0;
+  std::vector<uint16_t> columnSums_;
 
   // kBetweenRows: the upper source row of each row of the result and its
   // 8-bit weight of the row below.
