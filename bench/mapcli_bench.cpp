@@ -4,6 +4,9 @@
 // tmxrasterizer draws the same tiles: its map is the composed square tile
 // layer of the set, its tileset the editor's tile strip.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +16,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
@@ -126,6 +133,67 @@ bool RunProgram(const QString& program, const QStringList& arguments) {
          process.exitCode() == 0;
 }
 
+// What a program run used: its CPU time (user and system) and its peak
+// resident memory, as the system counts them for the child.
+struct ChildUsage {
+  bool ok = false;
+  double cpuSeconds = 0, wallSeconds = 0, peakMiB = 0;
+};
+
+// Runs a program to its end in the benchmark folder on the offscreen
+// platform; ok when it ended with status 0.
+ChildUsage RunMeasured(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const std::string folder = BenchFolder().string();
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder.c_str()) == 0 && setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0) {
+      execv(program.c_str(), argv.data());
+    }
+    _exit(127);
+  }
+  ChildUsage usage;
+  int status = 0;
+  rusage used{};
+  if (child < 0 || wait4(child, &status, 0, &used) != child) return usage;
+  usage.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  usage.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  usage.cpuSeconds = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                     1e-6 * static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec);
+  usage.peakMiB = static_cast<double>(used.ru_maxrss) / 1024;  // reported in KiB
+  return usage;
+}
+
+// Each iteration's time is the child's CPU time; the counters are the
+// highest peak memory and the mean wall time of the iterations.
+bool MeasureRuns(benchmark::State& state, const std::string& program,
+                 const std::vector<std::string>& arguments) {
+  double peak = 0, wall = 0;
+  for (auto _ : state) {
+    const ChildUsage usage = RunMeasured(program, arguments);
+    if (!usage.ok) {
+      state.SkipWithError((program + " failed").c_str());
+      return false;
+    }
+    state.SetIterationTime(usage.cpuSeconds);
+    peak = std::max(peak, usage.peakMiB);
+    wall += usage.wallSeconds;
+  }
+  state.counters["peak_MiB"] = peak;
+  state.counters["wall_ms"] = 1e3 * wall / static_cast<double>(state.iterations());
+  return true;
+}
+
+std::string ScaleText(int64_t percent) {
+  return QString::number(static_cast<double>(percent) / 100).toStdString();
+}
+
 void ReportPicture(benchmark::State& state, const char* name) {
   const QSize size = QImageReader(QString::fromStdString((BenchFolder() / name).string())).size();
   state.counters["width"] = size.width();
@@ -152,6 +220,51 @@ BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+
+// tesk-map render at a scale (the argument in percent): its CPU time as the
+// benchmark's time, its peak memory and wall time as counters.
+void BM_TeskMapRenderUsage(benchmark::State& state) {
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
+  const std::string program = (ProgramFolder() + "/tesk-map").toStdString();
+  if (MeasureRuns(state, program,
+                  {"render", "default.isotiles", "-o", "usage.png", "--scale",
+                   ScaleText(state.range(0))})) {
+    ReportPicture(state, "usage.png");
+  }
+}
+BENCHMARK(BM_TeskMapRenderUsage)
+    ->Arg(100)
+    ->Arg(50)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// tmxrasterizer at the same scales, measured the same way.
+void BM_TmxRasterizerUsage(benchmark::State& state) {
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
+  const QString program = QStandardPaths::findExecutable("tmxrasterizer");
+  if (program.isEmpty()) {
+    state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
+    return;
+  }
+  if (MeasureRuns(state, program.toStdString(),
+                  {"-s", ScaleText(state.range(0)), "default.tmx", "tmx-usage.png"})) {
+    ReportPicture(state, "tmx-usage.png");
+  }
+}
+BENCHMARK(BM_TmxRasterizerUsage)
+    ->Arg(100)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
   if (!PrepareFiles()) {
