@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace tesk::mapcli {
 namespace {
@@ -264,28 +265,54 @@ bool PictureScaler::AddRowArea() {
   return true;
 }
 
+namespace {
+
+// Eight 565 pixels, or eight channel sums, in one vector register: the
+// steps below are vector steps in every build type, not only where the
+// optimiser chooses to vectorise.
+using Lanes = uint16_t __attribute__((vector_size(16)));
+constexpr size_t kLanes = sizeof(Lanes) / sizeof(uint16_t);
+
+// Adds the widened channels of the pixels p (one or kLanes of them) to the
+// channel sums.
+template <typename T>
+void AddWidenedChannels(T p, T& red, T& green, T& blue) {
+  const T r = static_cast<T>(p >> 11), g = static_cast<T>((p >> 5) & 0x3F),
+          b = static_cast<T>(p & 0x1F);
+  red = static_cast<T>(red + static_cast<T>((r << 3) | (r >> 2)));
+  green = static_cast<T>(green + static_cast<T>((g << 2) | (g >> 4)));
+  blue = static_cast<T>(blue + static_cast<T>((b << 3) | (b >> 2)));
+}
+
+}  // namespace
+
 bool PictureScaler::AddRowBlocks(const uint16_t* row) {
-  // The widened channels summed per column, in three planes (a loop the
-  // compiler turns into vector steps).
+  // The widened channels summed per column, in three planes.
   const size_t width = static_cast<size_t>(source_.width());
   uint16_t* red = columnSums_.data();
   uint16_t* green = red + width;
   uint16_t* blue = green + width;
-  for (size_t x = 0; x < width; ++x) {
-    const uint16_t p = row[x];
-    const uint16_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;
-    red[x] = static_cast<uint16_t>(red[x] + ((r << 3) | (r >> 2)));
-    green[x] = static_cast<uint16_t>(green[x] + ((g << 2) | (g >> 4)));
-    blue[x] = static_cast<uint16_t>(blue[x] + ((b << 3) | (b >> 2)));
+  size_t x = 0;
+  for (; x + kLanes <= width; x += kLanes) {
+    Lanes p, r, g, b;
+    std::memcpy(&p, row + x, sizeof p);
+    std::memcpy(&r, red + x, sizeof r);
+    std::memcpy(&g, green + x, sizeof g);
+    std::memcpy(&b, blue + x, sizeof b);
+    AddWidenedChannels(p, r, g, b);
+    std::memcpy(red + x, &r, sizeof r);
+    std::memcpy(green + x, &g, sizeof g);
+    std::memcpy(blue + x, &b, sizeof b);
   }
+  for (; x < width; ++x) AddWidenedChannels(row[x], red[x], green[x], blue[x]);
   if ((sourceRow_ + 1) % blockHeight_ != 0) return true;
   const size_t side = static_cast<size_t>(blockWidth_);
-  for (size_t x = 0; x < static_cast<size_t>(target_.width()); ++x) {
-    uint32_t sum[3] = {0, 0, 0};
+  for (size_t column = 0; column < static_cast<size_t>(target_.width()); ++column) {
     for (size_t c = 0; c < 3; ++c) {
-      const uint16_t* plane = red + c * width + side * x;
-      for (size_t k = 0; k < side; ++k) sum[c] += plane[k];
-      out_[3 * x + c] = static_cast<uint8_t>(sum[c] >> blockShift_);
+      const uint16_t* plane = red + c * width + side * column;
+      uint32_t sum = 0;
+      for (size_t k = 0; k < side; ++k) sum += plane[k];
+      out_[3 * column + c] = static_cast<uint8_t>(sum >> blockShift_);
     }
   }
   std::fill(columnSums_.begin(), columnSums_.end(), uint16_t{0});
