@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "app/frame_pipeline.h"
+#include "app/frame_pace.h"
 #include "app/main_window_proc.h"
-#include "app/mini_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
-#include "app/view_presentation.h"
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
@@ -65,14 +63,13 @@ void PrepareEditor() {
 
 bool RunLoopPass() {
   if (DispatchPendingMessages()) return false;
-  RunFrame();
-  PresentFrameToWindow();
-  RefreshMiniMap();
+  if (FrameWanted()) ShowFrame();
   return true;
 }
 
 void RunMessageLoop() {
   while (RunLoopPass()) {
+    if (!FrameWanted()) WaitForMessages();
   }
   // The quit code is not used: a normal end is exit code 0.
   SleepMilliseconds(50);

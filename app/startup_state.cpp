@@ -1,10 +1,11 @@
 #include "app/startup_state.h"
 
+#include "app/frame_pace.h"
 #include "app/frame_timer.h"
 #include "app/shell_state.h"
-#include "document/document.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -30,6 +31,7 @@ void ResetEditorToStartupState() {
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  SetFramePace(FramePace::OnChange);
 }
 
 }  // namespace tesk

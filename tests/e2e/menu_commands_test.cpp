@@ -12,8 +12,8 @@
 #include "app/frame_pipeline.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
-#include "editor_window_fixture.h"
 #include "document/document.h"
+#include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
@@ -125,8 +125,7 @@ TEST_F(MenuCommandsTest, NoFrameRunsWhileAModalDialogIsOpen) {
   });
   ChooseMenu(kMenuAbout);
   EXPECT_EQ(framesInside, framesBefore);
-  Pass();
-  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 2);  // the menu's pass and this one
+  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 1);  // the menu's pass, after the dialog
 }
 
 TEST_F(MenuCommandsTest, TheAboutBoxShowsItsTextsAndEndsOnlyWithOk) {
