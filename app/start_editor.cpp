@@ -67,9 +67,13 @@ bool RunLoopPass() {
   return true;
 }
 
+bool RunLoopTurn() {
+  if (!FrameWanted()) WaitForMessages();
+  return RunLoopPass();
+}
+
 void RunMessageLoop() {
-  while (RunLoopPass()) {
-    if (!FrameWanted()) WaitForMessages();
+  while (RunLoopTurn()) {
   }
   // The quit code is not used: a normal end is exit code 0.
   SleepMilliseconds(50);

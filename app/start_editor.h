@@ -10,9 +10,11 @@ void PrepareEditor();
 // empty and the frame pace wants one (app/frame_pace.h), one frame, its
 // presentation and the mini-map. False once the quit message has come.
 bool RunLoopPass();
-// The loop until the quit message, sleeping between messages while no frame
-// is wanted; then, 50 milliseconds later, the end of the process with exit
-// code 0.
+// When no frame is wanted, sleep until a message comes; then a pass. False
+// once the quit message has come.
+bool RunLoopTurn();
+// Turns of the loop until the quit message; then, 50 milliseconds later, the
+// end of the process with exit code 0.
 [[noreturn]] void RunMessageLoop();
 // The program: start-up, then the loop.
 [[noreturn]] void StartEditor();

@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 10> kComparisons = {{
+constexpr std::array<Comparison, 12> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -36,6 +36,12 @@ constexpr std::array<Comparison, 10> kComparisons = {{
     {"Start-up to the first presented frame", "BM_StartupToFirstFrame", "BM_DecodeArtwork", 1.3,
      kNone},
     {"PresentFrame into the window", "BM_PresentFrame", "BM_DrawQImage", 1.5, kNone},
+    {"Key press to changed pixels, resting loop",
+     "BM_KeyToPixels/continuous:0/iterations:40/manual_time",
+     "BM_KeyToPixels/continuous:1/iterations:40/manual_time", 1.0, 3e6},
+    {"Idle editor: CPU time in 10 s, resting loop",
+     "BM_IdleEditor/continuous:0/iterations:1/repeats:1/manual_time",
+     "BM_IdleEditor/continuous:1/iterations:1/repeats:1/manual_time", kNone, 0.2e9},
 }};
 
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {

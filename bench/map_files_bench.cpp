@@ -14,9 +14,9 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "document/document.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
