@@ -58,6 +58,7 @@ void BM_KeyToPixels(benchmark::State& state) {
   if (!bench::AssetTreePresent(state)) return;
   StartWindowSystem();
   SetDebugSink([](std::string_view) {});
+  ResetEditorToStartupState();  // whatever the benchmarks before left
   PrepareEditor();
   SetFramePace(PaceOf(state));
   for (int i = 0; i < 3; ++i) RunLoopPass();
