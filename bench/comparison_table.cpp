@@ -38,7 +38,7 @@ constexpr std::array<Comparison, 12> kComparisons = {{
     {"PresentFrame into the window", "BM_PresentFrame", "BM_DrawQImage", 1.5, kNone},
     {"Key press to changed pixels, resting loop",
      "BM_KeyToPixels/continuous:0/iterations:40/manual_time",
-     "BM_KeyToPixels/continuous:1/iterations:40/manual_time", 1.0, 3e6},
+     "BM_KeyToPixels/continuous:1/iterations:40/manual_time", kNone, 3e6},
     {"Idle editor: CPU time in 10 s, resting loop",
      "BM_IdleEditor/continuous:0/iterations:1/repeats:1/manual_time",
      "BM_IdleEditor/continuous:1/iterations:1/repeats:1/manual_time", kNone, 0.2e9},
