@@ -6,7 +6,7 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
-#include "document/map_file_report.h"
+#include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -25,7 +25,7 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
-  ResetMapFileReport();
+  ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();

@@ -3,21 +3,12 @@
 #include <string>
 
 #include "document/document.h"
-#include "document/map_file_report.h"
 #include "document/map_file_set.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
-#include "platform/window_caption.h"
 #include "render/error_report.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
 namespace {
-constexpr FileDialogFilter kMapFileFilters[] = {
-    {"Tesk Map Files (*.isotiles)", "*.isotiles"},
-    {"All Files (*.*)", "*.*"},
-};
-
 // Where the file name and its extension start in a chosen path. A name
 // without an extension gets one behind a dot: its offset is one past the end.
 struct ChosenPathOffsets {
@@ -33,64 +24,38 @@ ChosenPathOffsets OffsetsOf(std::string_view path) {
   return {static_cast<uint32_t>(fileOffset), static_cast<uint32_t>(extensionOffset)};
 }
 
-// Shows the dialog with MapPath as the proposed name and stores the choice
-// in MapPath. False when cancelled, or when the path does not fit.
-bool ChooseMapPath(FileDialogKind kind, std::string_view title, ChosenPathOffsets& chosen) {
-  const FileDialogRequest request{kind, title, kMapFileFilters, 1, MapPathText(), "isotiles"};
-  std::string path;
-  if (!ShowFileDialog(request, path)) return false;
-  if (!SetMapPath(path)) {
-    ShowMessageBox("The path is longer than the " + std::to_string(kMapPathCapacity) +
-                       " characters a map path may have; nothing was " +
-                       (kind == FileDialogKind::kOpen ? "read" : "written") + ":\n\n" + path,
-                   kEditorTitle);
-    return false;
-  }
-  chosen = OffsetsOf(path);
+// Stores path in MapPath and its extension offset, as the dialogs report
+// them; false, with MapPath unchanged, when it does not fit.
+bool TakeMapPath(std::string_view path) {
+  if (!SetMapPath(path)) return false;
+  const ChosenPathOffsets chosen = OffsetsOf(path);
+  ReportErrorValue(chosen.fileOffset);
+  Document.ExtensionOffset = chosen.extensionOffset;
   return true;
+}
+
+MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
+  return {command, std::string(path), false, {}};
 }
 }  // namespace
 
-void ShowPathInTitle(std::string_view path) {
-  SetMainWindowCaption(std::string(kEditorTitle) + " - " + std::string(path));
-}
-
-void OpenMap() {
-  ChosenPathOffsets chosen;
-  if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", chosen)) return;
-  ReportErrorValue(chosen.fileOffset);
-  Document.ExtensionOffset = chosen.extensionOffset;
-  ShowPathInTitle(MapPathText());
-  ReadMapFiles();
+MapSetReport OpenMapSet(std::string_view path) {
+  if (!TakeMapPath(path)) return RefusedPath(MapFileCommand::kOpen, path);
+  MapSetReport report = ReadMapFiles();
+  report.path = path;
   DrawTerrainView();
   BuildRadarImage();
   Document.UntitledFlag = 0;
-  TellUserOfMapFileFailures(MapFileCommand::kOpen);
+  return report;
 }
 
-void SaveMap() {
-  if (Document.UntitledFlag == 1) {
-    SaveMapAs();
-    return;
-  }
-  WriteMapFiles();
-  TellUserOfMapFileFailures(MapFileCommand::kSave);
-}
-
-void SaveMapAs() {
-  if (Document.ExtensionOffset == 0) {
-    SetMapPath("New Map.isotiles");
-  } else {
-    ReplaceExtension("isotiles");
-  }
-  ChosenPathOffsets chosen;
-  if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", chosen)) return;
-  ReportErrorValue(chosen.fileOffset);
-  Document.ExtensionOffset = chosen.extensionOffset;
+MapSetReport SaveMapSet(std::string_view path) {
+  if (!TakeMapPath(path)) return RefusedPath(MapFileCommand::kSave, path);
   ReportErrorValue(Document.ExtensionOffset);
-  WriteMapFiles();
+  MapSetReport report = WriteMapFiles();
+  report.path = path;
   Document.UntitledFlag = 0;
-  TellUserOfMapFileFailures(MapFileCommand::kSave);
+  return report;
 }
 
 }  // namespace tesk

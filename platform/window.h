@@ -189,7 +189,6 @@ WindowHandle CreateWindowEx(uint32_t extendedStyle, const char* className, const
                             WindowHandle parentOrOwner);
 // Destroys the owned windows first, then sends WM_DESTROY and removes it.
 void DestroyWindow(WindowHandle window);
-bool IsWindow(WindowHandle window);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Default handling: WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE, WM_CLOSE destroys.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
@@ -208,7 +207,13 @@ void SetCursor(CursorShape shape);
 
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);
-ScrollInfo GetScrollInfo(WindowHandle bar);
+
+// The items of a window's menu bar, named by their command identifier; an
+// identifier the menu lacks changes nothing. A disabled item and its
+// accelerators send no command. The text takes '&' and a tab as in the
+// template.
+void EnableMenuItem(WindowHandle window, uint32_t itemId, bool enabled);
+void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text);
 
 // Copies a rectangle of 16-bit 565 pixels into the client area of a window
 // at (x, y) and shows it at once (inside WM_PAINT: as part of that paint).

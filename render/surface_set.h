@@ -10,16 +10,20 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/editor_state.h"
 #include "platform/surface.h"
+#include "render/display_failure.h"
 
 namespace tesk {
 
 inline constexpr int32_t kGuardBand = 224;
 // The 800 x 608 view inside the guard band.
-inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + 800, kGuardBand + 608};
+inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + kViewWidth,
+                                      kGuardBand + kViewHeight};
 
-inline constexpr uint32_t kTerrainBackWidth = 800, kTerrainBackHeight = 608;
-inline constexpr uint32_t kSystemBackWidth = 1248, kSystemBackHeight = 1056;
+inline constexpr uint32_t kTerrainBackWidth = kViewWidth, kTerrainBackHeight = kViewHeight;
+inline constexpr uint32_t kSystemBackWidth = kViewWidth + 2 * kGuardBand,
+                          kSystemBackHeight = kViewHeight + 2 * kGuardBand;
 inline constexpr uint32_t kRadarBackWidth = 256, kRadarBackHeight = 256;
 // The presentation target: the largest part of the frame ever shown.
 inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;
@@ -44,18 +48,20 @@ struct SurfaceSet {
 extern SurfaceSet Surfaces;
 
 // Creates PrimarySurface, the three working surfaces and both clippers,
-// writing its progress to the debug output; any failure ends the process.
-void InitDisplay();
-// Creates a 565 surface of width x height into surface; a failure ends the
-// process.
-void CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height);
+// writing its progress to the debug output; stops at the first surface that
+// cannot be created.
+[[nodiscard]] DisplayStatus InitDisplay();
+// Creates a 565 surface of width x height into surface, writing whether it
+// was created to the debug output.
+[[nodiscard]] DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface,
+                                                   uint32_t width, uint32_t height);
 // Fills the VisibleArea of SystemBackSurface with black.
-void ClearBackSurface();
+[[nodiscard]] DisplayStatus ClearBackSurface();
 // Ends every surface; afterwards nothing is drawn or presented.
 void ReleaseDisplay();
 
-// The only way to a surface's pixels. A failure shows a message box and
-// ends the process.
+// The only way to a surface's pixels. A failure is fatal (render/fatal_failure.h),
+// with a fail box.
 LockedPixels LockSurface(Surface& surface);
 void UnlockSurface(Surface& surface);
 

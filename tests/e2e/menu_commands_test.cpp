@@ -50,9 +50,10 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
     for (QAction* item : popup->menu()->actions())
       texts << (item->isSeparator() ? "-" : item->text());
   }
-  EXPECT_EQ(texts, QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map",
-                                "-", "&Save Map As", "-", "&Exit", "&View", "&Mini map", "-",
-                                "&Options", "&Help", "&About"}));
+  EXPECT_EQ(texts,
+            QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map", "-",
+                         "&Save Map As", "-", "&Exit", "&Edit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
+                         "&View", "&Mini map", "-", "&Options", "&Help", "&About"}));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
@@ -232,9 +233,9 @@ TEST_F(MenuCommandsTest, OptionsOpensOnceClosesWithItsCloseBoxAndOpensAfresh) {
   ChooseMenu(kMenuOptions);
   EXPECT_EQ(Shell.OptionsDialogHandle, first);
   QTest::keyClick(Widget(first), Qt::Key_Escape);
-  EXPECT_TRUE(IsWindow(first));
+  EXPECT_TRUE(WindowExists(first));
   Widget(first)->close();
-  EXPECT_FALSE(IsWindow(first));
+  EXPECT_FALSE(WindowExists(first));
   EXPECT_EQ(Shell.OptionsDialogHandle, 0u);
   Pass();
   Map.CurrentAltitude = 80;
@@ -334,7 +335,7 @@ TEST_F(MenuCommandsTest, ExitClosesTheWindowReleasesTheDisplayAndEndsTheLoop) {
   ChooseMenu(kMenuMiniMap);
   PostMenuCommand(kMenuExit);
   EXPECT_FALSE(RunLoopPass());
-  EXPECT_FALSE(IsWindow(Shell.MainWindow));
+  EXPECT_FALSE(WindowExists(Shell.MainWindow));
   EXPECT_EQ(Shell.MiniMapWindowHandle, 0u);
   EXPECT_FALSE(Surfaces.SystemBackSurface);
   // No frame runs any more.
