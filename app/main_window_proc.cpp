@@ -15,8 +15,9 @@ namespace {
 
 inline constexpr int32_t kMinimumTrackSize = 350;
 inline constexpr int32_t kScrollBarWidth = 16;
-inline constexpr int32_t kStatusPartCount = 5;
-inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640};
+// Five parts for the cursor, the sixth for the map's problems (map_problems.h).
+inline constexpr int32_t kStatusPartCount = 6;
+inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 800};
 
 // A mouse message's position for the next frame.
 void LatchMousePosition(intptr_t lParam) {

@@ -7,6 +7,8 @@
 #include "app/mini_map.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "platform/window.h"
@@ -62,6 +64,12 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuOptions:
       OpenOptionsDialog();
+      return;
+    case kMenuProblems:
+      OpenProblemsWindow();
+      return;
+    case kMenuReachability:
+      ToggleReachabilityOverlay();
       return;
     case kMenuAbout:
       DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);

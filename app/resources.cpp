@@ -26,6 +26,9 @@ constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
+    {kMenuSeparator, nullptr},
+    {kMenuProblems, "&Problems"},
+    {kMenuReachability, "&Reachability", 0, true},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuAbout, "&About"},

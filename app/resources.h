@@ -19,6 +19,8 @@ inline constexpr uint32_t kMenuUndo = 1310;
 inline constexpr uint32_t kMenuRedo = 1320;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
+inline constexpr uint32_t kMenuProblems = 1230;
+inline constexpr uint32_t kMenuReachability = 1240;
 inline constexpr uint32_t kMenuAbout = 1990;
 
 // The Edit menu's texts with nothing to undo or redo; the name of the step

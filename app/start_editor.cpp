@@ -5,6 +5,7 @@
 #include "app/fatal_exit.h"
 #include "app/frame_pace.h"
 #include "app/main_window_proc.h"
+#include "app/map_problems.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
@@ -64,7 +65,10 @@ void PrepareEditor() {
 
 bool RunLoopPass() {
   if (DispatchPendingMessages()) return false;
-  if (FrameWanted()) ShowFrame();
+  if (FrameWanted()) {
+    ShowFrame();
+    RefreshMapProblems();
+  }
   return true;
 }
 

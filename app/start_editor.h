@@ -8,7 +8,8 @@ namespace tesk {
 void PrepareEditor();
 // One pass of the loop: every pending message, then, when the queue is
 // empty and the frame pace wants one (app/frame_pace.h), one frame, its
-// presentation and the mini-map. False once the quit message has come.
+// presentation, the mini-map and the problem refresh. False once the quit
+// message has come.
 bool RunLoopPass();
 // When no frame is wanted, sleep until a message comes; then a pass. False
 // once the quit message has come.

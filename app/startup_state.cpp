@@ -2,6 +2,9 @@
 
 #include "app/frame_pace.h"
 #include "app/frame_timer.h"
+#include "app/map_problems.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -31,6 +34,9 @@ void ResetEditorToStartupState() {
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ResetMapProblems();
+  ResetProblemsWindow();
+  ResetReachabilityOverlay();
   SetFramePace(FramePace::OnChange);
 }
 

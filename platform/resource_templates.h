@@ -21,7 +21,8 @@ struct MenuItemTemplate {
   // '&' marks the mnemonic; a tab starts the shortcut text shown at the right
   // ("&Undo\tCtrl+Z"), which the accelerators below make work.
   const char* text = nullptr;
-  uint32_t state = 0;  // MF_GRAYED
+  uint32_t state = 0;       // MF_GRAYED
+  bool checkable = false;   // shows a mark, set with CheckMenuItem
 };
 
 struct MenuPopupTemplate {
@@ -56,6 +57,7 @@ enum class ControlKind : uint32_t {
   Edit,
   UpDown,  // arrows that write their number into a buddy edit
   AutoCheckBox,
+  ListBox,  // lines of text, one chosen at a time
 };
 
 // Control styles.

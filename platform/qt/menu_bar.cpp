@@ -52,9 +52,10 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
         continue;
       }
       QAction* action = list->addAction(QString::fromUtf8(item.text));
-      action->setData(item.id);
-      action->setEnabled((item.state & MF_GRAYED) == 0);
       const uint32_t id = item.id;
+      action->setData(id);
+      action->setEnabled((item.state & MF_GRAYED) == 0);
+      action->setCheckable(item.checkable);
       QObject::connect(action, &QAction::triggered, bar, [window, id] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -87,6 +88,11 @@ void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text) {
   if (QAction* action = qtbackend::ItemOfWindow(window, itemId)) {
     action->setText(QString::fromUtf8(text == nullptr ? "" : text));
   }
+}
+
+void CheckMenuItem(WindowHandle window, uint32_t itemId, bool checked) {
+  QAction* action = qtbackend::ItemOfWindow(window, itemId);
+  if (action != nullptr && action->isCheckable()) action->setChecked(checked);
 }
 
 }  // namespace tesk

@@ -53,7 +53,8 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
   EXPECT_EQ(texts,
             QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map", "-",
                          "&Save Map As", "-", "&Exit", "&Edit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
-                         "&View", "&Mini map", "-", "&Options", "&Help", "&About"}));
+                         "&View", "&Mini map", "-", "&Options", "-", "&Problems", "&Reachability",
+                         "&Help", "&About"}));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {

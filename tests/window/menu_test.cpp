@@ -17,7 +17,7 @@ constexpr auto kFile = std::to_array<MenuItemTemplate>({
     {kMenuSeparator, nullptr},
     {202, "&Quit"},
 });
-constexpr auto kHelp = std::to_array<MenuItemTemplate>({{301, "&About"}});
+constexpr auto kHelp = std::to_array<MenuItemTemplate>({{301, "&About"}, {302, "&Grid", 0, true}});
 constexpr auto kPopups = std::to_array<MenuPopupTemplate>({{"&File", kFile}, {"&Help", kHelp}});
 constexpr MenuTemplate kMenu = {77, kPopups};
 
@@ -75,6 +75,24 @@ TEST_F(MenuTest, ChoosingAnItemSendsItsCommandFromTheQueue) {
   EXPECT_TRUE(CommandIds().empty());
   DispatchPendingMessages();
   EXPECT_EQ(CommandIds(), std::vector<uint32_t>{301});
+}
+
+TEST_F(MenuTest, ACheckableItemShowsTheMarkTheProgramSets) {
+  const QList<QAction*> help = bar->actions()[1]->menu()->actions();
+  ASSERT_EQ(help.size(), 2);
+  EXPECT_FALSE(help[0]->isCheckable());
+  ASSERT_TRUE(help[1]->isCheckable());
+  EXPECT_FALSE(help[1]->isChecked());
+  CheckMenuItem(window, 302, true);
+  EXPECT_TRUE(help[1]->isChecked());
+  CheckMenuItem(window, 301, true);  // no mark to set
+  EXPECT_FALSE(help[0]->isChecked());
+  CheckMenuItem(window, 302, false);
+  EXPECT_FALSE(help[1]->isChecked());
+  messages.clear();
+  help[1]->trigger();
+  DispatchPendingMessages();
+  EXPECT_EQ(CommandIds(), std::vector<uint32_t>{302});
 }
 
 TEST_F(MenuTest, AltAndTheMnemonicsReachEveryItem) {
