@@ -1,23 +1,19 @@
 // tesk-map render of the full 256 x 256 default map with objects (an
 // 8192 x 8192 PNG) beside Tiled's tmxrasterizer rendering a 256 x 256 map of
-// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run.
+// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run,
+// with each program's own CPU time and peak memory.
 // tmxrasterizer draws the same tiles: its map is the composed square tile
 // layer of the set, its tileset the editor's tile strip.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +21,7 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "bench/child_process.h"
 #include "core/grids.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
@@ -121,77 +118,28 @@ bool PrepareFiles() {
   return true;
 }
 
-// Runs a program to its end; false when it did not end with status 0.
-bool RunProgram(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(QString::fromStdString(BenchFolder().string()));
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
-         process.exitCode() == 0;
-}
-
-// What a program run used: its CPU time (user and system) and its peak
-// resident memory, as the system counts them for the child.
-struct ChildUsage {
-  bool ok = false;
-  double cpuSeconds = 0, wallSeconds = 0, peakMiB = 0;
+// Runs a program to its end in the benchmark's folder on the offscreen
+// platform, adding up what the kernel counted for it; false when it did not
+// end with status 0.
+struct ProgramCounts {
+  double cpuSeconds = 0;
+  double peakResidentMiB = 0;
 };
-
-// Runs a program to its end in the benchmark folder on the offscreen
-// platform; ok when it ended with status 0.
-ChildUsage RunMeasured(const std::string& program, const std::vector<std::string>& arguments) {
-  std::vector<std::string> words{program};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const std::string folder = BenchFolder().string();
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(folder.c_str()) == 0 && setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0) {
-      execv(program.c_str(), argv.data());
-    }
-    _exit(127);
-  }
-  ChildUsage usage;
-  int status = 0;
-  rusage used{};
-  if (child < 0 || wait4(child, &status, 0, &used) != child) return usage;
-  usage.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  usage.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  usage.cpuSeconds = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
-                     1e-6 * static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec);
-  usage.peakMiB = static_cast<double>(used.ru_maxrss) / 1024;  // reported in KiB
-  return usage;
+bool RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                ProgramCounts& counts) {
+  const bench::ChildRun run =
+      bench::RunChild(program, arguments, BenchFolder().string(), "offscreen");
+  counts.cpuSeconds += run.cpuSeconds;
+  counts.peakResidentMiB = std::max(counts.peakResidentMiB, run.peakResidentMiB);
+  return run.succeeded;
 }
 
-// Each iteration's time is the child's CPU time; the counters are the
-// highest peak memory and the mean wall time of the iterations.
-bool MeasureRuns(benchmark::State& state, const std::string& program,
-                 const std::vector<std::string>& arguments) {
-  double peak = 0, wall = 0;
-  for (auto _ : state) {
-    const ChildUsage usage = RunMeasured(program, arguments);
-    if (!usage.ok) {
-      state.SkipWithError((program + " failed").c_str());
-      return false;
-    }
-    state.SetIterationTime(usage.cpuSeconds);
-    peak = std::max(peak, usage.peakMiB);
-    wall += usage.wallSeconds;
-  }
-  state.counters["peak_MiB"] = peak;
-  state.counters["wall_ms"] = 1e3 * wall / static_cast<double>(state.iterations());
-  return true;
-}
-
-std::string ScaleText(int64_t percent) {
-  return QString::number(static_cast<double>(percent) / 100).toStdString();
+// The program's own CPU time per run (the CPU column is the benchmark's
+// own, which only waits) and its peak resident memory.
+void ReportProgramCounts(benchmark::State& state, const ProgramCounts& counts) {
+  state.counters["child_cpu_s"] =
+      benchmark::Counter(counts.cpuSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["child_peak_MiB"] = counts.peakResidentMiB;
 }
 
 void ReportPicture(benchmark::State& state, const char* name) {
@@ -207,35 +155,56 @@ void BM_TeskMapRender_Default256WithObjects(benchmark::State& state) {
     state.SkipWithError("the artwork did not load");
     return;
   }
-  const QString program = ProgramFolder() + "/tesk-map";
+  const std::string program = ProgramFolder().toStdString() + "/tesk-map";
+  ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"})) {
+    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"}, counts)) {
       state.SkipWithError("tesk-map render failed");
       return;
     }
   }
   ReportPicture(state, "tesk-map.png");
+  ReportProgramCounts(state, counts);
 }
 BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
 
-// tesk-map render at a scale (the argument in percent): its CPU time as the
-// benchmark's time, its peak memory and wall time as counters.
-void BM_TeskMapRenderUsage(benchmark::State& state) {
+// Each iteration's time is the program's own CPU time (user and system);
+// the counter is its highest peak resident memory.
+void MeasureProgramRuns(benchmark::State& state, const std::string& program,
+                        const std::vector<std::string>& arguments) {
+  double peak = 0;
+  for (auto _ : state) {
+    const bench::ChildRun run =
+        bench::RunChild(program, arguments, BenchFolder().string(), "offscreen");
+    if (!run.succeeded) {
+      state.SkipWithError((program + " failed").c_str());
+      return;
+    }
+    state.SetIterationTime(run.cpuSeconds);
+    peak = std::max(peak, run.peakResidentMiB);
+  }
+  state.counters["child_peak_MiB"] = peak;
+}
+
+std::string ScaleText(int64_t percent) {
+  return QString::number(static_cast<double>(percent) / 100).toStdString();
+}
+
+// tesk-map render at a scale (the argument, in percent), timed by its CPU.
+void BM_TeskMapRenderCpu(benchmark::State& state) {
   if (!PrepareFiles()) {
     state.SkipWithError("the artwork did not load");
     return;
   }
-  const std::string program = (ProgramFolder() + "/tesk-map").toStdString();
-  if (MeasureRuns(state, program,
-                  {"render", "default.isotiles", "-o", "usage.png", "--scale",
-                   ScaleText(state.range(0))})) {
-    ReportPicture(state, "usage.png");
-  }
+  MeasureProgramRuns(
+      state, ProgramFolder().toStdString() + "/tesk-map",
+      {"render", "default.isotiles", "-o", "scaled.png", "--scale", ScaleText(state.range(0))});
+  if (!state.error_occurred()) ReportPicture(state, "scaled.png");
 }
-BENCHMARK(BM_TeskMapRenderUsage)
+BENCHMARK(BM_TeskMapRenderCpu)
     ->Arg(100)
     ->Arg(50)
     ->Arg(25)
@@ -244,7 +213,7 @@ BENCHMARK(BM_TeskMapRenderUsage)
     ->Iterations(3);
 
 // tmxrasterizer at the same scales, measured the same way.
-void BM_TmxRasterizerUsage(benchmark::State& state) {
+void BM_TmxRasterizerCpu(benchmark::State& state) {
   if (!PrepareFiles()) {
     state.SkipWithError("the artwork did not load");
     return;
@@ -254,12 +223,11 @@ void BM_TmxRasterizerUsage(benchmark::State& state) {
     state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
     return;
   }
-  if (MeasureRuns(state, program.toStdString(),
-                  {"-s", ScaleText(state.range(0)), "default.tmx", "tmx-usage.png"})) {
-    ReportPicture(state, "tmx-usage.png");
-  }
+  MeasureProgramRuns(state, program.toStdString(),
+                     {"-s", ScaleText(state.range(0)), "default.tmx", "tmx-scaled.png"});
+  if (!state.error_occurred()) ReportPicture(state, "tmx-scaled.png");
 }
-BENCHMARK(BM_TmxRasterizerUsage)
+BENCHMARK(BM_TmxRasterizerCpu)
     ->Arg(100)
     ->Arg(25)
     ->Unit(benchmark::kMillisecond)
@@ -276,13 +244,15 @@ void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
     state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
     return;
   }
+  ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program, {"default.tmx", "tmxrasterizer.png"})) {
+    if (!RunProgram(program.toStdString(), {"default.tmx", "tmxrasterizer.png"}, counts)) {
       state.SkipWithError("tmxrasterizer failed");
       return;
     }
   }
   ReportPicture(state, "tmxrasterizer.png");
+  ReportProgramCounts(state, counts);
 }
 BENCHMARK(BM_TmxRasterizer_256x256Tiles)
     ->Unit(benchmark::kMillisecond)
