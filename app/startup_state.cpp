@@ -1,6 +1,7 @@
 #include "app/startup_state.h"
 
 #include "app/autosave.h"
+#include "app/frame_pace.h"
 #include "app/frame_timer.h"
 #include "app/map_problems.h"
 #include "app/problems_window.h"
@@ -44,6 +45,7 @@ void ResetEditorToStartupState() {
   ResetMapProblems();
   ResetProblemsWindow();
   ResetReachabilityOverlay();
+  SetFramePace(FramePace::OnChange);
 }
 
 }  // namespace tesk
