@@ -207,6 +207,17 @@ TEST_F(RecoveryTest, TheAutosaveWritesTheChangesBesideTheSessionAndGoesWhenTheyA
   EXPECT_FALSE(fs::exists(session));
 }
 
+TEST_F(RecoveryTest, TheAutosavesTimerWakesTheLoopThatWaitsForMessages) {
+  SetAutosaveSeconds(1);
+  StartAutosave();
+  EditTheMap();
+  const SetBytes edited = Encoded();
+  // Each turn sleeps until a message comes; nothing but the timer sends one.
+  for (int turn = 0; turn < 50 && OwnSessionFolder().empty(); ++turn) ASSERT_TRUE(RunLoopTurn());
+  ASSERT_FALSE(OwnSessionFolder().empty()) << "no autosave";
+  EXPECT_EQ(Differences(SetIn(OwnSessionFolder() / "map"), edited), "");
+}
+
 TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
   const std::string named = (folder / "desert.isotiles").string();
   const std::string origin =
