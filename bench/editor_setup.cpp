@@ -15,7 +15,7 @@ namespace tesk::bench {
 
 bool AssetTreePresent(benchmark::State& state) {
   FileReader probe;
-  if (!OpenFileForReading(kRhombusFiles.back(), probe)) {
+  if (!OpenArtworkForReading(kRhombusFiles.back(), probe)) {
     state.SkipWithError("no asset tree at ..\\BITMAPS (run from build-release/bin)");
     return false;
   }

@@ -79,7 +79,7 @@ void BM_DecodeArtwork(benchmark::State& state) {
     }
     for (const char* file : kSpriteFiles) {
       FileReader reader;
-      if (!OpenFileForReading(file, reader)) state.SkipWithError("sprite");
+      if (!OpenArtworkForReading(file, reader)) state.SkipWithError("sprite");
       while (ReadFileBytes(reader, bytes.data(), static_cast<uint32_t>(bytes.size())) != 0) {
       }
       CloseFile(reader);

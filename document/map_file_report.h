@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_set.h"
+
 namespace tesk {
 
 enum class MapFileStatus {
@@ -17,7 +19,7 @@ enum class MapFileStatus {
   kClamped,      // it names more than the map holds (or a side above 256): the first were taken
   kCut,          // it ends before what its header names: what arrived was taken
   kShortHeader,  // shorter than its header fields: its part of the map was kept
-  kNotOpened,    // it cannot be opened (missing, unreadable, a folder): its part was kept
+  kNotOpened,    // it cannot be opened (missing, unreadable, no regular file): its part was kept
   // Opening and saving:
   kNameTooLong,  // its name does not fit in the 511 characters of MapPath
   // Saving:
@@ -43,6 +45,9 @@ struct MapSetReport {
   std::string path;       // the set's path as given
   bool pathTaken = true;  // false: the path is longer than MapPath holds; nothing was touched
   std::vector<MapFileResult> files;  // in the order they were read or written
+  // What the command found of an earlier save of the set that was
+  // interrupted, and did about it (platform/file_set.h).
+  FileSetRecoveryReport interruptedSave;
 };
 
 // One file's note, path first, as the message box lists it.
@@ -54,10 +59,18 @@ struct MapFileFailure {
 std::vector<MapFileFailure> MapFileFailures(const MapSetReport& report);
 // A save that put at least one new file in place.
 bool FilesReplaced(const MapSetReport& report);
+// An open that read at least one file of the set (read whole, clamped or
+// cut): a map came from the set, not only the map that was there before.
+bool AnyMapFileRead(const MapSetReport& report);
+
+// For the user, what became of an interrupted earlier save; empty when
+// there was none or it had left nothing to do.
+std::string InterruptedSaveText(const FileSetRecoveryReport& recovery);
 
 // The text of the one message box that tells the user of the report: the
-// path refused, or every failed file and why under a heading that says
-// what became of the map. Empty when every file went well.
+// path refused, or what became of an interrupted earlier save and every
+// failed file and why under a heading that says what became of the map.
+// Empty when every file went well.
 std::string MapSetReportMessage(const MapSetReport& report);
 
 }  // namespace tesk

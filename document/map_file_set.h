@@ -5,6 +5,7 @@
 // extension of MapPath (the path goes to the debug output), then read and
 // decoded, or encoded and written.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,8 @@ inline constexpr std::string_view kIsoTilesExtension = "isotiles";
 inline constexpr std::string_view kDoadsExtension = "doads";
 inline constexpr std::string_view kResourcesExtension = "resources";
 inline constexpr std::string_view kPlayersExtension = "players";
+inline constexpr std::array<std::string_view, 5> kMapFileExtensions = {
+    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
 
 inline constexpr uint32_t kMapFileHeaderBytes = 16;
 inline constexpr uint32_t kDoadRecordBytes = 12;
@@ -33,13 +36,18 @@ MapFileResult ReadResourcesFile();
 MapFileResult ReadPlayersFile();
 
 // Reads .terrain, .isotiles, .doads, .resources and .players, each whether
-// or not the one before succeeded.
+// or not the one before succeeded. An earlier save of the set that was
+// interrupted is finished or undone first (platform/file_set.h; its
+// journal is the hidden file ".BASE.journal" beside the set), and the
+// report says so.
 MapSetReport ReadMapFiles();
 // Writes .terrain, .doads, .resources, .isotiles and .players, each to a
 // temporary file beside its target ("\r\nSave Error1" when it cannot be
 // created, "\r\nSave Error3" when a write fails). Only when all five are
-// complete do they replace the files on disk; otherwise every old file
-// stays as it was.
+// complete and on disk do they replace the files, as one set: should one
+// fail to replace its file, those replaced before it are put back, and an
+// interruption is finished or undone by the next open or save. Otherwise
+// every old file stays as it was.
 MapSetReport WriteMapFiles();
 
 }  // namespace tesk

@@ -16,7 +16,7 @@ struct ChosenPathOffsets {
   uint32_t extensionOffset;
 };
 ChosenPathOffsets OffsetsOf(std::string_view path) {
-  const size_t separator = path.find_last_of("/\\");
+  const size_t separator = path.find_last_of('/');
   const size_t fileOffset = separator == std::string_view::npos ? 0 : separator + 1;
   const size_t dot = path.find_last_of('.');
   const size_t extensionOffset =
@@ -35,7 +35,7 @@ bool TakeMapPath(std::string_view path) {
 }
 
 MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
-  return {command, std::string(path), false, {}};
+  return {command, std::string(path), false, {}, {}};
 }
 }  // namespace
 

@@ -95,6 +95,13 @@ uint64_t PixelBytes(const BitmapLayout& layout) {
 }
 }  // namespace
 
+bool OpenBitmapFile(std::string_view path, FileReader& reader) {
+  if (!OpenArtworkForReading(path, reader)) return false;
+  if (reader.size <= kLargestBitmapFileBytes) return true;
+  CloseFile(reader);
+  return false;
+}
+
 bool IsWholeBitmapFile(std::span<const uint8_t> bytes) {
   if (bytes.size() < kFileHeaderBytes + 4 || bytes[0] != 'B' || bytes[1] != 'M') return false;
   BitmapLayout layout;

@@ -5,8 +5,20 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+
+#include "platform/files.h"
 
 namespace tesk {
+
+// The largest bitmap file read: the image reader allocates no more for an
+// image.
+inline constexpr uint64_t kLargestBitmapFileBytes = 256u << 20;
+
+// Opens a bitmap by its artwork path (platform/files.h) for reading whole:
+// a regular file of at most kLargestBitmapFileBytes. Anything else is
+// refused before a byte is read.
+bool OpenBitmapFile(std::string_view path, FileReader& reader);
 
 // True when the bytes are a whole bitmap file: the "BM" signature, a known
 // header (core, or info and its later versions), sides of 1 to 32,768

@@ -21,19 +21,10 @@ uint32_t Read32(const uint8_t* at) {
   return value;
 }
 
-// Reads count bytes from the start of the file, growing the block only as
-// far as the file goes, so a length field larger than the file costs no
-// allocation of that size.
+// Reads count bytes from the start of the file.
 bool ReadWholeSprite(FileReader& reader, uint32_t count, std::vector<uint8_t>& bytes) {
-  constexpr uint32_t kChunk = 64 * 1024;
-  if (!SeekFile(reader, 0)) return false;
-  while (bytes.size() < count) {
-    const uint32_t want = std::min<uint32_t>(kChunk, count - static_cast<uint32_t>(bytes.size()));
-    const size_t at = bytes.size();
-    bytes.resize(at + want);
-    if (ReadFileBytes(reader, bytes.data() + at, want) != want) return false;
-  }
-  return true;
+  bytes.resize(count);
+  return SeekFile(reader, 0) && ReadFileBytes(reader, bytes.data(), count) == count;
 }
 
 // Walks frame 0 with every read bounded by the block: the frame offset, the
@@ -79,17 +70,22 @@ void ReportWithPath(std::string_view text, std::string_view path) {
 
 std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
   FileReader reader;
-  if (!OpenFileForReading(path, reader)) {
+  if (!OpenArtworkForReading(path, reader)) {
     ReportWithPath("\r\nError opening rle file:", path);
     return nullptr;
   }
+  // The length field is checked against the file and the largest sprite
+  // before the block is read, so a huge one costs nothing.
   uint8_t field[4];
+  const bool hasLength = ReadFileBytes(reader, field, sizeof field) == sizeof field;
+  const uint32_t length = hasLength ? Read32(field) : 0;
   auto sprite = std::make_unique<RleSprite>();
-  const bool read = ReadFileBytes(reader, field, sizeof field) == sizeof field &&
-                    ReadWholeSprite(reader, Read32(field), sprite->bytes);
+  const bool whole = hasLength && length <= reader.size;
+  const bool bounded = whole && length <= kLargestSpriteBytes;
+  const bool read = bounded && ReadWholeSprite(reader, length, sprite->bytes);
   CloseFile(reader);
-  if (!read) return nullptr;
-  if (!CheckSprite(*sprite)) {
+  if (!whole || (bounded && !read)) return nullptr;  // shorter than its length field
+  if (!bounded || !CheckSprite(*sprite)) {
     ReportWithPath("\r\nInvalid rle file:", path);
     return nullptr;
   }

@@ -13,12 +13,11 @@
 namespace tesk {
 
 namespace {
-// Larger files are refused: the image reader allocates no more for an image.
-constexpr size_t kLargestFile = 256u << 20;
+constexpr size_t kLargestFile = kLargestBitmapFileBytes;
 
 bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& bytes) {
   FileReader reader;
-  if (!OpenFileForReading(path, reader)) return false;
+  if (!OpenBitmapFile(path, reader)) return false;
   constexpr uint32_t kChunk = 64 * 1024;
   uint32_t got = 0;
   do {

@@ -55,7 +55,8 @@ class ArtworkFaultsTest : public ::testing::Test {
                ? fs::path(parentRoot) / ("child_" + std::to_string(::getpid()))
                : fs::temp_directory_path() /
                      ("tesk_art_faults_" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "_" + std::to_string(::getpid()));
     if (parentRoot == nullptr) ::setenv(kRootVariable, root.c_str(), 1);
     fs::remove_all(root);
     fs::create_directories(root / "bin");
@@ -88,7 +89,7 @@ class ArtworkFaultsTest : public ::testing::Test {
   // end with that file's message box and exit code 1.
   void ExpectEveryGroupToStop(const std::function<void(const fs::path&)>& damage) {
     for (const char* asset : kOnePerGroup) {
-      const fs::path file = ResolvePath(asset);
+      const fs::path file = ResolveArtworkPath(asset);
       ASSERT_TRUE(fs::is_regular_file(file)) << asset;
       const std::string intact = Contents(file);
       damage(file);

@@ -1,7 +1,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "platform/debug_output.h"
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 
@@ -25,8 +27,9 @@ constexpr const char* kDescription =
     "\"tesk-map COMMAND --help\" shows the options of a command.\n"
     "\n"
     "Exit status: 0 success (check: the map is valid); 1 check: the map is not valid,\n"
-    "render and new: the output could not be written; 2 the map cannot be read;\n"
-    "64 the command line is wrong.";
+    "render and new: the output could not be written; 2 the map cannot be read (no\n"
+    "file of its set could be read; render: it has no squares); 64 the command line\n"
+    "is wrong.";
 
 QString ProgramName() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -48,12 +51,17 @@ std::string HelpText(const QCommandLineParser& parser, const QString& command) {
 
 }  // namespace
 
-std::string AbsolutePath(const QString& path) {
-  return QFileInfo(path).absoluteFilePath().toStdString();
+std::string AbsolutePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path whole = path.starts_with('/') ? fs::path(path) : fs::current_path(ec) / path;
+  std::string clean = whole.lexically_normal().string();
+  if (clean.size() > 1 && clean.ends_with('/')) clean.pop_back();
+  return clean;
 }
 
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
-                  const QStringList& arguments, QString& positional, int& exitStatus) {
+                  const QStringList& arguments, std::string& positional, int& exitStatus) {
   parser.setApplicationDescription(syntax.description);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption verbose("verbose",
@@ -78,7 +86,7 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
     exitStatus = kExitUsage;
     return false;
   }
-  positional = parser.positionalArguments().front();
+  positional = ArgumentBytes(parser.positionalArguments().front());
   if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
   return true;
 }

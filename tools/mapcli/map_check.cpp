@@ -1,12 +1,11 @@
 #include "tools/mapcli/map_check.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "document/document.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -17,19 +16,17 @@
 namespace tesk::mapcli {
 namespace {
 
-constexpr std::array<std::string_view, 5> kSetExtensions = {
-    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
-
 std::string Number(int64_t n) {
   return std::to_string(n);
 }
 
 // The data offset and the two header values of a file, as far as they were
-// read; false when fewer than 12 bytes could be read.
-bool ReadHeaderWords(const std::string& path, std::array<uint32_t, 3>& words) {
+// read, and its size; false when fewer than 12 bytes could be read.
+bool ReadHeaderWords(const std::string& path, std::array<uint32_t, 3>& words, uint64_t& size) {
   FileReader reader;
   if (!OpenFileForReading(path, reader)) return false;
   const uint32_t got = ReadFileBytes(reader, words.data(), sizeof words);
+  size = reader.size;
   CloseFile(reader);
   return got == sizeof words;
 }
@@ -57,9 +54,12 @@ uint64_t ImpliedFileSize(std::string_view extension, const std::array<uint32_t, 
   return std::max<uint64_t>(dataOffset + payload, kMapFileHeaderBytes);
 }
 
-void CheckFiles(const std::vector<MapFileFailure>& readFailures,
-                std::vector<CheckFinding>& findings) {
-  for (const std::string_view extension : kSetExtensions) {
+void CheckFiles(const MapSetReport& report, std::vector<CheckFinding>& findings) {
+  if (report.interruptedSave.mixed) {
+    findings.push_back({"files", report.path + ": " + InterruptedSaveText(report.interruptedSave)});
+  }
+  const std::vector<MapFileFailure> readFailures = MapFileFailures(report);
+  for (const std::string_view extension : kMapFileExtensions) {
     const std::string path = MapPathWithExtension(extension);
     bool reported = false;
     for (const MapFileFailure& failure : readFailures) {
@@ -68,10 +68,9 @@ void CheckFiles(const std::vector<MapFileFailure>& readFailures,
       reported = true;
     }
     std::array<uint32_t, 3> words{};
-    if (reported || !ReadHeaderWords(path, words)) continue;
+    uint64_t actual = 0;
+    if (reported || !ReadHeaderWords(path, words, actual)) continue;
     const uint64_t implied = ImpliedFileSize(extension, words);
-    const uint64_t actual =
-        static_cast<uint64_t>(QFileInfo(QString::fromStdString(ResolvePath(path))).size());
     if (actual != implied) {
       findings.push_back({"files", path + ": holds " + Number(static_cast<int64_t>(actual)) +
                                        " bytes; its header implies " +
@@ -163,9 +162,9 @@ void CheckResourceFields(std::vector<CheckFinding>& findings) {
 
 }  // namespace
 
-std::vector<CheckFinding> CheckOpenedMap(const std::vector<MapFileFailure>& readFailures) {
+std::vector<CheckFinding> CheckOpenedMap(const MapSetReport& report) {
   std::vector<CheckFinding> findings;
-  CheckFiles(readFailures, findings);
+  CheckFiles(report, findings);
   CheckRequiredObjects(findings);
   CheckStartPositions(findings);
   CheckDoads(findings);

@@ -14,11 +14,12 @@ struct CheckFinding {
 };
 
 // The rules, in this order: the five files present, of the sizes their
-// headers imply and within every capacity (readFailures are the files the
-// readers did not read whole); at least one resource field, one doad and one
-// start position; an even map size; every start position inside the map and
+// headers imply and within every capacity (the open's report names the
+// files the readers did not read whole), and not a mix left by an
+// interrupted save; at least one resource field, one doad and one start
+// position; an even map size; every start position inside the map and
 // passing the editor's start site test; every doad of a known kind and
 // inside the map; every resource field inside the map.
-std::vector<CheckFinding> CheckOpenedMap(const std::vector<MapFileFailure>& readFailures);
+std::vector<CheckFinding> CheckOpenedMap(const MapSetReport& report);
 
 }  // namespace tesk::mapcli

@@ -1,8 +1,13 @@
 // tesk-map render MAP [-o out.png] [--radar] [--no-objects] [--scale N]
 #include <QFileInfo>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/grids.h"
+#include "document/map_file_set.h"
+#include "platform/files.h"
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/editor_session.h"
@@ -17,8 +22,37 @@ constexpr uint32_t kProgressSquares = 64 * 64;  // maps this large show a progre
 
 // The default output: the set's base name with ".png" (".radar.png" for the
 // radar), in the working directory.
-QString DefaultOutput(const QString& map, bool radar) {
-  return QFileInfo(map).completeBaseName() + (radar ? ".radar.png" : ".png");
+std::string DefaultOutput(const std::string& map, bool radar) {
+  const std::string name = map.substr(map.find_last_of('/') + 1);
+  return name.substr(0, name.find_last_of('.')) + (radar ? ".radar.png" : ".png");
+}
+
+bool HasExtension(const std::string& path, std::string_view extension) {
+  const size_t dot = path.find_last_of('.');
+  return dot != std::string::npos && path.find('/', dot) == std::string::npos &&
+         std::equal(path.begin() + static_cast<std::ptrdiff_t>(dot) + 1, path.end(),
+                    extension.begin(), extension.end(), [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) == b;
+                    });
+}
+
+// Why the picture may not go to out: it is not a regular file (a device, a
+// FIFO, a folder: the new file would take its place), or it is a file of a
+// map set, by its name or by the name its links lead to. Empty when it may.
+std::string OutputRefusal(const std::string& out) {
+  const PathKind kind = KindOfPath(out);
+  if (kind != PathKind::kMissing && kind != PathKind::kRegular) {
+    return out + " is " + std::string(PathKindName(kind)) +
+           ", not a regular file: the picture was not written";
+  }
+  const std::string target = WriteTargetOf(out);
+  for (const std::string_view extension : kMapFileExtensions) {
+    if (HasExtension(out, extension) || HasExtension(target, extension)) {
+      return out + " is a file of a map set (." + std::string(extension) +
+             "): the picture was not written over it";
+    }
+  }
+  return {};
 }
 
 // The size of a picture of width x height at the scale; false, with the
@@ -68,7 +102,7 @@ int RunRenderCommand(const QStringList& arguments) {
       "with the editor's tiles and sprites, with the resource fields, doads and the start\n"
       "markers of all eight players (each in its player's colour) unless --no-objects.",
       "MAP", "Any file of the map's set."};
-  QString map;
+  std::string map;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
   bool scaleOk = false;
@@ -79,24 +113,29 @@ int RunRenderCommand(const QStringList& arguments) {
   }
 
   const std::string path = AbsolutePath(map);
-  const std::string out = AbsolutePath(
-      parser.isSet(output) ? parser.value(output) : DefaultOutput(map, parser.isSet(radar)));
-  std::string error;
-  std::vector<MapFileFailure> failures;
+  const std::string out =
+      AbsolutePath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
+                                        : DefaultOutput(map, parser.isSet(radar)));
+  std::string error = OutputRefusal(out);
+  if (!error.empty()) {
+    PrintError(error);
+    return kExitFailed;
+  }
+  MapSetReport opened;
   if (!StartEditorCore(true, error)) {
     PrintError(error);
     return kExitFailed;
   }
-  if (!OpenSetLikeEditor(path, failures, error)) {
+  const bool read = OpenSetLikeEditor(path, opened, error);
+  PrintOpenWarnings(opened);
+  if (!read) {
     PrintError(error);
     return kExitUnreadable;
   }
-  for (const MapFileFailure& failure : failures) {
-    PrintWarning(failure.path + ": " + failure.reason);
-  }
   if (Map.MapWidth == 0 || Map.MapHeight == 0) {
-    PrintError(path + ": the map has no squares to draw");
-    return kExitFailed;
+    PrintError(path + ": the map is " + std::to_string(Map.MapWidth) + " x " +
+               std::to_string(Map.MapHeight) + " squares: there is nothing to draw");
+    return kExitUnreadable;
   }
 
   const bool radarPicture = parser.isSet(radar);
