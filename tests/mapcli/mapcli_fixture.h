@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tesk {
 
@@ -27,6 +28,9 @@ class MapCliTest : public ::testing::Test {
  public:
   // Runs tesk-map with the arguments in the test's folder.
   ToolRun Run(const QStringList& arguments) const;
+  // The same with the arguments as bytes, as a shell passes them (QProcess
+  // passes text).
+  ToolRun RunBytes(const std::vector<std::string>& arguments) const;
   // The JSON object a run printed; fails the test when it is not one.
   static QJsonObject Json(const ToolRun& run);
 

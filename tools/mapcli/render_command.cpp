@@ -38,8 +38,14 @@ bool HasExtension(const std::string& path, std::string_view extension) {
 
 // Why the picture may not go to out: it is not a regular file (a device, a
 // FIFO, a folder: the new file would take its place), or it is a file of a
-// map set, by its name or by the name its links lead to. Empty when it may.
+// map set, by its name or by the name its links lead to, or its name is not
+// UTF-8 (the PNG writer names files as text). Empty when it may.
 std::string OutputRefusal(const std::string& out) {
+  if (QString::fromStdString(out).toStdString() != out) {
+    return out +
+           ": the picture is written only under a name that is valid UTF-8; give one "
+           "with -o";
+  }
   const PathKind kind = KindOfPath(out);
   if (kind != PathKind::kMissing && kind != PathKind::kRegular) {
     return out + " is " + std::string(PathKindName(kind)) +
