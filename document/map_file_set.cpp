@@ -118,7 +118,7 @@ void PutSetInPlace(std::array<PendingMapFile, 5>& files, FileSetWrite& set) {
   if (!commit.replaced) OutputDebugText("\r\nSave Error3");
   for (PendingMapFile& file : files) {
     const auto member = static_cast<size_t>(file.member);
-    if (commit.replaced || (!commit.restored && member < commit.failedMember)) {
+    if (commit.replaced || (!commit.restored && commit.holdsNew[member])) {
       file.result.status = MapFileStatus::kReplaced;
     } else if (member == commit.failedMember || commit.failedMember == files.size()) {
       file.result.status = MapFileStatus::kNotReplaced;

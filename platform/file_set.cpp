@@ -483,6 +483,8 @@ FileSetCommit CommitFileSet(FileSetWrite& set) {
     if (!commit.restored) {
       commit.error +=
           "; the files replaced before it could not all be put back (" + undoError + ")";
+      for (const FileSetMember& member : set.members)
+        commit.holdsNew.push_back(HoldsNewFile(member));
     }
     CloseJournal(set.journal);
     set.members.clear();

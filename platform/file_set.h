@@ -94,6 +94,7 @@ struct FileSetCommit {
   size_t failedMember = 0;
   std::string error;
   bool restored = true;
+  std::vector<bool> holdsNew;  // when not restored: which targets hold their new file
 };
 
 // Puts every member in place; each must have been opened and written.

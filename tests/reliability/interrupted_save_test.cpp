@@ -130,6 +130,7 @@ class InterruptedSaveTest : public MapFilesTest {
     EXPECT_TRUE(isOld || isNew) << what << ": " << now.size() << " files";
     EXPECT_EQ(FirstDifference(read, isNew ? newMap : oldMap), "") << what;
     EXPECT_TRUE(MapFileFailures(report).empty()) << what;
+    EXPECT_EQ(MapSetReportMessage(report), InterruptedSaveText(report.interruptedSave)) << what;
     const FileSetRecovery outcome = report.interruptedSave.outcome;
     if (isOld) {
       EXPECT_TRUE(outcome == FileSetRecovery::kNone || outcome == FileSetRecovery::kDiscarded ||
