@@ -15,8 +15,9 @@ namespace {
 
 inline constexpr int32_t kMinimumTrackSize = 350;
 inline constexpr int32_t kScrollBarWidth = 16;
-inline constexpr int32_t kStatusPartCount = 5;
-inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640};
+// Five parts for the cursor, the sixth for the map's problems (map_problems.h).
+inline constexpr int32_t kStatusPartCount = 6;
+inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 800};
 
 void LatchMousePosition(intptr_t lParam) {
   InputLatch.MouseX = LowWord(static_cast<uintptr_t>(lParam));

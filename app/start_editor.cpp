@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/fatal_exit.h"
 #include "app/frame_pipeline.h"
 #include "app/main_window_proc.h"
+#include "app/map_problems.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
@@ -12,11 +14,11 @@
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 #include "platform/window_caption.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
+#include "render/fatal_failure.h"
 
 namespace tesk {
 namespace {
@@ -41,6 +43,7 @@ void ShowMainWindow() {
 }  // namespace
 
 void PrepareEditor() {
+  SetFatalFailureHandler(&EndOnFatalFailure);
   // Steps 1 and 2: this platform needs no module handle; the class.
   RegisterMainWindowClass();
   // Step 3: the window; its WM_CREATE makes the status bar and scroll bars.
@@ -52,10 +55,9 @@ void PrepareEditor() {
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();
   // Steps 5 to 11: the display and all artwork.
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  if (const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap)) {
+    EndOnDisplayFailure(*failed);
+  }
   OutputDebugText("\r\n--Ok Here2--");
   // Steps 13 to 20: the default map, its view and the radar.
   BuildStartupMap();
@@ -68,6 +70,7 @@ bool RunLoopPass() {
   RunFrame();
   PresentFrameToWindow();
   RefreshMiniMap();
+  RefreshMapProblems();
   return true;
 }
 

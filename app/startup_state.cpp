@@ -1,10 +1,14 @@
 #include "app/startup_state.h"
 
 #include "app/frame_timer.h"
+#include "app/map_problems.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
+#include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -23,11 +27,15 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ResetMapProblems();
+  ResetProblemsWindow();
+  ResetReachabilityOverlay();
 }
 
 }  // namespace tesk

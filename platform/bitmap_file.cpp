@@ -1,5 +1,7 @@
 #include "platform/bitmap_file.h"
 
+#include "platform/image_loader.h"
+
 namespace tesk {
 namespace {
 constexpr uint32_t kFileHeaderBytes = 14;
@@ -97,7 +99,7 @@ uint64_t PixelBytes(const BitmapLayout& layout) {
 
 bool OpenBitmapFile(std::string_view path, FileReader& reader) {
   if (!OpenArtworkForReading(path, reader)) return false;
-  if (reader.size <= kLargestBitmapFileBytes) return true;
+  if (reader.size <= kLargestImageFile) return true;
   CloseFile(reader);
   return false;
 }

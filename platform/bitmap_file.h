@@ -11,13 +11,10 @@
 
 namespace tesk {
 
-// The largest bitmap file read: the image reader allocates no more for an
-// image.
-inline constexpr uint64_t kLargestBitmapFileBytes = 256u << 20;
-
 // Opens a bitmap by its artwork path (platform/files.h) for reading whole:
-// a regular file of at most kLargestBitmapFileBytes. Anything else is
-// refused before a byte is read.
+// a regular file of at most kLargestImageFile bytes (platform/image_loader.h).
+// Anything else is refused before a byte is read; reader.size then tells a
+// file too large.
 bool OpenBitmapFile(std::string_view path, FileReader& reader);
 
 // True when the bytes are a whole bitmap file: the "BM" signature, a known

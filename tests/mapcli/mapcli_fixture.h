@@ -26,9 +26,11 @@ class MapCliTest : public ::testing::Test {
   void TearDown() override;
 
  public:
-  // Runs tesk-map with the arguments in the test's folder.
+  // Runs tesk-map with the arguments in the test's folder: the one beside
+  // the test program, or the program given.
   ToolRun Run(const QStringList& arguments) const;
-  // The same with the arguments as bytes, as a shell passes them (QProcess
+  ToolRun RunProgram(const QString& program, const QStringList& arguments) const;
+  // tesk-map with the arguments as bytes, as a shell passes them (QProcess
   // passes text).
   ToolRun RunBytes(const std::vector<std::string>& arguments) const;
   // The JSON object a run printed; fails the test when it is not one.

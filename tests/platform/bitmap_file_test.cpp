@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/image_loader.h"
+#include "platform/toolkit.h"
 #include "support/bmp_variants.h"
 #include "support/fixture_files.h"
 
@@ -68,7 +69,8 @@ class BitmapFileTest : public ::testing::Test {
   bool Load(const std::string& bytes, DecodedImage& image) const {
     const fs::path path = folder / "image.bmp";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    return LoadImageFile(path.string(), kWidth, kHeight, image);
+    return LoadImageFile(path.string(), kWidth, kHeight, &DecodeBitmap, image) ==
+           ImageFileStatus::Loaded;
   }
   fs::path folder;
 };
@@ -93,22 +95,25 @@ TEST_F(BitmapFileTest, ABitmapThatIsNoRegularFileOrTooLargeIsRefusedBeforeReadin
   DecodedImage image;
   const fs::path fifo = folder / "fifo.bmp";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-  EXPECT_FALSE(LoadImageFile(fifo.string(), kWidth, kHeight, image));  // without waiting
-  EXPECT_FALSE(LoadImageFile(folder.string(), kWidth, kHeight, image));
+  EXPECT_EQ(LoadImageFile(fifo.string(), kWidth, kHeight, &DecodeBitmap, image),
+            ImageFileStatus::NotOpened);  // without waiting
+  EXPECT_EQ(LoadImageFile(folder.string(), kWidth, kHeight, &DecodeBitmap, image),
+            ImageFileStatus::NotOpened);
 
   // A whole bitmap's header in front of a file larger than any bitmap read
   // (sparse, so it costs no disk): refused without reading it into memory.
   const fs::path large = folder / "large.bmp";
   std::ofstream(large, std::ios::binary) << FileOf(kLayouts[5]);
-  fs::resize_file(large, kLargestBitmapFileBytes + 1);
+  fs::resize_file(large, kLargestImageFile + 1);
   FileReader reader;
   EXPECT_FALSE(OpenBitmapFile(large.string(), reader));
   rusage before{}, after{};
   ::getrusage(RUSAGE_SELF, &before);
-  EXPECT_FALSE(LoadImageFile(large.string(), kWidth, kHeight, image));
+  EXPECT_EQ(LoadImageFile(large.string(), kWidth, kHeight, &DecodeBitmap, image),
+            ImageFileStatus::TooLarge);
   ::getrusage(RUSAGE_SELF, &after);
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);  // kB
-  fs::resize_file(large, kLargestBitmapFileBytes);
+  fs::resize_file(large, kLargestImageFile);
   EXPECT_TRUE(OpenBitmapFile(large.string(), reader));
   CloseFile(reader);
 }

@@ -33,10 +33,10 @@ int RunCheckCommand(const QStringList& arguments) {
   if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
   const std::string interrupted = InterruptedSaveText(report.interruptedSave);
   if (!interrupted.empty()) PrintWarning(report.path + ": " + interrupted);
-  const std::vector<CheckFinding> findings = CheckOpenedMap(report);
+  const std::vector<MapProblem> findings = CheckOpenedMap(report);
   if (parser.isSet(json)) {
     QJsonArray reasons;
-    for (const CheckFinding& finding : findings) {
+    for (const MapProblem& finding : findings) {
       reasons.append(QJsonObject{{"rule", QString::fromStdString(finding.rule)},
                                  {"message", QString::fromStdString(finding.message)}});
     }
@@ -47,7 +47,7 @@ int RunCheckCommand(const QStringList& arguments) {
     PrintOutput(path + ": valid\n");
   } else {
     std::string text = path + ": not valid\n";
-    for (const CheckFinding& finding : findings) {
+    for (const MapProblem& finding : findings) {
       text += "  " + finding.rule + ": " + finding.message + "\n";
     }
     PrintOutput(text);

@@ -1,5 +1,5 @@
 #pragma once
-// The four commands of tesk-map and the parsing they share. Each takes the
+// The commands of tesk-map and the parsing they share. Each takes the
 // whole argument list (program, command, the command's arguments) and
 // returns the exit status.
 
@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace tesk::mapcli {
 
@@ -16,6 +17,9 @@ int RunRenderCommand(const QStringList& arguments);
 int RunCheckCommand(const QStringList& arguments);
 int RunInfoCommand(const QStringList& arguments);
 int RunNewCommand(const QStringList& arguments);
+int RunAnalyzeCommand(const QStringList& arguments);
+int RunDiffCommand(const QStringList& arguments);
+int RunDumpCommand(const QStringList& arguments);
 
 struct CommandSyntax {
   const char* name;            // "render"
@@ -32,6 +36,11 @@ struct CommandSyntax {
 // dropped. positional is the argument's bytes.
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
                   const QStringList& arguments, std::string& positional, int& exitStatus);
+// The same for a command of `count` positional arguments, all required
+// (positionalName names them all: "A B").
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, int count, std::vector<std::string>& positionals,
+                  int& exitStatus);
 
 // The absolute form of a path named on the command line, "." and ".."
 // taken away as the words they are, as bytes.

@@ -6,15 +6,17 @@
 #include "app/startup_map.h"
 #include "document/open_save.h"
 #include "platform/files.h"
+#include "platform/toolkit.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
+#include "render/fatal_failure.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
+#include "tools/mapcli/display_report.h"
 
 namespace tesk::mapcli {
 
 bool StartEditorCore(bool withArtwork, std::string& error) {
+  SetFatalFailureHandler(&EndOnFailedDrawing);
   if (withArtwork) {
     // The asset paths are relative ("..\BITMAPS\..."): they are read from
     // the program's own folder, as the editor's launcher starts it there.
@@ -27,24 +29,26 @@ bool StartEditorCore(bool withArtwork, std::string& error) {
       QDir::setCurrent(previous);
       return false;
     }
-    InitDisplay();
-    LoadDoadSprites();
-    LoadBitmapArtwork();
+    const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
+    if (failed) error = DescribeDisplayFailure(*failed);
     QDir::setCurrent(previous);
+    if (failed) return false;
   }
   BuildStartupMap();
   return true;
 }
 
+bool OpenReadableFile(const std::string& path, FileReader& reader, std::string& error) {
+  if (OpenFileForReading(path, reader)) return true;
+  const bool missing = reader.refusal.empty() && KindOfPath(path) == PathKind::kMissing;
+  error = path + (missing ? ": no such file" : ": not a readable file");
+  if (!reader.refusal.empty()) error += ": " + reader.refusal;
+  return false;
+}
+
 bool OpenSetLikeEditor(const std::string& path, MapSetReport& report, std::string& error) {
-  // The open dialog accepts existing files only.
   FileReader probe;
-  if (!OpenFileForReading(path, probe)) {
-    const bool missing = probe.refusal.empty() && KindOfPath(path) == PathKind::kMissing;
-    error = path + (missing ? ": no such file" : ": not a readable file");
-    if (!probe.refusal.empty()) error += ": " + probe.refusal;
-    return false;
-  }
+  if (!OpenReadableFile(path, probe, error)) return false;
   CloseFile(probe);
   report = OpenMapSet(path);
   if (!report.pathTaken) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/map_file_report.h"
+#include "platform/files.h"
 
 namespace tesk::mapcli {
 
@@ -13,8 +14,14 @@ namespace tesk::mapcli {
 // the four doad sprites and every bitmap (when withArtwork; they are read
 // from the asset tree one level above the program's folder, as the editor
 // reads them from its working directory), then the default map. False,
-// with the reason in error, when the artwork is not where it belongs.
+// with the reason in error, when the artwork is not where it belongs or a
+// part of it does not load (the error names the file and why).
 bool StartEditorCore(bool withArtwork, std::string& error);
+
+// Opens path for reading when it is an existing, readable regular file, the
+// only kind the open dialog takes; false, with the reason (path first) in
+// error, otherwise.
+bool OpenReadableFile(const std::string& path, FileReader& reader, std::string& error);
 
 // Opens the set that path belongs to as the editor's Open does once its
 // dialog returned path, into report. False, with the reason in error, when

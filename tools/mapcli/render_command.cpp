@@ -1,17 +1,13 @@
 // tesk-map render MAP [-o out.png] [--radar] [--no-objects] [--scale N]
-#include <QFileInfo>
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "core/grids.h"
-#include "document/map_file_set.h"
-#include "platform/files.h"
 #include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
-#include "tools/mapcli/editor_session.h"
 #include "tools/mapcli/map_picture.h"
+#include "tools/mapcli/map_sets.h"
+#include "tools/mapcli/picture_output.h"
 #include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {
@@ -25,40 +21,6 @@ constexpr uint32_t kProgressSquares = 64 * 64;  // maps this large show a progre
 std::string DefaultOutput(const std::string& map, bool radar) {
   const std::string name = map.substr(map.find_last_of('/') + 1);
   return name.substr(0, name.find_last_of('.')) + (radar ? ".radar.png" : ".png");
-}
-
-bool HasExtension(const std::string& path, std::string_view extension) {
-  const size_t dot = path.find_last_of('.');
-  return dot != std::string::npos && path.find('/', dot) == std::string::npos &&
-         std::equal(path.begin() + static_cast<std::ptrdiff_t>(dot) + 1, path.end(),
-                    extension.begin(), extension.end(), [](char a, char b) {
-                      return std::tolower(static_cast<unsigned char>(a)) == b;
-                    });
-}
-
-// Why the picture may not go to out: it is not a regular file (a device, a
-// FIFO, a folder: the new file would take its place), or it is a file of a
-// map set, by its name or by the name its links lead to, or its name is not
-// UTF-8 (the PNG writer names files as text). Empty when it may.
-std::string OutputRefusal(const std::string& out) {
-  if (QString::fromStdString(out).toStdString() != out) {
-    return out +
-           ": the picture is written only under a name that is valid UTF-8; give one "
-           "with -o";
-  }
-  const PathKind kind = KindOfPath(out);
-  if (kind != PathKind::kMissing && kind != PathKind::kRegular) {
-    return out + " is " + std::string(PathKindName(kind)) +
-           ", not a regular file: the picture was not written";
-  }
-  const std::string target = WriteTargetOf(out);
-  for (const std::string_view extension : kMapFileExtensions) {
-    if (HasExtension(out, extension) || HasExtension(target, extension)) {
-      return out + " is a file of a map set (." + std::string(extension) +
-             "): the picture was not written over it";
-    }
-  }
-  return {};
 }
 
 // The size of a picture of width x height at the scale; false, with the
@@ -118,26 +80,17 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitUsage;
   }
 
-  const std::string path = AbsolutePath(map);
   const std::string out =
       AbsolutePath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
                                         : DefaultOutput(map, parser.isSet(radar)));
-  std::string error = OutputRefusal(out);
+  std::string error = PictureOutputRefusal(out);
   if (!error.empty()) {
     PrintError(error);
     return kExitFailed;
   }
-  MapSetReport opened;
-  if (!StartEditorCore(true, error)) {
-    PrintError(error);
-    return kExitFailed;
-  }
-  const bool read = OpenSetLikeEditor(path, opened, error);
-  PrintOpenWarnings(opened);
-  if (!read) {
-    PrintError(error);
-    return kExitUnreadable;
-  }
+  std::string path;
+  status = OpenSetFromStartup(map, true, path);
+  if (status != kExitOk) return status;
   if (Map.MapWidth == 0 || Map.MapHeight == 0) {
     PrintError(path + ": the map is " + std::to_string(Map.MapWidth) + " x " +
                std::to_string(Map.MapHeight) + " squares: there is nothing to draw");
