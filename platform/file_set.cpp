@@ -318,6 +318,13 @@ void ListLeftFiles(const std::vector<FileSetMember>& members, FileSetRecoveryRep
   report.mixed = anyNew && anyOld;
 }
 
+// The first count members' files were synced and closed: their writers
+// have let them go, and they are removed by name.
+void RemoveSyncedFiles(const FileSetWrite& set, size_t count) {
+  std::string ignored;
+  for (size_t i = 0; i < count; ++i) RemoveStep(set.members[i].temporary, ignored);
+}
+
 FileSetRecovery Recover(int journal, const std::string& journalPath,
                         const std::vector<FileSetMember>& members, JournalState state,
                         std::string& error) {
@@ -466,12 +473,14 @@ FileSetCommit CommitFileSet(FileSetWrite& set) {
     if (!Step(FileSetStep::kSync) || !SyncFile(set.writers[i], commit.error)) {
       if (commit.error.empty()) commit.error = SystemError(errno);
       commit.failedMember = i;
+      RemoveSyncedFiles(set, i);
       DiscardFileSet(set);
       return commit;
     }
   }
   if (!SyncFolders(set.journalPath, set.members, commit.error) ||
       !AppendMark(set.journal, kCommittingMark, commit.error)) {
+    RemoveSyncedFiles(set, set.members.size());
     DiscardFileSet(set);
     return commit;
   }
@@ -483,8 +492,9 @@ FileSetCommit CommitFileSet(FileSetWrite& set) {
     if (!commit.restored) {
       commit.error +=
           "; the files replaced before it could not all be put back (" + undoError + ")";
-      for (const FileSetMember& member : set.members)
+      for (const FileSetMember& member : set.members) {
         commit.holdsNew.push_back(HoldsNewFile(member));
+      }
     }
     CloseJournal(set.journal);
     set.members.clear();
@@ -506,12 +516,7 @@ FileSetCommit CommitFileSet(FileSetWrite& set) {
 void DiscardFileSet(FileSetWrite& set) {
   if (set.journal < 0) return;
   std::string ignored;
-  for (size_t i = 0; i < set.members.size(); ++i) {
-    const bool open = set.writers[i].descriptor >= 0;
-    DiscardFile(set.writers[i]);
-    // Synced files were closed; their temporary files are removed by name.
-    if (!open) RemoveStep(set.members[i].temporary, ignored);
-  }
+  for (FileWriter& writer : set.writers) DiscardFile(writer);
   RemoveStep(set.journalPath, ignored);
   CloseJournal(set.journal);
   set.members.clear();

@@ -212,6 +212,14 @@ TEST_F(FileSystemTest, RenderWritesOnlyARegularFileThatIsNoMapFile) {
     EXPECT_EQ(run.exitCode, kFailed);
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
   }
+  // The pictures of analyze and diff too.
+  const ToolRun analyze = Run({"analyze", "m.isotiles", "-o", "m.isotiles"});
+  EXPECT_EQ(analyze.exitCode, kFailed);
+  EXPECT_NE(analyze.err.find(Path("m.isotiles") + " is a file of a map set"), std::string::npos)
+      << analyze.err;
+  const ToolRun diff = Run({"diff", "m.isotiles", "m.doads", "-o", "/dev/null"});
+  EXPECT_EQ(diff.exitCode, kUnreadable);
+  EXPECT_NE(diff.err.find("/dev/null is a character device"), std::string::npos) << diff.err;
   EXPECT_EQ(SetContents("m"), before);
   EXPECT_FALSE(fs::exists(folder / "other.players"));
   EXPECT_TRUE(fs::is_fifo(folder / "fifo.png"));
