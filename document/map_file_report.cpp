@@ -50,9 +50,8 @@ std::string InterruptedSaveText(const FileSetRecoveryReport& recovery) {
       "The last save of this map was interrupted, and its files could not be put "
       "in order (" +
       recovery.error + ").";
-  text += recovery.mixed ? " They are a mix of the map before and after that save."
-                         : " The map is whole.";
-  text += " The save left these files; the next open tries again:";
+  if (recovery.mixed) text += " Its files are a mix of the map before and after that save.";
+  if (!recovery.left.empty()) text += " The save left these files; the next open tries again:";
   for (const LeftFile& file : recovery.left) {
     text += "\n" + file.path + (file.isNew ? " (the new " : " (the old ") + file.target + ")";
   }

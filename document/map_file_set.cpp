@@ -146,7 +146,11 @@ MapFileResult ReadPlayersFile() {
 
 MapSetReport ReadMapFiles() {
   MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, {}, {}};
-  report.interruptedSave = RecoverFileSet(JournalPath());
+  std::vector<std::string> names;
+  for (const std::string_view extension : kMapFileExtensions) {
+    names.push_back(MapPathWithExtension(extension));
+  }
+  report.interruptedSave = RecoverFileSet(JournalPath(), names);
   for (MapFileResult (*read)() :
        {ReadTerrainFile, ReadIsoTilesFile, ReadDoadsFile, ReadResourcesFile, ReadPlayersFile}) {
     report.files.push_back(read());

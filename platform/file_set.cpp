@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -129,6 +130,12 @@ std::vector<uint8_t> JournalList(const std::vector<FileSetMember>& members,
   return out;
 }
 
+bool IsToken(const std::string& token) {
+  return token.size() == kTokenBytes && std::all_of(token.begin(), token.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
+}
+
 // Reads the list and the last whole mark; false when the list does not
 // check out.
 bool ParseJournal(const std::vector<uint8_t>& bytes, std::vector<FileSetMember>& members,
@@ -143,6 +150,7 @@ bool ParseJournal(const std::vector<uint8_t>& bytes, std::vector<FileSetMember>&
   const std::string token(bytes.begin() + at, bytes.begin() + at + kTokenBytes);
   const std::string token2(bytes.begin() + at + kTokenBytes, bytes.begin() + at + 2 * kTokenBytes);
   at += 2 * kTokenBytes;
+  if (!IsToken(token) || !IsToken(token2) || token == token2) return false;
   members.clear();
   for (uint64_t i = 0; i < count; ++i) {
     if (at + 5 > bytes.size()) return false;
@@ -318,6 +326,21 @@ void ListLeftFiles(const std::vector<FileSetMember>& members, FileSetRecoveryRep
   report.mixed = anyNew && anyOld;
 }
 
+// Whether every member is one of the named files (links followed) and lies
+// in the journal's folder. A recovery renames and removes files: only these,
+// which whoever can write the folder could change anyway, whatever a journal
+// found there says.
+bool OwnFiles(const std::string& journalPath, const std::vector<std::string>& names,
+              const std::vector<FileSetMember>& members) {
+  std::set<std::string> own;
+  for (const std::string& name : names) {
+    const std::string target = WriteTargetOf(name);
+    if (FolderOf(target) == FolderOf(journalPath)) own.insert(target);
+  }
+  return std::all_of(members.begin(), members.end(),
+                     [&own](const FileSetMember& m) { return own.contains(m.target); });
+}
+
 // The first count members' files were synced and closed: their writers
 // have let them go, and they are removed by name.
 void RemoveSyncedFiles(const FileSetWrite& set, size_t count) {
@@ -356,7 +379,8 @@ void SetFileSetStepHook(FileSetStepHook hook) {
   StepHook() = hook;
 }
 
-FileSetRecoveryReport RecoverFileSet(const std::string& journalPath) {
+FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
+                                     const std::vector<std::string>& names) {
   FileSetRecoveryReport report;
   bool busy = false;
   int journal = OpenLockedJournal(journalPath, busy);
@@ -374,6 +398,14 @@ FileSetRecoveryReport RecoverFileSet(const std::string& journalPath) {
     CloseJournal(journal);
     return report;
   }
+  if (!OwnFiles(journalPath, names, members)) {
+    report.outcome = FileSetRecovery::kUnfinished;
+    report.error = "its journal " + journalPath +
+                   " names files that are not this set's, or lie in another folder; nothing "
+                   "was changed";
+    CloseJournal(journal);
+    return report;
+  }
   report.outcome = Recover(journal, journalPath, members, state, report.error);
   if (report.outcome == FileSetRecovery::kUnfinished) ListLeftFiles(members, report);
   CloseJournal(journal);
@@ -388,7 +420,7 @@ bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>
                   FileSetWrite& set, std::string& error) {
   constexpr const char* kBusy = "another program is saving these files right now";
   DiscardFileSet(set);
-  const FileSetRecoveryReport earlier = RecoverFileSet(journalPath);
+  const FileSetRecoveryReport earlier = RecoverFileSet(journalPath, targets);
   if (earlier.outcome == FileSetRecovery::kBusy) {
     error = kBusy;
     return false;

@@ -62,7 +62,12 @@ struct FileSetRecoveryReport {
 };
 
 // Finishes or undoes the write whose journal is journalPath, if there is one.
-FileSetRecoveryReport RecoverFileSet(const std::string& journalPath);
+// It touches only the files names give (links followed) that lie in the
+// journal's folder: a journal that names any other file is left as it is
+// (kUnfinished), so a journal planted beside a set can make no change
+// outside the set's own files.
+FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
+                                     const std::vector<std::string>& names);
 
 // A set being written. Going without a commit discards it.
 struct FileSetWrite {
@@ -76,8 +81,8 @@ struct FileSetWrite {
   FileSetWrite& operator=(const FileSetWrite&) = delete;
 };
 
-// Recovers an earlier write under the same journal, then writes the journal
-// for targets. False, with the reason in error and nothing on disk changed,
+// Recovers an earlier write under the same journal (of targets' files),
+// then writes the journal for targets. False, with the reason in error and nothing on disk changed,
 // when another process is writing the set, an earlier write could not be
 // recovered, or the journal cannot be written.
 bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>& targets,

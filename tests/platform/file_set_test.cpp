@@ -67,7 +67,7 @@ class FileSetTest : public ::testing::Test {
   }
 
   // Three targets, made at the first call: one new, one with its own
-  // permissions, one a link into another folder.
+  // permissions, one a link to a file of another name.
   std::vector<std::string> Targets() {
     const std::vector<std::string> targets = {(root / "maps" / "m.a").string(),
                                               (root / "maps" / "m.b").string(),
@@ -76,8 +76,8 @@ class FileSetTest : public ::testing::Test {
     Write(root / "maps" / "m.b", "old b");
     fs::permissions(root / "maps" / "m.b",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    Write(root / "elsewhere" / "real.c", "old c");
-    fs::create_symlink("../elsewhere/real.c", root / "maps" / "m.c");
+    Write(root / "maps" / "real.c", "old c");
+    fs::create_symlink("real.c", root / "maps" / "m.c");
     return targets;
   }
   // The set begun and written with "new a", "new b", "new c".
@@ -91,15 +91,13 @@ class FileSetTest : public ::testing::Test {
     }
   }
   std::map<std::string, std::string> OldTree() const {
-    return {{"elsewhere/real.c", "old c"},
-            {"maps/m.b", "old b"},
-            {"maps/m.c", "-> ../elsewhere/real.c"}};
+    return {{"maps/m.b", "old b"}, {"maps/m.c", "-> real.c"}, {"maps/real.c", "old c"}};
   }
   std::map<std::string, std::string> NewTree() const {
-    return {{"elsewhere/real.c", "new c"},
-            {"maps/m.a", "new a"},
+    return {{"maps/m.a", "new a"},
             {"maps/m.b", "new b"},
-            {"maps/m.c", "-> ../elsewhere/real.c"}};
+            {"maps/m.c", "-> real.c"},
+            {"maps/real.c", "new c"}};
   }
 
   fs::path root;
@@ -113,7 +111,7 @@ TEST_F(FileSetTest, ACommittedSetReplacesEveryTargetAndLeavesNothingElse) {
   const auto during = Tree();
   EXPECT_TRUE(during.contains("maps/.m.journal"));
   EXPECT_EQ(during.size(), OldTree().size() + 4);
-  EXPECT_EQ(set.members[2].target, (root / "elsewhere" / "real.c").string());
+  EXPECT_EQ(set.members[2].target, (root / "maps" / "real.c").string());
   EXPECT_TRUE(set.members[1].existed);
   EXPECT_FALSE(set.members[0].existed);
   EXPECT_EQ(set.members[0].temporary.size(), set.members[0].target.size() + 7);
@@ -128,7 +126,7 @@ TEST_F(FileSetTest, ACommittedSetReplacesEveryTargetAndLeavesNothingElse) {
   ::umask(mask);
   EXPECT_EQ(static_cast<mode_t>(fs::status(root / "maps" / "m.a").permissions() & fs::perms::mask),
             0666 & ~mask);
-  EXPECT_EQ(RecoverFileSet(journal).outcome, FileSetRecovery::kNone);
+  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
 }
 
 TEST_F(FileSetTest, AWriteThatFailsOrGoesWithoutACommitChangesNothing) {
@@ -190,7 +188,7 @@ TEST_F(FileSetTest, WhatAFailedCommitCouldNotPutBackTheNextRecoveryDoes) {
   EXPECT_NE(Tree(), OldTree());
   EXPECT_TRUE(fs::exists(journal));
 
-  const FileSetRecoveryReport recovery = RecoverFileSet(journal);
+  const FileSetRecoveryReport recovery = RecoverFileSet(journal, Targets());
   EXPECT_EQ(recovery.outcome, FileSetRecovery::kRolledBack) << recovery.error;
   EXPECT_EQ(Tree(), OldTree());
 }
@@ -207,14 +205,14 @@ TEST_F(FileSetTest, ATargetThatBecameAFolderBeforeTheCommitIsNotReplaced) {
   EXPECT_EQ(commit.error, (root / "maps" / "m.b").string() + " is a folder, not a regular file");
   EXPECT_TRUE(fs::is_directory(root / "maps" / "m.b" / "inside"));
   EXPECT_FALSE(fs::exists(root / "maps" / "m.a"));
-  EXPECT_EQ(Contents(root / "elsewhere" / "real.c"), "old c");
+  EXPECT_EQ(Contents(root / "maps" / "real.c"), "old c");
 }
 
 TEST_F(FileSetTest, AWriteInProgressIsLeftAloneByOthers) {
   FileSetWrite set;
   BeginAndWrite(set);
   const auto during = Tree();
-  EXPECT_EQ(RecoverFileSet(journal).outcome, FileSetRecovery::kBusy);
+  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kBusy);
   FileSetWrite other;
   std::string error;
   EXPECT_FALSE(BeginFileSet(journal, Targets(), other, error));
@@ -229,13 +227,48 @@ TEST_F(FileSetTest, AJournalCutShortIsRemovedAndNothingElse) {
   for (const std::string& bytes :
        {std::string(), std::string("TESKSET1\x03"), std::string(200, 'x')}) {
     Write(journal, bytes);
-    EXPECT_EQ(RecoverFileSet(journal).outcome, FileSetRecovery::kNone);
+    EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
     EXPECT_EQ(Tree(), OldTree());
   }
   // Not a regular file: not a journal, and left as it is.
   ASSERT_EQ(::mkfifo(journal.c_str(), 0666), 0);
-  EXPECT_EQ(RecoverFileSet(journal).outcome, FileSetRecovery::kNone);
+  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
   EXPECT_TRUE(fs::is_fifo(journal));
+}
+
+TEST_F(FileSetTest, ARecoveryChangesOnlyTheSetsOwnFilesInItsFolder) {
+  // A journal left rolling back a write of a file in another folder, new to
+  // it: its recovery would remove that file. Made by a write whose second
+  // replacement and then the removal of the first file fail.
+  fs::create_directories(root / "elsewhere");
+  const std::string victim = (root / "elsewhere" / "victim").string();
+  const std::vector<std::string> targets = {victim, Targets()[1]};
+  FileSetWrite set;
+  std::string error;
+  ASSERT_TRUE(BeginFileSet(journal, targets, set, error)) << error;
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(OpenFileSetMember(set, i, error)) << error;
+    ASSERT_TRUE(WriteFileSetMember(set, i, "new", 3));
+  }
+  refusals[0] = {FileSetStep::kRename, 1, 0};
+  refusals[1] = {FileSetStep::kRemove, 0, 0};
+  SetFileSetStepHook(RefuseSteps);
+  EXPECT_FALSE(CommitFileSet(set).restored);
+  SetFileSetStepHook(nullptr);
+  refusals[0] = refusals[1] = {};
+  ASSERT_TRUE(fs::exists(victim));
+
+  // Named by the set's own names, directly or through a link into that
+  // folder, it is not recovered: nothing is changed.
+  fs::create_symlink("../elsewhere/victim", root / "maps" / "m.a");
+  const auto before = Tree();
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{Targets()[0], Targets()[1]}, targets}) {
+    const FileSetRecoveryReport recovery = RecoverFileSet(journal, names);
+    EXPECT_EQ(recovery.outcome, FileSetRecovery::kUnfinished);
+    EXPECT_NE(recovery.error.find("names files that are not this set's"), std::string::npos);
+    EXPECT_EQ(Tree(), before);
+  }
 }
 
 }  // namespace
