@@ -16,7 +16,7 @@ namespace tesk::bench {
 
 bool AssetTreePresent(benchmark::State& state) {
   FileReader probe;
-  if (!OpenArtworkForReading(kRhombusFiles.back(), probe)) {
+  if (!OpenArtworkFileForReading(kRhombusFiles.back(), probe)) {
     state.SkipWithError("no asset tree at ..\\BITMAPS (run from build-release/bin)");
     return false;
   }

@@ -83,7 +83,7 @@ void BM_DecodeArtwork(benchmark::State& state) {
     }
     for (const char* file : kSpriteFiles) {
       FileReader reader;
-      if (!OpenArtworkForReading(file, reader)) state.SkipWithError("sprite");
+      if (!OpenArtworkFileForReading(file, reader)) state.SkipWithError("sprite");
       while (ReadFileBytes(reader, bytes.data(), static_cast<uint32_t>(bytes.size())) != 0) {
       }
       CloseFile(reader);

@@ -98,7 +98,7 @@ uint64_t PixelBytes(const BitmapLayout& layout) {
 }  // namespace
 
 bool OpenBitmapFile(std::string_view path, FileReader& reader) {
-  if (!OpenArtworkForReading(path, reader)) return false;
+  if (!OpenArtworkFileForReading(path, reader)) return false;
   if (reader.size <= kLargestImageFile) return true;
   CloseFile(reader);
   return false;

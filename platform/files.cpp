@@ -49,7 +49,7 @@ void ForEachComponent(std::string_view slashed, Part part) {
 }
 }  // namespace
 
-std::string ResolveArtworkPath(std::string_view path) {
+std::string ResolvePath(std::string_view path) {
   std::string slashed(path);
   std::replace(slashed.begin(), slashed.end(), '\\', '/');
   const fs::path root = slashed.starts_with('/') ? fs::path("/") : fs::path();
@@ -146,8 +146,8 @@ bool OpenFileForReading(std::string_view path, FileReader& reader) {
   return true;
 }
 
-bool OpenArtworkForReading(std::string_view path, FileReader& reader) {
-  return OpenFileForReading(ResolveArtworkPath(path), reader);
+bool OpenArtworkFileForReading(std::string_view path, FileReader& reader) {
+  return OpenFileForReading(ResolvePath(path), reader);
 }
 
 uint32_t ReadFileBytes(FileReader& reader, void* buffer, uint32_t count) {

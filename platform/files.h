@@ -4,7 +4,7 @@
 // such files in place together).
 //
 // Paths are bytes and reach the system as given, except the editor's fixed
-// artwork paths (ResolveArtworkPath): there backslashes are folder
+// artwork paths (ResolvePath): there backslashes are folder
 // separators and a component with no exact match on disk matches one that
 // differs only in letter case.
 
@@ -20,7 +20,7 @@ namespace tesk {
 
 // The artwork path as it exists on disk, or the path with '/' separators
 // when some component does not exist.
-std::string ResolveArtworkPath(std::string_view path);
+std::string ResolvePath(std::string_view path);
 
 // What a path names, symbolic links followed.
 enum class PathKind { kMissing, kRegular, kFolder, kFifo, kCharacterDevice, kBlockDevice, kSocket };
@@ -42,7 +42,7 @@ struct FileReader {
 // reason in reader.refusal; false too when the file cannot be opened.
 bool OpenFileForReading(std::string_view path, FileReader& reader);
 // The same for one of the editor's fixed artwork paths.
-bool OpenArtworkForReading(std::string_view path, FileReader& reader);
+bool OpenArtworkFileForReading(std::string_view path, FileReader& reader);
 // Reads up to count bytes; returns how many were read.
 uint32_t ReadFileBytes(FileReader& reader, void* buffer, uint32_t count);
 // Reads up to count more bytes onto the end of bytes, which grows only by

@@ -70,7 +70,7 @@ void ReportWithPath(std::string_view text, std::string_view path) {
 
 std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
   FileReader reader;
-  if (!OpenArtworkForReading(path, reader)) {
+  if (!OpenArtworkFileForReading(path, reader)) {
     ReportWithPath("\r\nError opening rle file:", path);
     return nullptr;
   }

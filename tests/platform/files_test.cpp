@@ -71,10 +71,10 @@ class FilesTest : public ::testing::Test {
 TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
   Write(root / "Bitmaps" / "rock02_BY" / "Tile001.bmp", "abc");
   const std::string asked = root.string() + "\\BITMAPS\\rock02_by\\TILE001.BMP";
-  EXPECT_EQ(ResolveArtworkPath(asked), (root / "Bitmaps" / "rock02_BY" / "Tile001.bmp").string());
+  EXPECT_EQ(ResolvePath(asked), (root / "Bitmaps" / "rock02_BY" / "Tile001.bmp").string());
 
   FileReader reader;
-  ASSERT_TRUE(OpenArtworkForReading(asked, reader));
+  ASSERT_TRUE(OpenArtworkFileForReading(asked, reader));
   EXPECT_EQ(reader.size, 3u);
   char buffer[8] = {};
   EXPECT_EQ(ReadFileBytes(reader, buffer, sizeof buffer), 3u);
@@ -83,7 +83,7 @@ TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
   EXPECT_EQ(ReadFileBytes(reader, buffer, 1), 1u);
   EXPECT_EQ(buffer[0], 'b');
   CloseFile(reader);
-  EXPECT_FALSE(OpenArtworkForReading(root.string() + "/bitmaps/missing.bmp", reader));
+  EXPECT_FALSE(OpenArtworkFileForReading(root.string() + "/bitmaps/missing.bmp", reader));
 
   // Any other path is taken byte for byte: the same spelling finds nothing,
   // and a backslash or a byte that is not UTF-8 is part of a name.
@@ -101,7 +101,7 @@ TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
 TEST_F(FilesTest, ExactMatchWinsOverACaseVariant) {
   Write(root / "a.txt", "lower");
   Write(root / "A.txt", "upper");
-  EXPECT_EQ(ResolveArtworkPath((root / "A.txt").string()), (root / "A.txt").string());
+  EXPECT_EQ(ResolvePath((root / "A.txt").string()), (root / "A.txt").string());
 }
 
 TEST_F(FilesTest, OnlyRegularFilesOpenAndNothingWaitsForAWriter) {

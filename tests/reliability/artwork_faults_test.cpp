@@ -90,7 +90,7 @@ class ArtworkFaultsTest : public ::testing::Test {
   // end with that file's message box and exit code 1.
   void ExpectEveryGroupToStop(const std::function<void(const fs::path&)>& damage) {
     for (const char* asset : kOnePerGroup) {
-      const fs::path file = ResolveArtworkPath(asset);
+      const fs::path file = ResolvePath(asset);
       ASSERT_TRUE(fs::is_regular_file(file)) << asset;
       const std::string intact = Contents(file);
       damage(file);
@@ -161,7 +161,7 @@ TEST_F(ArtworkFaultsTest, AFifoOrAFolderInPlaceOfABitmapStopsTheStartUpAtOnce) {
 }
 
 TEST_F(ArtworkFaultsTest, AFifoInPlaceOfASpriteLeavesItsSlotEmptyAndTheStartUpGoesOn) {
-  const fs::path sprite = ResolveArtworkPath(kSpriteFiles[Ramp01Sprite]);
+  const fs::path sprite = ResolvePath(kSpriteFiles[Ramp01Sprite]);
   ASSERT_TRUE(fs::is_regular_file(sprite));
   fs::remove(sprite);
   ASSERT_EQ(::mkfifo(sprite.c_str(), 0666), 0);

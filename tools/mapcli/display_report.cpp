@@ -46,7 +46,7 @@ const char* SurfaceStepText(DisplayStep step) {
 
 std::string DescribeDisplayFailure(const DisplayFailure& failure) {
   if (failure.step == DisplayStep::LoadBitmap) {
-    const QString resolved = QString::fromStdString(ResolveArtworkPath(failure.file));
+    const QString resolved = QString::fromStdString(ResolvePath(failure.file));
     const QString path = QDir::cleanPath(QFileInfo(resolved).absoluteFilePath());
     return "the artwork does not load: " + path.toStdString() + ": " + WhyNotLoaded(failure.bitmap);
   }

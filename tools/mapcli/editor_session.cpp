@@ -22,7 +22,7 @@ bool StartEditorCore(bool withArtwork, std::string& error) {
     // the program's own folder, as the editor's launcher starts it there.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (KindOfPath(ResolveArtworkPath("..\\BITMAPS")) != PathKind::kFolder) {
+    if (KindOfPath(ResolvePath("..\\BITMAPS")) != PathKind::kFolder) {
       error = "the artwork is missing: " +
               QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
               " holds no BITMAPS folder";
