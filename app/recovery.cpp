@@ -13,6 +13,7 @@
 #include "document/modified_flag.h"
 #include "document/open_save.h"
 #include "platform/debug_output.h"
+#include "platform/file_set.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
@@ -76,11 +77,20 @@ bool ParseOrigin(const std::string& text, MapOrigin& origin) {
   return origin.path.size() <= kMapPathCapacity && origin.extensionOffset <= kMapPathCapacity;
 }
 
+// Written as the map files are, through a journal of its own (a set of one
+// file), so that a kill leaves either the old text or the new.
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
-  FileWriter writer;
-  return OpenFileForWriting(path, writer, error) &&
-         WriteFileBytes(writer, text.data(), static_cast<uint32_t>(text.size())) &&
-         CommitFile(writer, error);
+  const size_t name = path.find_last_of('/') + 1;  // 0 without a folder
+  const std::string journal = path.substr(0, name) + "." + path.substr(name) + ".journal";
+  FileSetWrite set;
+  if (!BeginFileSet(journal, {path}, set, error) || !OpenFileSetMember(set, 0, error)) return false;
+  if (!WriteFileSetMember(set, 0, text.data(), static_cast<uint32_t>(text.size()))) {
+    error = "could not write " + path;
+    return false;
+  }
+  const FileSetCommit commit = CommitFileSet(set);
+  error = commit.error;
+  return commit.replaced;
 }
 
 bool ReadSmallFile(const std::string& path, std::string& text) {

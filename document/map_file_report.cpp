@@ -28,6 +28,37 @@ bool WholeSetDone(const MapSetReport& report) {
                      [done](const MapFileResult& file) { return file.status == done; });
 }
 
+std::string InterruptedSaveText(const FileSetRecoveryReport& recovery) {
+  switch (recovery.outcome) {
+    case FileSetRecovery::kNone:
+      return {};
+    case FileSetRecovery::kDiscarded:
+      return "The last save of this map was interrupted before it replaced any file. The map is "
+             "as it was before that save; the save's temporary files were removed.";
+    case FileSetRecovery::kFinished:
+      return "The last save of this map was interrupted while it replaced the files. It has been "
+             "finished: the map is as that save wrote it.";
+    case FileSetRecovery::kRolledBack:
+      return "The last save of this map was interrupted while it replaced the files and could "
+             "not be finished. It has been undone: the map is as it was before that save.";
+    case FileSetRecovery::kBusy:
+      return "Another program is saving this map right now: the files were read as they were "
+             "at that moment.";
+    case FileSetRecovery::kUnfinished:
+      break;
+  }
+  std::string text =
+      "The last save of this map was interrupted, and its files could not be put "
+      "in order (" +
+      recovery.error + ").";
+  if (recovery.mixed) text += " Its files are a mix of the map before and after that save.";
+  if (!recovery.left.empty()) text += " The save left these files; the next open tries again:";
+  for (const LeftFile& file : recovery.left) {
+    text += "\n" + file.path + (file.isNew ? " (the new " : " (the old ") + file.target + ")";
+  }
+  return text;
+}
+
 namespace {
 std::string_view Heading(const MapSetReport& report) {
   if (report.command == MapFileCommand::kOpen) {
@@ -46,8 +77,10 @@ std::string MapSetReportMessage(const MapSetReport& report) {
            (report.command == MapFileCommand::kOpen ? "read" : "written") + ":\n\n" + report.path;
   }
   const std::vector<MapFileFailure> failures = MapFileFailures(report);
-  if (failures.empty()) return {};
-  std::string text(Heading(report));
+  std::string text = InterruptedSaveText(report.interruptedSave);
+  if (failures.empty()) return text;
+  if (!text.empty()) text += "\n\n";
+  text += Heading(report);
   text += "\n";
   for (const MapFileFailure& failure : failures) {
     text += "\n" + failure.path + ": " + failure.reason;

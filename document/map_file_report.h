@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_set.h"
+
 namespace tesk {
 
 enum class MapFileStatus {
@@ -17,7 +19,7 @@ enum class MapFileStatus {
   kClamped,        // it names more than the map holds (or a side above 256): the first were taken
   kCut,            // it ends before what its header names: what arrived was taken
   kShortHeader,    // shorter than its header fields: its part of the map was kept
-  kNotOpened,      // it cannot be opened (missing, unreadable, a folder): its part was kept
+  kNotOpened,      // it cannot be opened (missing, unreadable, no regular file): its part was kept
   kUnlikeItsKind,  // read, but its header does not fit its length (map_plausibility.h)
   // Opening and saving:
   kNameTooLong,  // its name does not fit in the 511 characters of MapPath
@@ -46,6 +48,9 @@ struct MapSetReport {
   // Open: false when no file of the set counts as read; nothing was changed.
   bool setRead = true;
   std::vector<MapFileResult> files;  // in the order they were read or written
+  // What the command found of an earlier save of the set that was
+  // interrupted, and did about it (platform/file_set.h).
+  FileSetRecoveryReport interruptedSave;
 };
 
 // One file's note, path first, as the message box lists it.
@@ -60,9 +65,14 @@ bool FilesReplaced(const MapSetReport& report);
 // An open that read every file as it is, or a save that put all five in place.
 bool WholeSetDone(const MapSetReport& report);
 
+// For the user, what became of an interrupted earlier save; empty when
+// there was none or it had left nothing to do.
+std::string InterruptedSaveText(const FileSetRecoveryReport& recovery);
+
 // The text of the one message box that tells the user of the report: the
-// path refused, or every failed file and why under a heading that says
-// what became of the map (an open that read no file changed nothing).
+// path refused, or what became of an interrupted earlier save and every
+// failed file and why under a heading that says what became of the map (an
+// open that read no file changed nothing).
 // Empty when every file went well.
 std::string MapSetReportMessage(const MapSetReport& report);
 

@@ -10,6 +10,7 @@
 #include "document/map_file_readers.h"
 #include "document/map_file_writers.h"
 #include "platform/debug_output.h"
+#include "platform/file_set.h"
 #include "platform/files.h"
 
 namespace tesk {
@@ -38,8 +39,10 @@ MapFileResult ReadSetFile(std::string_view extension, Decoder decode) {
   if (!fits || !OpenFileForReading(path, reader)) {
     OutputDebugText("\r\nLoad Error1");
     MapFileResult result{path, fits ? MapFileStatus::kNotOpened : MapFileStatus::kNameTooLong, {}};
-    result.notes.push_back(fits ? "cannot be opened; that part of the map was kept."
-                                : std::string(kNameTooLong) + "; that part of the map was kept.");
+    const std::string why = !fits                    ? std::string(kNameTooLong)
+                            : reader.refusal.empty() ? std::string("cannot be opened")
+                                                     : "cannot be opened: " + reader.refusal;
+    result.notes.push_back(why + "; that part of the map was kept.");
     return result;
   }
   ReadBuffer.clear();
@@ -52,26 +55,50 @@ MapFileResult ReadSetFile(std::string_view extension, Decoder decode) {
   return result;
 }
 
-// A file of the set on its way to disk.
+// The journal of the set's saves (platform/file_set.h): beside its files,
+// named as they are with a leading dot ("maps/.desert.journal" for
+// "maps/desert.isotiles").
+std::string JournalPathOf(std::string_view path, uint32_t extensionOffset) {
+  const std::string named = SetFileName(path, extensionOffset, "journal");
+  const size_t name = named.find_last_of('/') + 1;  // 0 without a folder
+  return named.substr(0, name) + "." + named.substr(name);
+}
+
+std::string JournalPath() {
+  return JournalPathOf(MapPathText(), Document.ExtensionOffset);
+}
+
+// A file of the set on its way to disk: member of the set's write, or -1
+// when its name does not fit.
 struct PendingMapFile {
   MapFileResult result;
-  FileWriter writer;
+  int member = -1;
 };
 
 using Encoder = std::vector<uint8_t> (*)();
 
-void WriteSetFile(std::string_view extension, Encoder encode, PendingMapFile& file) {
+// The set's write as it began: false, with the reason in error, when it
+// could not, and then no file of the set can be created.
+struct SetWriteStart {
+  bool begun = false;
+  std::string error;
+};
+
+void WriteSetFile(std::string_view extension, Encoder encode, PendingMapFile& file,
+                  FileSetWrite& set, const SetWriteStart& start) {
   MapFileResult& result = file.result;
-  std::string error(kNameTooLong);
+  std::string error = start.error;
   const bool fits = NameSetFile(extension, result.path);
-  if (!fits || !OpenFileForWriting(result.path, file.writer, error)) {
+  if (!fits) error = kNameTooLong;
+  if (!fits || !start.begun || !OpenFileSetMember(set, static_cast<size_t>(file.member), error)) {
     OutputDebugText("\r\nSave Error1");
     result.status = fits ? MapFileStatus::kNotCreated : MapFileStatus::kNameTooLong;
     result.notes.push_back("cannot be created: " + error + ".");
     return;
   }
   const std::vector<uint8_t> bytes = encode();
-  if (!WriteFileBytes(file.writer, bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+  if (!WriteFileSetMember(set, static_cast<size_t>(file.member), bytes.data(),
+                          static_cast<uint32_t>(bytes.size()))) {
     OutputDebugText("\r\nSave Error3");
     result.status = MapFileStatus::kWriteFailed;
     result.notes.push_back("a write failed before the file was complete.");
@@ -81,25 +108,25 @@ void WriteSetFile(std::string_view extension, Encoder encode, PendingMapFile& fi
 }
 
 // A set of old and new files would be no map at all: every file is
-// replaced or none is. Should putting one in place fail, the rest stay
-// unreplaced too.
-void PutSetInPlace(std::array<PendingMapFile, 5>& files) {
-  bool replacing = std::all_of(files.begin(), files.end(), [](const PendingMapFile& f) {
+// replaced or none is. Should putting one in place fail, those replaced
+// before it are put back.
+void PutSetInPlace(std::array<PendingMapFile, 5>& files, FileSetWrite& set) {
+  const bool complete = std::all_of(files.begin(), files.end(), [](const PendingMapFile& f) {
     return f.result.status == MapFileStatus::kKept;
   });
+  if (!complete) {
+    DiscardFileSet(set);
+    return;
+  }
+  const FileSetCommit commit = CommitFileSet(set);
+  if (!commit.replaced) OutputDebugText("\r\nSave Error3");
   for (PendingMapFile& file : files) {
-    if (!replacing) {
-      DiscardFile(file.writer);
-      continue;
-    }
-    std::string error;
-    if (CommitFile(file.writer, error)) {
+    const auto member = static_cast<size_t>(file.member);
+    if (commit.replaced || (!commit.restored && commit.holdsNew[member])) {
       file.result.status = MapFileStatus::kReplaced;
-    } else {
-      replacing = false;
-      OutputDebugText("\r\nSave Error3");
+    } else if (member == commit.failedMember || commit.failedMember == files.size()) {
       file.result.status = MapFileStatus::kNotReplaced;
-      file.result.notes.push_back("could not replace the file on disk: " + error + ".");
+      file.result.notes.push_back("could not replace the file on disk: " + commit.error + ".");
     }
   }
 }
@@ -121,8 +148,17 @@ MapFileResult ReadPlayersFile() {
   return ReadSetFile(kPlayersExtension, DecodePlayersFile);
 }
 
+FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset) {
+  std::vector<std::string> names;
+  for (const std::string_view extension : kMapSetReadOrder) {
+    names.push_back(SetFileName(path, extensionOffset, extension));
+  }
+  return RecoverFileSet(JournalPathOf(path, extensionOffset), names);
+}
+
 MapSetReport ReadMapFiles() {
-  MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}};
+  MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}, {}};
+  report.interruptedSave = RecoverInterruptedSave(MapPathText(), Document.ExtensionOffset);
   for (MapFileResult (*read)() :
        {ReadTerrainFile, ReadIsoTilesFile, ReadDoadsFile, ReadResourcesFile, ReadPlayersFile}) {
     report.files.push_back(read());
@@ -131,14 +167,32 @@ MapSetReport ReadMapFiles() {
 }
 
 MapSetReport WriteMapFiles() {
-  MapSetReport report{MapFileCommand::kSave, std::string(MapPathText()), true, true, {}};
+  struct Part {
+    std::string_view extension;
+    Encoder encode;
+  };
+  static constexpr std::array<Part, 5> kWriteOrder = {{{kTerrainExtension, EncodeTerrainFile},
+                                                       {kDoadsExtension, EncodeDoadsFile},
+                                                       {kResourcesExtension, EncodeResourcesFile},
+                                                       {kIsoTilesExtension, EncodeIsoTilesFile},
+                                                       {kPlayersExtension, EncodePlayersFile}}};
+  MapSetReport report{MapFileCommand::kSave, std::string(MapPathText()), true, true, {}, {}};
+  // The names that fit are the set's write; each file names itself again
+  // as it is written (to the debug output too).
   std::array<PendingMapFile, 5> files;
-  WriteSetFile(kTerrainExtension, EncodeTerrainFile, files[0]);
-  WriteSetFile(kDoadsExtension, EncodeDoadsFile, files[1]);
-  WriteSetFile(kResourcesExtension, EncodeResourcesFile, files[2]);
-  WriteSetFile(kIsoTilesExtension, EncodeIsoTilesFile, files[3]);
-  WriteSetFile(kPlayersExtension, EncodePlayersFile, files[4]);
-  PutSetInPlace(files);
+  std::vector<std::string> targets;
+  for (size_t i = 0; i < kWriteOrder.size(); ++i) {
+    if (!ReplaceExtension(kWriteOrder[i].extension)) continue;
+    files[i].member = static_cast<int>(targets.size());
+    targets.emplace_back(MapPathText());
+  }
+  FileSetWrite set;
+  SetWriteStart start;
+  start.begun = BeginFileSet(JournalPath(), targets, set, start.error);
+  for (size_t i = 0; i < kWriteOrder.size(); ++i) {
+    WriteSetFile(kWriteOrder[i].extension, kWriteOrder[i].encode, files[i], set, start);
+  }
+  PutSetInPlace(files, set);
   for (PendingMapFile& file : files) report.files.push_back(std::move(file.result));
   return report;
 }

@@ -36,14 +36,24 @@ MapFileResult ReadDoadsFile();
 MapFileResult ReadResourcesFile();
 MapFileResult ReadPlayersFile();
 
+// Finishes or undoes an earlier save of the set that path names (the
+// extension starting at extensionOffset) that was interrupted
+// (platform/file_set.h; its journal is the hidden file ".BASE.journal"
+// beside the set).
+FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset);
+
 // Reads .terrain, .isotiles, .doads, .resources and .players, each whether
-// or not the one before succeeded.
+// or not the one before succeeded. An interrupted earlier save of the set
+// is finished or undone first (RecoverInterruptedSave), and the report says
+// so.
 MapSetReport ReadMapFiles();
 // Writes .terrain, .doads, .resources, .isotiles and .players, each to a
 // temporary file beside its target ("\r\nSave Error1" when it cannot be
 // created, "\r\nSave Error3" when a write fails). Only when all five are
-// complete do they replace the files on disk; otherwise every old file
-// stays as it was.
+// complete and on disk do they replace the files, as one set: should one
+// fail to replace its file, those replaced before it are put back, and an
+// interruption is finished or undone by the next open or save. Otherwise
+// every old file stays as it was.
 MapSetReport WriteMapFiles();
 
 }  // namespace tesk

@@ -1,6 +1,7 @@
 #include "document/open_save.h"
 
 #include <string>
+#include <utility>
 
 #include "document/document.h"
 #include "document/map_file_set.h"
@@ -28,14 +29,15 @@ bool TakeMapPath(std::string_view path) {
 }
 
 MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
-  return {command, std::string(path), false, true, {}};
+  return {command, std::string(path), false, true, {}, {}};
 }
 
 // An open in which no file counts as read: each file and why, with the
 // status a reader gives a file it cannot open.
 MapSetReport UnreadSet(std::string_view path, const MapSetLook& look,
-                       const MapSetVerdicts& verdicts) {
-  MapSetReport report{MapFileCommand::kOpen, std::string(path), true, false, {}};
+                       const MapSetVerdicts& verdicts, FileSetRecoveryReport interruptedSave) {
+  MapSetReport report{MapFileCommand::kOpen, std::string(path), true, false, {}, {}};
+  report.interruptedSave = std::move(interruptedSave);
   const uint32_t extensionOffset = ExtensionOffsetOf(path);
   for (size_t i = 0; i < verdicts.size(); ++i) {
     MapFileResult& file = report.files.emplace_back();
@@ -67,12 +69,18 @@ void NoteFilesUnlikeTheirKind(MapSetReport& report, const MapSetVerdicts& verdic
 
 MapSetReport OpenMapSet(std::string_view path) {
   if (path.size() > kMapPathCapacity) return RefusedPath(MapFileCommand::kOpen, path);
+  // An interrupted save is put in order before the files are judged: its
+  // recovery changes what they hold.
+  FileSetRecoveryReport interruptedSave = RecoverInterruptedSave(path, ExtensionOffsetOf(path));
   const MapSetLook look = LookAtMapSet(path, ExtensionOffsetOf(path));
   const MapSetVerdicts verdicts = JudgeMapSet(look);
-  if (!AnyFileCounts(verdicts)) return UnreadSet(path, look, verdicts);
+  if (!AnyFileCounts(verdicts)) return UnreadSet(path, look, verdicts, std::move(interruptedSave));
   TakeMapPath(path);
   MapSetReport report = ReadMapFiles();
   report.path = path;
+  if (report.interruptedSave.outcome == FileSetRecovery::kNone) {
+    report.interruptedSave = std::move(interruptedSave);
+  }
   NoteFilesUnlikeTheirKind(report, verdicts);
   DrawTerrainView();
   BuildRadarImage();

@@ -1,5 +1,7 @@
 #include "platform/bitmap_file.h"
 
+#include "platform/image_loader.h"
+
 namespace tesk {
 namespace {
 constexpr uint32_t kFileHeaderBytes = 14;
@@ -94,6 +96,13 @@ uint64_t PixelBytes(const BitmapLayout& layout) {
   }
 }
 }  // namespace
+
+bool OpenBitmapFile(std::string_view path, FileReader& reader) {
+  if (!OpenArtworkFileForReading(path, reader)) return false;
+  if (reader.size <= kLargestImageFile) return true;
+  CloseFile(reader);
+  return false;
+}
 
 bool IsWholeBitmapFile(std::span<const uint8_t> bytes) {
   if (bytes.size() < kFileHeaderBytes + 4 || bytes[0] != 'B' || bytes[1] != 'M') return false;

@@ -5,8 +5,17 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+
+#include "platform/files.h"
 
 namespace tesk {
+
+// Opens a bitmap by its artwork path (platform/files.h) for reading whole:
+// a regular file of at most kLargestImageFile bytes (platform/image_loader.h).
+// Anything else is refused before a byte is read; reader.size then tells a
+// file too large.
+bool OpenBitmapFile(std::string_view path, FileReader& reader);
 
 // True when the bytes are a whole bitmap file: the "BM" signature, a known
 // header (core, or info and its later versions), sides of 1 to 32,768

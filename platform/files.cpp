@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
-#include <random>
 #include <system_error>
 #include <utility>
 
@@ -79,13 +78,72 @@ std::string ResolvePath(std::string_view path) {
   return resolved.string();
 }
 
+PathKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return PathKind::kRegular;
+  if (S_ISDIR(mode)) return PathKind::kFolder;
+  if (S_ISFIFO(mode)) return PathKind::kFifo;
+  if (S_ISCHR(mode)) return PathKind::kCharacterDevice;
+  if (S_ISBLK(mode)) return PathKind::kBlockDevice;
+  return PathKind::kSocket;
+}
+
+PathKind KindOfPath(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? KindOfMode(status.st_mode) : PathKind::kMissing;
+}
+
+std::string_view PathKindName(PathKind kind) {
+  switch (kind) {
+    case PathKind::kFolder:
+      return "a folder";
+    case PathKind::kFifo:
+      return "a FIFO";
+    case PathKind::kCharacterDevice:
+      return "a character device";
+    case PathKind::kBlockDevice:
+      return "a block device";
+    case PathKind::kSocket:
+      return "a socket";
+    default:
+      return {};
+  }
+}
+
+namespace {
+std::string NotRegularText(PathKind kind) {
+  return "it is " + std::string(PathKindName(kind)) + ", not a regular file";
+}
+}  // namespace
+
 bool OpenFileForReading(std::string_view path, FileReader& reader) {
   CloseFile(reader);
+  reader.refusal.clear();
+  reader.size = 0;
   const std::string name(path);
-  std::error_code ec;
-  if (fs::is_directory(name, ec)) return false;
-  reader.file = std::fopen(name.c_str(), "rb");
-  return reader.file != nullptr;
+  // Looked at before it is opened, as opening a device can act on it; the
+  // open itself does not wait (a FIFO without a writer) and what it opened
+  // is looked at again, in case the name was replaced in between.
+  const PathKind named = KindOfPath(name);
+  if (named != PathKind::kRegular && named != PathKind::kMissing) {
+    reader.refusal = NotRegularText(named);
+    return false;
+  }
+  const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (opened.st_mode != 0) reader.refusal = NotRegularText(KindOfMode(opened.st_mode));
+    ::close(descriptor);
+    return false;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  reader.file = ::fdopen(descriptor, "rb");
+  if (reader.file == nullptr) {
+    ::close(descriptor);
+    return false;
+  }
+  reader.size = static_cast<uint64_t>(opened.st_size);
+  return true;
 }
 
 bool OpenArtworkFileForReading(std::string_view path, FileReader& reader) {
@@ -137,19 +195,11 @@ void CloseFile(FileReader& reader) {
   reader.file = nullptr;
 }
 
-namespace {
 std::string SystemError(int code) {
   return std::generic_category().message(code);
 }
 
-int64_t& BytesBeforeFailure() {
-  static int64_t bytes = -1;
-  return bytes;
-}
-
-// The file a symbolic link finally names; a chain of more than 127 links
-// counts as no link at all.
-std::string FollowLinks(const std::string& path) {
+std::string WriteTargetOf(const std::string& path) {
   fs::path current(path);
   for (int depth = 1; depth < 128; ++depth) {
     std::error_code ec;
@@ -161,27 +211,30 @@ std::string FollowLinks(const std::string& path) {
   return path;
 }
 
-// Creates and opens a new file named path, a dot and six random letters or
-// digits; false, with the reason in error, when none can be created.
-bool CreateTemporaryBeside(const std::string& path, mode_t mode, FileWriter& writer,
-                           std::string& error) {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mt19937_64 random(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
-  std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = path + ".";
-    for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
-    const int descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor >= 0) {
-      writer.descriptor = descriptor;
-      writer.temporaryPath = std::move(name);
-      return true;
-    }
-    if (errno != EEXIST) break;
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool SyncFolder(const std::string& folder, std::string& error) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    error = SystemError(errno);
+    return false;
   }
-  error = SystemError(errno);
-  return false;
+  // A file system that cannot sync a folder says so with EINVAL; its
+  // entries are then as safe as it makes them.
+  const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+  if (!synced) error = SystemError(errno);
+  ::close(descriptor);
+  return synced;
+}
+
+namespace {
+int64_t& BytesBeforeFailure() {
+  static int64_t bytes = -1;
+  return bytes;
 }
 
 // Writes all of data unless the file refuses; returns how many bytes it took.
@@ -231,23 +284,36 @@ void FailFileWritesAfter(int64_t bytes) {
   BytesBeforeFailure() = bytes;
 }
 
-bool OpenFileForWriting(std::string_view path, FileWriter& writer, std::string& error) {
+bool OpenFileForWriting(const std::string& target, const std::string& temporaryPath,
+                        FileWriter& writer, std::string& error) {
   DiscardFile(writer);
-  const std::string name(path);
   struct stat existing {};
-  const bool exists = ::stat(name.c_str(), &existing) == 0;
-  if (exists && ::access(name.c_str(), W_OK) != 0) {
-    error = "Existing file " + name + " is not writable";
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  const PathKind kind = exists ? KindOfMode(existing.st_mode) : PathKind::kMissing;
+  // Renaming a file over a device, a FIFO or a socket would put the file in
+  // its place: such a name is never written.
+  if (kind != PathKind::kMissing && kind != PathKind::kRegular && kind != PathKind::kFolder) {
+    error = target + " is " + std::string(PathKindName(kind)) + ", not a regular file";
     return false;
   }
-  if (exists && S_ISDIR(existing.st_mode)) {
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    error = "Existing file " + target + " is not writable";
+    return false;
+  }
+  if (kind == PathKind::kFolder) {
     error = "Filename refers to a directory";
     return false;
   }
-  const std::string target = FollowLinks(name);
   // Until it has the old file's permissions, nobody else may read the new one.
-  if (!CreateTemporaryBeside(target, exists ? 0600 : 0666, writer, error)) return false;
-  if (exists) ::fchmod(writer.descriptor, existing.st_mode & 0777);
+  const int descriptor =
+      ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+  if (descriptor < 0) {
+    error = SystemError(errno);
+    return false;
+  }
+  if (exists) ::fchmod(descriptor, existing.st_mode & 0777);
+  writer.descriptor = descriptor;
+  writer.temporaryPath = temporaryPath;
   writer.targetPath = target;
   return true;
 }
@@ -264,7 +330,7 @@ bool WriteFileBytes(FileWriter& writer, const void* data, uint32_t count) {
   return false;
 }
 
-bool CommitFile(FileWriter& writer, std::string& error) {
+bool SyncFile(FileWriter& writer, std::string& error) {
   if (writer.descriptor < 0) {
     error = "the file was not opened";
     return false;
@@ -274,19 +340,17 @@ bool CommitFile(FileWriter& writer, std::string& error) {
     DiscardFile(writer);
     return false;
   }
-  // A file system that cannot sync (it reports so) does not stop the
-  // commit; the rename below is what replaces the old file.
-  ::fdatasync(writer.descriptor);
-  ::close(writer.descriptor);
+  // A file system that cannot sync says so with EINVAL and stores the bytes
+  // as well as it can; any other failure means they may not be on disk.
+  int failure = ::fdatasync(writer.descriptor) == 0 || errno == EINVAL ? 0 : errno;
+  if (::close(writer.descriptor) != 0 && failure == 0) failure = errno;
   writer.descriptor = -1;
-  if (::rename(writer.temporaryPath.c_str(), writer.targetPath.c_str()) != 0) {
-    error = SystemError(errno);
+  if (failure != 0) {
+    error = SystemError(failure);
     ::unlink(writer.temporaryPath.c_str());
-    ForgetFile(writer);
-    return false;
   }
   ForgetFile(writer);
-  return true;
+  return failure == 0;
 }
 
 void DiscardFile(FileWriter& writer) {

@@ -1,11 +1,14 @@
 #pragma once
-// File access for the editor: reading whole or in parts, and writing through
-// a temporary file that replaces the target only once every byte is on disk.
+// File access for the editor: reading whole or in parts, and writing into a
+// temporary file beside the file it is to replace (platform/file_set.h puts
+// such files in place together).
 //
-// Paths are used byte for byte as given: a path the user chose names
-// exactly that file. Only the editor's fixed artwork paths are resolved
-// (ResolvePath): there backslashes are folder separators and a component
-// with no exact match on disk matches one that differs only in letter case.
+// Paths are bytes and reach the system as given, except the editor's fixed
+// artwork paths (ResolvePath): there backslashes are folder
+// separators and a component with no exact match on disk matches one that
+// differs only in letter case.
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -15,18 +18,30 @@
 
 namespace tesk {
 
-// An artwork path as it exists on disk, or the path with '/' separators
+// The artwork path as it exists on disk, or the path with '/' separators
 // when some component does not exist.
 std::string ResolvePath(std::string_view path);
 
+// What a path names, symbolic links followed.
+enum class PathKind { kMissing, kRegular, kFolder, kFifo, kCharacterDevice, kBlockDevice, kSocket };
+PathKind KindOfPath(const std::string& path);
+PathKind KindOfMode(mode_t mode);
+// "a FIFO", "a folder", ... for the user; empty for kMissing and kRegular.
+std::string_view PathKindName(PathKind kind);
+
 struct FileReader {
   std::FILE* file = nullptr;
+  uint64_t size = 0;  // the file's length when it was opened
+  // Why the last open failed when the path names something that is not a
+  // regular file: "it is a FIFO, not a regular file". Empty otherwise.
+  std::string refusal;
 };
 
-// Opens an existing file for reading; false if it cannot be opened or is a
-// folder.
+// Opens an existing regular file for reading. Anything else is refused at
+// once, without waiting on it (a FIFO without a writer, a device), with the
+// reason in reader.refusal; false too when the file cannot be opened.
 bool OpenFileForReading(std::string_view path, FileReader& reader);
-// The same for an artwork path, resolved first.
+// The same for one of the editor's fixed artwork paths.
 bool OpenArtworkFileForReading(std::string_view path, FileReader& reader);
 
 // What a path names on disk, symbolic links followed.
@@ -44,14 +59,17 @@ uint64_t AppendFileBytes(FileReader& reader, std::vector<uint8_t>& bytes, uint64
 bool SeekFile(FileReader& reader, uint32_t offset);
 void CloseFile(FileReader& reader);
 
-// A file being written: the bytes go to a temporary file beside the target
-// (the target's name, a dot and six random characters), which CommitFile
-// renames over the target and DiscardFile removes. A writer that goes
-// without a commit discards its file.
+// The file that writing to path replaces: the file its symbolic links
+// finally name (a chain of more than 127 links counts as no link at all).
+// Writing through a link replaces its target and keeps the link.
+std::string WriteTargetOf(const std::string& path);
+
+// A file being written: the bytes go to a temporary file beside the target.
+// A writer that goes without being synced discards its file.
 struct FileWriter {
   int descriptor = -1;        // the temporary file, open for writing; -1: none
   std::string temporaryPath;  // beside targetPath
-  std::string targetPath;     // the path to replace, symbolic links followed
+  std::string targetPath;     // the file to replace, links followed
   bool writeFailed = false;   // a write did not take all its bytes
   FileWriter() = default;
   ~FileWriter();
@@ -59,19 +77,28 @@ struct FileWriter {
   FileWriter& operator=(FileWriter&& other) noexcept;
 };
 
-// Starts writing a file that replaces path when committed. Refused, with
-// the reason in error and nothing on disk changed, when an existing file of
-// that name is not writable or is a folder, or when no temporary file can be
-// created in its folder. A new file gets the permissions of the umask; a
+// Creates temporaryPath (which must not exist) to replace target, a path
+// with its links followed. Refused, with the reason in error and nothing on
+// disk changed, when an existing target is not writable or is not a regular
+// file (a folder, a FIFO, a device, a socket), or when the temporary file
+// cannot be created. A new file gets the permissions of the umask; a
 // replaced one keeps its own.
-bool OpenFileForWriting(std::string_view path, FileWriter& writer, std::string& error);
+bool OpenFileForWriting(const std::string& target, const std::string& temporaryPath,
+                        FileWriter& writer, std::string& error);
 bool WriteFileBytes(FileWriter& writer, const void* data, uint32_t count);
-// Flushes the bytes to disk and renames the temporary file over the target.
-// On failure the target is unchanged, the temporary file is gone and the
-// reason is in error.
-bool CommitFile(FileWriter& writer, std::string& error);
-// Drops the temporary file; the target is unchanged.
+// Flushes the bytes to disk and closes the temporary file, which stays for
+// the caller to rename. False, with the reason in error, when a write
+// failed or the disk reports that it could not store the bytes.
+bool SyncFile(FileWriter& writer, std::string& error);
+// Closes and removes the temporary file; the target is unchanged.
 void DiscardFile(FileWriter& writer);
+
+// Flushes a folder's entries (renames, new and removed names) to disk.
+bool SyncFolder(const std::string& folder, std::string& error);
+// The folder a path lies in ("." for a bare name).
+std::string FolderOf(const std::string& path);
+// The text of a system error code.
+std::string SystemError(int code);
 
 // Test hook: after this many more bytes have been written (across all
 // writers), every further write fails until the hook is cleared with -1.

@@ -10,11 +10,14 @@ namespace tesk {
 
 namespace {
 
-// The file's bytes, or false when it cannot be opened; reading stops once
-// the bytes pass kLargestImageFile.
-bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& bytes) {
+// The file's bytes: NotOpened when it cannot be opened or is no regular
+// file, TooLarge (before it is read) when it is larger than
+// kLargestImageFile.
+ImageFileStatus ReadWholeFile(std::string_view path, std::vector<uint8_t>& bytes) {
   FileReader reader;
-  if (!OpenArtworkFileForReading(path, reader)) return false;
+  if (!OpenBitmapFile(path, reader)) {
+    return reader.size > kLargestImageFile ? ImageFileStatus::TooLarge : ImageFileStatus::NotOpened;
+  }
   constexpr uint32_t kChunk = 64 * 1024;
   uint32_t got = 0;
   do {
@@ -24,7 +27,7 @@ bool ReadWholeFile(std::string_view path, std::vector<uint8_t>& bytes) {
     bytes.resize(at + got);
   } while (got == kChunk && bytes.size() <= kLargestImageFile);
   CloseFile(reader);
-  return true;
+  return ImageFileStatus::Loaded;
 }
 
 }  // namespace
@@ -40,7 +43,8 @@ ImageFileStatus DecodeImageBytes(std::span<const uint8_t> file, uint32_t width, 
 ImageFileStatus LoadImageFile(std::string_view path, uint32_t width, uint32_t height,
                               ImageDecoder decode, DecodedImage& image) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return ImageFileStatus::NotOpened;
+  const ImageFileStatus read = ReadWholeFile(path, bytes);
+  if (read != ImageFileStatus::Loaded) return read;
   return DecodeImageBytes(bytes, width, height, decode, image);
 }
 

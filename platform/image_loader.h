@@ -26,7 +26,7 @@ using ImageDecoder = bool (*)(std::span<const uint8_t> file, uint32_t width, uin
 // What became of a bitmap file.
 enum class ImageFileStatus : uint8_t {
   Loaded,
-  NotOpened,       // missing, a folder, or not readable
+  NotOpened,       // missing, not readable, or no regular file (a folder, a FIFO, a device)
   TooLarge,        // larger than kLargestImageFile
   NotWholeBitmap,  // cut short, another format, or headers a bitmap cannot have
   NotDecoded,      // the decoder refused it

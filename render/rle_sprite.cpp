@@ -13,19 +13,10 @@ SpriteSlots Sprites;
 
 namespace {
 
-// Reads count bytes from the start of the file, growing the block only as
-// far as the file goes, so a length field larger than the file costs no
-// allocation of that size.
+// Reads count bytes from the start of the file.
 bool ReadWholeSprite(FileReader& reader, uint32_t count, std::vector<uint8_t>& bytes) {
-  constexpr uint32_t kChunk = 64 * 1024;
-  if (!SeekFile(reader, 0)) return false;
-  while (bytes.size() < count) {
-    const uint32_t want = std::min<uint32_t>(kChunk, count - static_cast<uint32_t>(bytes.size()));
-    const size_t at = bytes.size();
-    bytes.resize(at + want);
-    if (ReadFileBytes(reader, bytes.data() + at, want) != want) return false;
-  }
-  return true;
+  bytes.resize(count);
+  return SeekFile(reader, 0) && ReadFileBytes(reader, bytes.data(), count) == count;
 }
 
 // Walks frame 0 with every read bounded by the block: the frame offset, the
@@ -75,13 +66,18 @@ std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
     ReportWithPath("\r\nError opening rle file:", path);
     return nullptr;
   }
+  // The length field is checked against the file and the largest sprite
+  // before the block is read, so a huge one costs nothing.
   uint8_t field[4];
+  const bool hasLength = ReadFileBytes(reader, field, sizeof field) == sizeof field;
+  const uint32_t length = hasLength ? ReadSpriteField(field) : 0;
   auto sprite = std::make_unique<RleSprite>();
-  const bool read = ReadFileBytes(reader, field, sizeof field) == sizeof field &&
-                    ReadWholeSprite(reader, ReadSpriteField(field), sprite->bytes);
+  const bool whole = hasLength && length <= reader.size;
+  const bool bounded = whole && length <= kLargestSpriteBytes;
+  const bool read = bounded && ReadWholeSprite(reader, length, sprite->bytes);
   CloseFile(reader);
-  if (!read) return nullptr;
-  if (!CheckSprite(*sprite)) {
+  if (!whole || (bounded && !read)) return nullptr;  // shorter than its length field
+  if (!bounded || !CheckSprite(*sprite)) {
     ReportWithPath("\r\nInvalid rle file:", path);
     return nullptr;
   }

@@ -21,6 +21,13 @@ namespace tesk {
 // SystemBackSurface.
 inline constexpr uint32_t kSpriteExtentLimit = 224;
 
+// The most bytes a sprite can need: the length field, the frame offset, the
+// row count and every pixel of the extent drawn as a run of its own (the
+// least compact way to draw each pixel once), 503,564 bytes. A length field
+// above it is refused before anything more is read.
+inline constexpr uint32_t kLargestSpriteBytes =
+    12 + kSpriteExtentLimit * (8 + kSpriteExtentLimit * (8 + 2));
+
 // The file's bytes unchanged. Frame 0 has been checked: every count, pixel
 // and row lies inside the bytes and the extent limit.
 struct RleSprite {
@@ -38,10 +45,12 @@ inline uint32_t ReadSpriteField(const uint8_t* at) {
   return value;
 }
 
-// Reads and checks a sprite file. Returns nothing when the file cannot be
-// opened ("\r\nError opening rle file:" and the path to the debug output),
-// is shorter than its length field (silently), or is not a valid sprite
-// ("\r\nInvalid rle file:" and the path).
+// Reads and checks a sprite file (an artwork path, platform/files.h).
+// Returns nothing when the file cannot be opened or is not a regular file
+// ("\r\nError opening rle file:" and the path to the debug output), is
+// shorter than its length field (silently), or has a length field above
+// kLargestSpriteBytes or is not a valid sprite ("\r\nInvalid rle file:"
+// and the path).
 std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path);
 
 // Draws frame 0 with its origin at pixel (x, y) of locked pixels; copies the

@@ -15,6 +15,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/file_set.h"
 
 namespace tesk {
 namespace {
@@ -461,6 +462,49 @@ TEST_F(FileCommandsTest, AnOpenThatReadsNoFileLeavesWhereSaveWrites) {
     EXPECT_FALSE(std::filesystem::exists(folder / "notes.terrain"));
   }
   EXPECT_EQ(Contents(folder / "kept.doads"), Words({16, 1, 12, 0, 3, 320, 640, 4, 160, 160}));
+}
+
+// Refuses the third rename of a commit (.resources) and the first putting
+// back of an old file (.terrain): a save that fails and cannot be undone.
+int renamesBeforeFailure = 0, restoresBeforeFailure = 0;
+bool RefuseARenameAndARestore(FileSetStep step) {
+  if (step == FileSetStep::kRename) return renamesBeforeFailure-- != 0;
+  if (step == FileSetStep::kRestore) return restoresBeforeFailure-- != 0;
+  return true;
+}
+
+TEST_F(FileCommandsTest, ASaveThatCannotBeUndoneIsUndoneByTheNextOpenAndBothSaySo) {
+  SaveSampleSet("set");
+  const auto before = SetContents("set");
+  dialogAnswer = Path("set.isotiles");
+  OpenMap();
+  StartNewMap(126, 94, 32);  // a map that differs in every file
+  PlaceDoad(5, 64, 64);
+  renamesBeforeFailure = 2;
+  restoresBeforeFailure = 0;
+  SetFileSetStepHook(RefuseARenameAndARestore);
+  SaveMap();
+  SetFileSetStepHook(nullptr);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with("The map was saved only in part:")) << messages[0];
+  const std::string io = SystemError(EIO);
+  EXPECT_NE(
+      messages[0].find(Path("set.resources") + ": could not replace the file on disk: " + io +
+                       "; the files replaced before it could not all be put back (" + io + ")."),
+      std::string::npos)
+      << messages[0];
+  EXPECT_NE(SetContents("set")[0], before[0]);  // .terrain, not put back
+  EXPECT_TRUE(std::filesystem::exists(folder / ".set.journal"));
+
+  messages.clear();
+  OpenMap();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "The last save of this map was interrupted while it replaced the files and could not "
+            "be finished. It has been undone: the map is as it was before that save.");
+  EXPECT_EQ(SetContents("set"), before);
+  EXPECT_EQ(FilesInFolder(), 5u);
+  EXPECT_EQ(DoadList.LastIndex, 0);  // the map read is the old one
 }
 
 }  // namespace

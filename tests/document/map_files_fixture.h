@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/window_caption.h"
 #include "support/questions.h"
+#include "support/fixture_files.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -39,11 +40,7 @@ class MapFilesTest : public ::testing::Test {
 
   void SetUp() override {
     ResetEditorToStartupState();
-    folder = std::filesystem::temp_directory_path() /
-             ("tesk_map_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = FreshTestFolder("tesk_map_");
     SetDebugSink([this](std::string_view text) { debug += text; });
     SetMessageBoxHandler([this](std::string_view text, std::string_view caption) {
       messages.emplace_back(text);

@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <sys/stat.h>
+
 #include <array>
 #include <cstring>
 #include <functional>
@@ -88,6 +90,21 @@ TEST_F(OpenSaveTest, OpenReportsEachFileOfTheSet) {
        },
        {Status::kClamped, R, R, R, R},
        "gives a width of 300 tiles; taken as 256."},
+      {"terrain a FIFO, which nobody writes to",
+       [this] {
+         fs::remove(SetFile("terrain"));
+         ASSERT_EQ(::mkfifo(SetFile("terrain").c_str(), 0666), 0);
+       },
+       {Status::kNotOpened, R, R, R, R},
+       "cannot be opened: it is a FIFO, not a regular file; that part of the map was kept."},
+      {"players a link to a device",
+       [this] {
+         fs::remove(SetFile("players"));
+         fs::create_symlink("/dev/zero", SetFile("players"));
+       },
+       {R, R, R, R, Status::kNotOpened},
+       "cannot be opened: it is a character device, not a regular file; that part of the map "
+       "was kept."},
       {"nine player records",
        [this] {
          std::string bytes = Words({16, 9, 12, 0});
@@ -141,6 +158,13 @@ TEST_F(OpenSaveTest, SaveReportsEachFileAndWhetherTheSetWasReplaced) {
        },
        {K, K, K, K, Status::kNotCreated},
        "The map was not saved. No file on disk was changed:"},
+      {"a FIFO where .terrain goes",
+       [this] {
+         fs::remove(SetFile("terrain"));
+         ASSERT_EQ(::mkfifo(SetFile("terrain").c_str(), 0666), 0);
+       },
+       {Status::kNotCreated, K, K, K, K},
+       "The map was not saved. No file on disk was changed:"},
       {"a write failing in .resources (after .terrain and the 40 bytes of .doads)",
        [] { FailFileWritesAfter(262160 + 40 + 20); },
        {K, K, Status::kWriteFailed, Status::kWriteFailed, Status::kWriteFailed},
@@ -175,6 +199,29 @@ TEST_F(OpenSaveTest, SaveReportsEachFileAndWhetherTheSetWasReplaced) {
           << c.name;
     }
     EXPECT_EQ(Document.UntitledFlag, 0u) << c.name;
+  }
+}
+
+TEST_F(OpenSaveTest, NamesAreBytesWhereverTheSetLies) {
+  // A backslash and bytes that are not UTF-8 are part of a name on Linux.
+  for (const char* name : {"back\\slash/m", "lat\xE9/caf\xE9"}) {
+    SCOPED_TRACE(name);
+    const fs::path base = folder / name;
+    fs::create_directories(base.parent_path());
+    ResetEditorToStartupState();
+    BuildStartupMap();
+    PlaceDoad(3, 320, 640);
+    const MapSetReport saved = SaveMapSet(base.string() + ".isotiles");
+    EXPECT_TRUE(FilesReplaced(saved));
+    EXPECT_EQ(MapSetReportMessage(saved), "");
+    for (std::string_view extension : kReadOrder) {
+      EXPECT_TRUE(fs::is_regular_file(base.string() + "." + std::string(extension))) << extension;
+    }
+    ResetEditorToStartupState();
+    const MapSetReport opened = OpenMapSet(base.string() + ".doads");
+    EXPECT_EQ(StatusesOf(opened), (Statuses{Status::kRead, Status::kRead, Status::kRead,
+                                            Status::kRead, Status::kRead}));
+    EXPECT_EQ(DoadList.LastIndex, 0);
   }
 }
 

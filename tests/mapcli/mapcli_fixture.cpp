@@ -1,8 +1,13 @@
 #include "mapcli/mapcli_fixture.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QProcess>
+#include <fstream>
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
@@ -43,6 +48,39 @@ ToolRun MapCliTest::RunProgram(const QString& program, const QStringList& argume
   run.exitCode = process.exitCode();
   run.out = process.readAllStandardOutput().toStdString();
   run.err = process.readAllStandardError().toStdString();
+  return run;
+}
+
+ToolRun MapCliTest::RunBytes(const std::vector<std::string>& arguments) const {
+  const std::string program = (QCoreApplication::applicationDirPath() + "/tesk-map").toStdString();
+  // Beside the folder, so that the run sees only what the test put there.
+  const std::string out = folder.string() + ".out", err = folder.string() + ".err";
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t child = 0;
+  ToolRun run;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    ADD_FAILURE() << "tesk-map did not finish";
+    return run;
+  }
+  const auto contents = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  run.exitCode = WEXITSTATUS(status);
+  run.out = contents(out);
+  run.err = contents(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
   return run;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tesk {
 
@@ -29,6 +30,9 @@ class MapCliTest : public ::testing::Test {
   // the test program, or the program given.
   ToolRun Run(const QStringList& arguments) const;
   ToolRun RunProgram(const QString& program, const QStringList& arguments) const;
+  // tesk-map with the arguments as bytes, as a shell passes them (QProcess
+  // passes text).
+  ToolRun RunBytes(const std::vector<std::string>& arguments) const;
   // The JSON object a run printed; fails the test when it is not one.
   static QJsonObject Json(const ToolRun& run);
 

@@ -4,6 +4,8 @@
 #include "platform/bitmap_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -62,13 +64,7 @@ bool Whole(const std::string& bytes) {
 
 class BitmapFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("tesk_bitmap_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
+  void SetUp() override { folder = FreshTestFolder("tesk_bitmap_"); }
   void TearDown() override { fs::remove_all(folder); }
   bool Load(const std::string& bytes, DecodedImage& image) const {
     const fs::path path = folder / "image.bmp";
@@ -93,6 +89,33 @@ TEST_F(BitmapFileTest, EveryLayoutLoadsWithItsColours) {
       }
     }
   }
+}
+
+TEST_F(BitmapFileTest, ABitmapThatIsNoRegularFileOrTooLargeIsRefusedBeforeReading) {
+  DecodedImage image;
+  const fs::path fifo = folder / "fifo.bmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  EXPECT_EQ(LoadImageFile(fifo.string(), kWidth, kHeight, &DecodeBitmap, image),
+            ImageFileStatus::NotOpened);  // without waiting
+  EXPECT_EQ(LoadImageFile(folder.string(), kWidth, kHeight, &DecodeBitmap, image),
+            ImageFileStatus::NotOpened);
+
+  // A whole bitmap's header in front of a file larger than any bitmap read
+  // (sparse, so it costs no disk): refused without reading it into memory.
+  const fs::path large = folder / "large.bmp";
+  std::ofstream(large, std::ios::binary) << FileOf(kLayouts[5]);
+  fs::resize_file(large, kLargestImageFile + 1);
+  FileReader reader;
+  EXPECT_FALSE(OpenBitmapFile(large.string(), reader));
+  rusage before{}, after{};
+  ::getrusage(RUSAGE_SELF, &before);
+  EXPECT_EQ(LoadImageFile(large.string(), kWidth, kHeight, &DecodeBitmap, image),
+            ImageFileStatus::TooLarge);
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);  // kB
+  fs::resize_file(large, kLargestImageFile);
+  EXPECT_TRUE(OpenBitmapFile(large.string(), reader));
+  CloseFile(reader);
 }
 
 TEST_F(BitmapFileTest, AFileCutAnywhereIsRefused) {

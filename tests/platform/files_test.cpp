@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/fixture_files.h"
+
 namespace tesk {
 namespace {
 namespace fs = std::filesystem;
@@ -17,10 +21,7 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("tesk_files_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
+    root = FreshTestFolder("tesk_files_");
     fs::create_directories(root);
   }
   void TearDown() override {
@@ -36,16 +37,46 @@ class FilesTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  // A FIFO, a socket, a folder and a character device, each also behind a
+  // link; none may be opened for reading nor written in place of.
+  struct NotRegular {
+    fs::path path;
+    std::string kind;
+  };
+  std::vector<NotRegular> NotRegularFiles() {
+    std::vector<NotRegular> found;
+    const fs::path fifo = root / "fifo.terrain";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    found.push_back({fifo, "a FIFO"});
+    const fs::path socketPath = root / "socket.doads";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(listener);
+    found.push_back({socketPath, "a socket"});
+    fs::create_directories(root / "folder.players");
+    found.push_back({root / "folder.players", "a folder"});
+    found.push_back({"/dev/null", "a character device"});
+    for (size_t i = 0, n = found.size(); i < n; ++i) {
+      const fs::path link = root / ("link" + std::to_string(i) + ".isotiles");
+      fs::create_symlink(found[i].path, link);
+      found.push_back({link, found[i].kind});
+    }
+    return found;
+  }
   fs::path root;
 };
 
-TEST_F(FilesTest, ArtworkPathsResolveBackslashesAndLetterCaseToTheFileOnDisk) {
+TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
   Write(root / "Bitmaps" / "rock02_BY" / "Tile001.bmp", "abc");
   const std::string asked = root.string() + "\\BITMAPS\\rock02_by\\TILE001.BMP";
   EXPECT_EQ(ResolvePath(asked), (root / "Bitmaps" / "rock02_BY" / "Tile001.bmp").string());
 
   FileReader reader;
   ASSERT_TRUE(OpenArtworkFileForReading(asked, reader));
+  EXPECT_EQ(reader.size, 3u);
   char buffer[8] = {};
   EXPECT_EQ(ReadFileBytes(reader, buffer, sizeof buffer), 3u);
   EXPECT_EQ(std::string(buffer, 3), "abc");
@@ -53,30 +84,19 @@ TEST_F(FilesTest, ArtworkPathsResolveBackslashesAndLetterCaseToTheFileOnDisk) {
   EXPECT_EQ(ReadFileBytes(reader, buffer, 1), 1u);
   EXPECT_EQ(buffer[0], 'b');
   CloseFile(reader);
-
   EXPECT_FALSE(OpenArtworkFileForReading(root.string() + "/bitmaps/missing.bmp", reader));
-  EXPECT_FALSE(OpenArtworkFileForReading(root.string() + "/bitmaps", reader));  // a folder
-  // Any other path names exactly the file it spells.
+
+  // Any other path is taken byte for byte: the same spelling finds nothing,
+  // and a backslash or a byte that is not UTF-8 is part of a name.
   EXPECT_FALSE(OpenFileForReading(asked, reader));
-  EXPECT_FALSE(OpenFileForReading(root.string() + "/bitmaps/rock02_by/tile001.bmp", reader));
-}
-
-TEST_F(FilesTest, ChosenPathsAreReadAndWrittenAsSpelt) {
-  Write(root / "b.isotiles", "lower");
-  Write(root / "x\\y.doads", "backslash");
-  FileReader reader;
-  EXPECT_FALSE(OpenFileForReading((root / "B.isotiles").string(), reader));
-  ASSERT_TRUE(OpenFileForReading((root / "x\\y.doads").string(), reader));
-  CloseFile(reader);
-  EXPECT_FALSE(OpenFileForReading((root / "x" / "y.doads").string(), reader));
-
-  FileWriter writer;
-  std::string error;
-  ASSERT_TRUE(OpenFileForWriting((root / "B.isotiles").string(), writer, error)) << error;
-  ASSERT_TRUE(WriteFileBytes(writer, "upper", 5));
-  ASSERT_TRUE(CommitFile(writer, error)) << error;
-  EXPECT_EQ(Contents(root / "B.isotiles"), "upper");
-  EXPECT_EQ(Contents(root / "b.isotiles"), "lower");
+  EXPECT_FALSE(OpenFileForReading(root.string() + "/bitmaps/rock02_BY/Tile001.bmp", reader));
+  for (const char* name : {"back\\slash/m.isotiles", "lat\xE9/caf\xE9.isotiles"}) {
+    Write(root / name, name);
+    ASSERT_TRUE(OpenFileForReading((root / name).string(), reader)) << name;
+    char bytes[32] = {};
+    EXPECT_EQ(std::string(bytes, ReadFileBytes(reader, bytes, sizeof bytes)), std::string(name));
+    CloseFile(reader);
+  }
 }
 
 TEST_F(FilesTest, LookUpFileTellsRegularFilesFromTheRest) {
@@ -107,102 +127,49 @@ TEST_F(FilesTest, ExactMatchWinsOverACaseVariant) {
   EXPECT_EQ(ResolvePath((root / "A.txt").string()), (root / "A.txt").string());
 }
 
-TEST_F(FilesTest, CommittedWriteReplacesTheTargetWhole) {
-  const fs::path target = root / "map.terrain";
-  Write(target, "old contents");
-  FileWriter writer;
-  std::string error;
-  ASSERT_TRUE(OpenFileForWriting(target.string(), writer, error)) << error;
-  ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
-  EXPECT_EQ(Contents(target), "old contents");  // nothing changes before the commit
-  ASSERT_TRUE(CommitFile(writer, error)) << error;
-  EXPECT_EQ(Contents(target), "new");
-}
-
-TEST_F(FilesTest, FailedOrDiscardedWriteLeavesTheOldFile) {
-  const fs::path target = root / "map.doads";
-  Write(target, "old contents");
-  std::string error;
-  {
-    FileWriter writer;
-    ASSERT_TRUE(OpenFileForWriting(target.string(), writer, error));
-    FailFileWritesAfter(2);
-    EXPECT_FALSE(WriteFileBytes(writer, "new", 3));
-    EXPECT_FALSE(CommitFile(writer, error));
-    EXPECT_FALSE(error.empty());
+TEST_F(FilesTest, OnlyRegularFilesOpenAndNothingWaitsForAWriter) {
+  // A FIFO without a writer would block an ordinary open until one comes.
+  for (const NotRegular& file : NotRegularFiles()) {
+    FileReader reader;
+    EXPECT_FALSE(OpenFileForReading(file.path.string(), reader)) << file.path;
+    EXPECT_EQ(reader.refusal, "it is " + file.kind + ", not a regular file") << file.path;
+    EXPECT_EQ(reader.file, nullptr);
   }
-  FailFileWritesAfter(-1);
-  {
+  FileReader reader;
+  EXPECT_FALSE(OpenFileForReading((root / "missing").string(), reader));
+  EXPECT_EQ(reader.refusal, "");
+}
+
+TEST_F(FilesTest, NoWriteTakesThePlaceOfWhatIsNotARegularFile) {
+  for (const NotRegular& file : NotRegularFiles()) {
+    const std::string target = WriteTargetOf(file.path.string());
     FileWriter writer;
-    ASSERT_TRUE(OpenFileForWriting(target.string(), writer, error));
-    ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
-    DiscardFile(writer);
+    std::string error;
+    EXPECT_FALSE(OpenFileForWriting(target, target + ".tmp", writer, error)) << file.path;
+    EXPECT_EQ(error, file.kind == "a folder" ? "Filename refers to a directory"
+                                             : target + " is " + file.kind + ", not a regular file")
+        << file.path;
+    EXPECT_FALSE(fs::exists(target + ".tmp"));
   }
-  EXPECT_EQ(Contents(target), "old contents");
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root)) ++entries;
-  EXPECT_EQ(entries, 1u);  // no temporary file left behind
+  EXPECT_TRUE(fs::is_fifo(root / "fifo.terrain"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
-TEST_F(FilesTest, UnwritableFolderRefusesTheWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  const fs::path target = root / "locked" / "map.players";
-  Write(target, "old");
-  fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  FileWriter writer;
-  std::string error;
-  EXPECT_FALSE(OpenFileForWriting(target.string(), writer, error) && CommitFile(writer, error));
-  fs::permissions(root / "locked", fs::perms::owner_all);
-  EXPECT_EQ(Contents(target), "old");
-}
-
-TEST_F(FilesTest, TheNewFileIsWrittenBesideItsTargetAndTakesItsPlace) {
-  // A relative link to a file with its own permissions: the file is
-  // replaced and keeps them, the link stays a link.
-  const fs::path real = root / "maps" / "real.players";
-  Write(real, "old");
-  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  const fs::path link = root / "link.players";
-  fs::create_symlink("maps/real.players", link);
-  FileWriter writer;
-  std::string error;
-  ASSERT_TRUE(OpenFileForWriting(link.string(), writer, error)) << error;
-  EXPECT_TRUE(writer.temporaryPath.starts_with((root / "maps" / "real.players.").string()))
-      << writer.temporaryPath;
-  EXPECT_EQ(writer.temporaryPath.size(), real.string().size() + 7);
-  EXPECT_TRUE(fs::exists(writer.temporaryPath));
-  ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
-  ASSERT_TRUE(CommitFile(writer, error)) << error;
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Contents(real), "new");
-  EXPECT_EQ(fs::status(real).permissions() & fs::perms::mask,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-
-  // A new file gets the permissions the umask leaves.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ASSERT_TRUE(OpenFileForWriting((root / "new.doads").string(), writer, error)) << error;
-  ASSERT_TRUE(CommitFile(writer, error)) << error;
-  EXPECT_EQ(static_cast<mode_t>(fs::status(root / "new.doads").permissions() & fs::perms::mask),
-            0666 & ~mask);
-}
-
-TEST_F(FilesTest, AFileThatCannotBeCreatedOrReplacedSaysWhy) {
+TEST_F(FilesTest, AFileThatCannotBeCreatedSaysWhy) {
   Write(root / "blocker", "a file");
-  fs::create_directories(root / "folder.isotiles");
   struct Case {
     fs::path target;
     std::string error;
   };
   const Case cases[] = {
-      {root / "folder.isotiles", "Filename refers to a directory"},
       {root / "missing" / "map.isotiles", std::generic_category().message(ENOENT)},
       {root / "blocker" / "map.isotiles", std::generic_category().message(ENOTDIR)},
   };
   for (const Case& c : cases) {
     FileWriter writer;
     std::string error;
-    EXPECT_FALSE(OpenFileForWriting(c.target.string(), writer, error)) << c.target;
+    EXPECT_FALSE(OpenFileForWriting(c.target.string(), c.target.string() + ".t", writer, error))
+        << c.target;
     EXPECT_EQ(error, c.error) << c.target;
   }
   if (::geteuid() != 0) {
@@ -210,29 +177,50 @@ TEST_F(FilesTest, AFileThatCannotBeCreatedOrReplacedSaysWhy) {
     fs::permissions(root / "kept.players", fs::perms::owner_read);
     FileWriter writer;
     std::string error;
-    EXPECT_FALSE(OpenFileForWriting((root / "kept.players").string(), writer, error));
-    EXPECT_EQ(error, "Existing file " + (root / "kept.players").string() + " is not writable");
+    const std::string kept = (root / "kept.players").string();
+    EXPECT_FALSE(OpenFileForWriting(kept, kept + ".t", writer, error));
+    EXPECT_EQ(error, "Existing file " + kept + " is not writable");
   }
+}
 
-  // A folder that appears where the file goes before the commit.
-  const fs::path target = root / "map.terrain";
-  FileWriter writer;
+TEST_F(FilesTest, AWriterWritesBesideItsTargetAndSyncsOrDiscardsItsFile) {
+  const fs::path target = root / "map.doads";
+  Write(target, "old contents");
+  const std::string temporary = target.string() + ".Ab12Cd";
   std::string error;
-  ASSERT_TRUE(OpenFileForWriting(target.string(), writer, error)) << error;
-  ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
-  fs::create_directories(target / "inside");
-  EXPECT_FALSE(CommitFile(writer, error));
-  EXPECT_EQ(error, std::generic_category().message(EISDIR));
-  EXPECT_TRUE(writer.temporaryPath.empty());
-  // Only what the test made: no temporary file is left, nor by a writer
-  // that goes without a commit.
   {
-    FileWriter dropped;
-    ASSERT_TRUE(OpenFileForWriting((root / "x.doads").string(), dropped, error));
+    FileWriter writer;
+    ASSERT_TRUE(OpenFileForWriting(target.string(), temporary, writer, error)) << error;
+    FailFileWritesAfter(2);
+    EXPECT_FALSE(WriteFileBytes(writer, "new", 3));
+    EXPECT_FALSE(SyncFile(writer, error));
+    EXPECT_EQ(error, "a write failed");
+    EXPECT_FALSE(fs::exists(temporary));
   }
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root)) ++entries;
-  EXPECT_EQ(entries, ::geteuid() != 0 ? 4u : 3u);
+  FailFileWritesAfter(-1);
+  {
+    FileWriter writer;
+    ASSERT_TRUE(OpenFileForWriting(target.string(), temporary, writer, error));
+    ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
+  }  // going without a sync discards it
+  EXPECT_FALSE(fs::exists(temporary));
+  FileWriter writer;
+  ASSERT_TRUE(OpenFileForWriting(target.string(), temporary, writer, error));
+  ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
+  ASSERT_TRUE(SyncFile(writer, error)) << error;
+  EXPECT_EQ(Contents(temporary), "new");  // on disk, for the caller to rename
+  EXPECT_EQ(Contents(target), "old contents");
+}
+
+TEST_F(FilesTest, WritingFollowsLinksToTheFileTheyName) {
+  Write(root / "maps" / "real.players", "old");
+  fs::create_symlink("maps/real.players", root / "link.players");
+  fs::create_symlink("link.players", root / "link2.players");
+  EXPECT_EQ(WriteTargetOf((root / "link2.players").string()),
+            (root / "maps/real.players").string());
+  EXPECT_EQ(WriteTargetOf((root / "plain").string()), (root / "plain").string());
+  fs::create_symlink("loop", root / "loop");
+  EXPECT_EQ(WriteTargetOf((root / "loop").string()), (root / "loop").string());
 }
 
 }  // namespace

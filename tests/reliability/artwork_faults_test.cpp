@@ -3,6 +3,7 @@
 // never a crash and never a start with a half-read image. The artwork is
 // the generated tree of the build, copied so that one file can be damaged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -55,7 +56,8 @@ class ArtworkFaultsTest : public ::testing::Test {
                ? fs::path(parentRoot) / ("child_" + std::to_string(::getpid()))
                : fs::temp_directory_path() /
                      ("tesk_art_faults_" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "_" + std::to_string(::getpid()));
     if (parentRoot == nullptr) ::setenv(kRootVariable, root.c_str(), 1);
     fs::remove_all(root);
     fs::create_directories(root / "bin");
@@ -144,6 +146,32 @@ TEST_F(ArtworkFaultsTest, AFileThatIsNoBitmapStopsTheStartUp) {
   ExpectEveryGroupToStop([](const fs::path& file) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a bitmap\n";
   });
+}
+
+TEST_F(ArtworkFaultsTest, AFifoOrAFolderInPlaceOfABitmapStopsTheStartUpAtOnce) {
+  // Opening a FIFO that nobody writes to would wait for ever.
+  ExpectEveryGroupToStop([](const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+  });
+  ExpectEveryGroupToStop([](const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+  });
+}
+
+TEST_F(ArtworkFaultsTest, AFifoInPlaceOfASpriteLeavesItsSlotEmptyAndTheStartUpGoesOn) {
+  const fs::path sprite = ResolvePath(kSpriteFiles[Ramp01Sprite]);
+  ASSERT_TRUE(fs::is_regular_file(sprite));
+  fs::remove(sprite);
+  ASSERT_EQ(::mkfifo(sprite.c_str(), 0666), 0);
+  StartUp();
+  ASSERT_TRUE(Surfaces.RhombusSurface);
+  for (size_t slot = 0; slot < Sprites.slot.size(); ++slot) {
+    EXPECT_EQ(Sprites.slot[slot] == nullptr, slot == Ramp01Sprite) << slot;
+  }
+  DestroyWindow(Shell.MainWindow);
+  DispatchPendingMessages();
 }
 
 }  // namespace

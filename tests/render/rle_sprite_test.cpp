@@ -1,5 +1,8 @@
 #include "render/rle_sprite.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -184,6 +187,43 @@ TEST_F(RleSpriteTest, BadSpritesAreRefusedWithADebugText) {
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->width, 224u);
   EXPECT_EQ(sprite->height, 224u);
+}
+
+TEST_F(RleSpriteTest, ALengthFieldAboveTheLargestSpriteIsRefusedBeforeAnythingIsRead) {
+  // A sprite padded to the largest length loads; one byte more is refused.
+  auto bytes = SpriteBytes::Frame(1).u32(0).u32(1).u32(0).u32(1).px({7}).bytes;
+  bytes.resize(kLargestSpriteBytes, 0xEE);
+  for (int i = 0; i < 4; ++i) bytes[i] = (kLargestSpriteBytes >> (8 * i)) & 0xFF;
+  EXPECT_NE(LoadSpriteFile(WriteSprite("largest.pze", bytes)), nullptr);
+  bytes.push_back(0xEE);
+  for (int i = 0; i < 4; ++i) bytes[i] = ((kLargestSpriteBytes + 1) >> (8 * i)) & 0xFF;
+  const std::string over = WriteSprite("over.pze", bytes);
+  EXPECT_EQ(LoadSpriteFile(over), nullptr);
+  EXPECT_EQ(debug, "\r\nInvalid rle file:" + over);
+
+  // A length field of 2 GB in a file that long (sparse, so it costs no disk):
+  // refused without reading it into memory.
+  debug.clear();
+  const std::string huge = WriteSprite("huge.pze", {0x00, 0x00, 0x00, 0x80});
+  fs::resize_file(huge, (uint64_t{1} << 31) + 4);
+  rusage before{}, after{};
+  ::getrusage(RUSAGE_SELF, &before);
+  EXPECT_EQ(LoadSpriteFile(huge), nullptr);
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);  // kB
+  EXPECT_EQ(debug, "\r\nInvalid rle file:" + huge);
+}
+
+TEST_F(RleSpriteTest, AFifoOrAFolderInPlaceOfASpriteIsRefusedAtOnce) {
+  // Opening a FIFO that nobody writes to would wait for ever.
+  const fs::path fifo = root / "fifo.pze";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  fs::create_directories(root / "folder.pze");
+  for (const fs::path& path : {fifo, root / "folder.pze"}) {
+    debug.clear();
+    EXPECT_EQ(LoadSpriteFile(path.string()), nullptr);
+    EXPECT_EQ(debug, "\r\nError opening rle file:" + path.string());
+  }
 }
 
 TEST_F(RleSpriteTest, MissingFilesLeaveTheirSlotsEmptyAndLoadingGoesOn) {

@@ -4,9 +4,11 @@
 #include "analysis/map_analysis.h"
 #include "tools/mapcli/analysis_picture.h"
 #include "tools/mapcli/analysis_report.h"
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/map_sets.h"
+#include "tools/mapcli/picture_output.h"
 
 namespace tesk::mapcli {
 
@@ -29,7 +31,7 @@ int RunAnalyzeCommand(const QStringList& arguments) {
       "figure across the players. Units step to the eight neighbouring squares that can be\n"
       "walked on, at the same altitude, and from level to level only over ramps.",
       "MAP", "Any file of the map's set."};
-  QString map;
+  std::string map;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
@@ -45,10 +47,11 @@ int RunAnalyzeCommand(const QStringList& arguments) {
     PrintOutput(AnalysisText(path, analysis));
   }
   if (!parser.isSet(output)) return kExitOk;
-  std::string error;
-  if (!WriteMapPictureWith(
-          AbsolutePath(parser.value(output)),
-          [&analysis](QImage& picture) { DrawAnalysisOverlay(picture, analysis); }, error)) {
+  const std::string out = AbsolutePath(ArgumentBytes(parser.value(output)));
+  std::string error = PictureOutputRefusal(out);
+  if (!error.empty() ||
+      !WriteMapPictureWith(
+          out, [&analysis](QImage& picture) { DrawAnalysisOverlay(picture, analysis); }, error)) {
     PrintError(error);
     return kExitFailed;
   }

@@ -21,16 +21,19 @@ int RunCheckCommand(const QStringList& arguments) {
       "the map and passes the editor's start site rules; every doad is of a known kind;\n"
       "doads and resource fields lie inside the map; the five files are present, of the\n"
       "sizes their headers imply and within every capacity.\n"
-      "Exit status: 0 valid, 1 not valid, 2 the map cannot be read.",
+      "Exit status: 0 valid, 1 not valid, 2 the map cannot be read (no file of its set\n"
+      "could be read).",
       "MAP", "Any file of the map's set."};
-  QString map;
+  std::string map;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
   std::string path;
-  std::vector<MapFileFailure> failures;
-  if (!OpenMapArgument(map, path, failures)) return kExitUnreadable;
-  const std::vector<MapProblem> findings = CheckOpenedMap(failures);
+  MapSetReport report;
+  if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
+  const std::string interrupted = InterruptedSaveText(report.interruptedSave);
+  if (!interrupted.empty()) PrintWarning(report.path + ": " + interrupted);
+  const std::vector<MapProblem> findings = CheckOpenedMap(report);
   if (parser.isSet(json)) {
     QJsonArray reasons;
     for (const MapProblem& finding : findings) {

@@ -1,7 +1,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "platform/debug_output.h"
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 
@@ -32,8 +34,9 @@ constexpr const char* kDescription =
     "\n"
     "Exit status: 0 success (check: the map is valid; diff: the sets are the same); 1 check:\n"
     "the map is not valid, diff: the sets differ, render, new and analyze: the output could\n"
-    "not be written; 2 the map cannot be read (diff: or its picture cannot be written);\n"
-    "3 render and analyze: the editor's artwork does not load; 64 the command line is wrong.";
+    "not be written; 2 the map cannot be read (no file of its set could be read; render: it\n"
+    "has no squares; diff: or its picture cannot be written); 3 render and analyze: the\n"
+    "editor's artwork does not load; 64 the command line is wrong.";
 
 QString ProgramName() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -55,20 +58,25 @@ std::string HelpText(const QCommandLineParser& parser, const QString& command) {
 
 }  // namespace
 
-std::string AbsolutePath(const QString& path) {
-  return QFileInfo(path).absoluteFilePath().toStdString();
+std::string AbsolutePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path whole = path.starts_with('/') ? fs::path(path) : fs::current_path(ec) / path;
+  std::string clean = whole.lexically_normal().string();
+  if (clean.size() > 1 && clean.ends_with('/')) clean.pop_back();
+  return clean;
 }
 
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
-                  const QStringList& arguments, QString& positional, int& exitStatus) {
-  QStringList positionals;
+                  const QStringList& arguments, std::string& positional, int& exitStatus) {
+  std::vector<std::string> positionals;
   if (!ParseCommand(parser, syntax, arguments, 1, positionals, exitStatus)) return false;
   positional = positionals.front();
   return true;
 }
 
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
-                  const QStringList& arguments, int count, QStringList& positionals,
+                  const QStringList& arguments, int count, std::vector<std::string>& positionals,
                   int& exitStatus) {
   parser.setApplicationDescription(syntax.description);
   const QCommandLineOption help = parser.addHelpOption();
@@ -95,7 +103,10 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
     exitStatus = kExitUsage;
     return false;
   }
-  positionals = parser.positionalArguments();
+  positionals.clear();
+  for (const QString& positional : parser.positionalArguments()) {
+    positionals.push_back(ArgumentBytes(positional));
+  }
   if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
   return true;
 }

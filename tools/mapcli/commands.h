@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace tesk::mapcli {
 
@@ -27,19 +29,21 @@ struct CommandSyntax {
 };
 
 // Adds --help, --verbose and the one positional argument, then parses the
-// command's arguments. False when the command is not to run: --help was
-// given (the help is printed, exitStatus 0) or the arguments are wrong (an
-// error is printed, exitStatus kExitUsage). --verbose lets the editor's
-// debug texts through to standard error; without it they are dropped.
+// command's arguments (argument_bytes.h). False when the command is not to
+// run: --help was given (the help is printed, exitStatus 0) or the arguments
+// are wrong (an error is printed, exitStatus kExitUsage). --verbose lets the
+// editor's debug texts through to standard error; without it they are
+// dropped. positional is the argument's bytes.
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
-                  const QStringList& arguments, QString& positional, int& exitStatus);
+                  const QStringList& arguments, std::string& positional, int& exitStatus);
 // The same for a command of `count` positional arguments, all required
 // (positionalName names them all: "A B").
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
-                  const QStringList& arguments, int count, QStringList& positionals,
+                  const QStringList& arguments, int count, std::vector<std::string>& positionals,
                   int& exitStatus);
 
-// The absolute form of a path named on the command line.
-std::string AbsolutePath(const QString& path);
+// The absolute form of a path named on the command line, "." and ".."
+// taken away as the words they are, as bytes.
+std::string AbsolutePath(const std::string& path);
 
 }  // namespace tesk::mapcli

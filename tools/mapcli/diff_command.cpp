@@ -4,10 +4,12 @@
 #include "analysis/map_diff.h"
 #include "analysis/map_snapshot.h"
 #include "tools/mapcli/analysis_picture.h"
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/diff_report.h"
 #include "tools/mapcli/map_sets.h"
+#include "tools/mapcli/picture_output.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -35,7 +37,7 @@ int RunDiffCommand(const QStringList& arguments) {
       "Exit status: 0 the sets hold the same map, 1 they differ, 2 a set cannot be read or\n"
       "the picture cannot be written.",
       "A B", "Any file of each set: the old one, then the new one."};
-  QStringList sets;
+  std::vector<std::string> sets;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, 2, sets, status)) return status;
 
@@ -56,10 +58,11 @@ int RunDiffCommand(const QStringList& arguments) {
     PrintOutput(DiffText(paths, diff));
   }
   if (parser.isSet(output)) {
-    std::string error;
-    if (!WriteMapPictureWith(
-            AbsolutePath(parser.value(output)),
-            [&diff](QImage& picture) { DrawDiffOutlines(picture, diff); }, error)) {
+    const std::string out = AbsolutePath(ArgumentBytes(parser.value(output)));
+    std::string error = PictureOutputRefusal(out);
+    if (!error.empty() ||
+        !WriteMapPictureWith(
+            out, [&diff](QImage& picture) { DrawDiffOutlines(picture, diff); }, error)) {
       PrintError(error);
       return kExitTrouble;
     }

@@ -83,7 +83,7 @@ int RunDumpCommand(const QStringList& arguments) {
       "the editor's reader of that file reads it. The file is read alone, without the rest of\n"
       "its set, so it serves as git's textconv driver for the map files.",
       "FILE", "A .terrain, .isotiles, .doads, .resources or .players file."};
-  QString file;
+  std::string file;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, file, status)) return status;
   std::string path;

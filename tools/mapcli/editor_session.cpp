@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include "app/startup_map.h"
 #include "document/open_save.h"
@@ -23,7 +22,7 @@ bool StartEditorCore(bool withArtwork, std::string& error) {
     // the program's own folder, as the editor's launcher starts it there.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (!QFileInfo(QString::fromStdString(ResolvePath("..\\BITMAPS"))).isDir()) {
+    if (KindOfPath(ResolvePath("..\\BITMAPS")) != PathKind::kFolder) {
       error = "the artwork is missing: " +
               QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
               " holds no BITMAPS folder";
@@ -39,25 +38,36 @@ bool StartEditorCore(bool withArtwork, std::string& error) {
   return true;
 }
 
-bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& failures,
-                       std::string& error) {
-  const QFileInfo file(QString::fromStdString(path));
-  // The open dialog accepts existing files only.
-  if (!file.exists()) {
-    error = path + ": no such file";
-    return false;
-  }
-  if (!file.isFile() || !file.isReadable()) {
-    error = path + ": not a readable file";
-    return false;
-  }
-  const MapSetReport report = OpenMapSet(file.absoluteFilePath().toStdString());
-  if (!report.pathTaken || !report.setRead) {
+bool OpenReadableFile(const std::string& path, FileReader& reader, std::string& error) {
+  if (OpenFileForReading(path, reader)) return true;
+  const bool missing = reader.refusal.empty() && KindOfPath(path) == PathKind::kMissing;
+  error = path + (missing ? ": no such file" : ": not a readable file");
+  if (!reader.refusal.empty()) error += ": " + reader.refusal;
+  return false;
+}
+
+bool OpenSetLikeEditor(const std::string& path, MapSetReport& report, std::string& error) {
+  FileReader probe;
+  if (!OpenReadableFile(path, probe, error)) return false;
+  CloseFile(probe);
+  report = OpenMapSet(path);
+  if (!report.pathTaken) {
     error = MapSetReportMessage(report);
     return false;
   }
-  failures = MapFileFailures(report);
+  if (!report.setRead) {
+    error = path + ": no file of the map's set could be read";
+    return false;
+  }
   return true;
+}
+
+void PrintOpenWarnings(const MapSetReport& report) {
+  const std::string interrupted = InterruptedSaveText(report.interruptedSave);
+  if (!interrupted.empty()) PrintWarning(report.path + ": " + interrupted);
+  for (const MapFileFailure& failure : MapFileFailures(report)) {
+    PrintWarning(failure.path + ": " + failure.reason);
+  }
 }
 
 bool SaveSetLikeEditor(const std::string& path, std::string& error) {
@@ -65,10 +75,11 @@ bool SaveSetLikeEditor(const std::string& path, std::string& error) {
   return error.empty();
 }
 
-bool OpenMapArgument(const QString& map, std::string& path, std::vector<MapFileFailure>& failures) {
+bool OpenMapArgument(const std::string& map, std::string& path, MapSetReport& report) {
   path = AbsolutePath(map);
   std::string error;
-  if (StartEditorCore(false, error) && OpenSetLikeEditor(path, failures, error)) return true;
+  if (StartEditorCore(false, error) && OpenSetLikeEditor(path, report, error)) return true;
+  PrintOpenWarnings(report);
   PrintError(error);
   return false;
 }

@@ -3,11 +3,10 @@
 // and the artwork, and a map set opened and saved by path as the editor's
 // Open and Save As do it.
 
-#include <QString>
 #include <string>
-#include <vector>
 
 #include "document/map_file_report.h"
+#include "platform/files.h"
 
 namespace tesk::mapcli {
 
@@ -19,14 +18,21 @@ namespace tesk::mapcli {
 // part of it does not load (the error names the file and why).
 bool StartEditorCore(bool withArtwork, std::string& error);
 
+// Opens path for reading when it is an existing, readable regular file, the
+// only kind the open dialog takes; false, with the reason (path first) in
+// error, otherwise.
+bool OpenReadableFile(const std::string& path, FileReader& reader, std::string& error);
+
 // Opens the set that path belongs to as the editor's Open does once its
-// dialog returned path. False, with the reason in error, when Open would not
-// read it: path is not an existing file (the dialog takes no other), is too
-// long, or no file of its set counts as read (document/map_plausibility.h).
-// Otherwise failures lists the files of the set that were not
-// read whole, as the editor's message box would name them.
-bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& failures,
-                       std::string& error);
+// dialog returned path, into report. False, with the reason in error, when
+// Open would not read it: path is not an existing, readable regular file
+// (the only kind the dialog takes), is too long, or no file of its set
+// counts as read (document/map_plausibility.h).
+bool OpenSetLikeEditor(const std::string& path, MapSetReport& report, std::string& error);
+
+// Prints what the editor's message box would say of the open as warnings:
+// an interrupted earlier save, and each file that was not read whole.
+void PrintOpenWarnings(const MapSetReport& report);
 
 // Writes the map as the set that path names, as the editor's Save As does
 // once its dialog returned path. False, with the text of the editor's
@@ -35,8 +41,9 @@ bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& fai
 bool SaveSetLikeEditor(const std::string& path, std::string& error);
 
 // The start of check and info: the editor without its artwork, then the set
-// of the map argument opened as the editor opens it. False, with the reason
-// printed, when the set cannot be read; otherwise path is the absolute path.
-bool OpenMapArgument(const QString& map, std::string& path, std::vector<MapFileFailure>& failures);
+// of the map argument (bytes) opened as the editor opens it. False, with
+// the warnings and the reason printed, when the set cannot be read;
+// otherwise path is the absolute path.
+bool OpenMapArgument(const std::string& map, std::string& path, MapSetReport& report);
 
 }  // namespace tesk::mapcli

@@ -17,16 +17,14 @@ int RunInfoCommand(const QStringList& arguments) {
       "Shows the map's size, iso size, altitude range, doads by kind, resource\n"
       "fields with their amounts and the start positions of the eight players.",
       "MAP", "Any file of the map's set."};
-  QString map;
+  std::string map;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
   std::string path;
-  std::vector<MapFileFailure> failures;
-  if (!OpenMapArgument(map, path, failures)) return kExitUnreadable;
-  for (const MapFileFailure& failure : failures) {
-    PrintWarning(failure.path + ": " + failure.reason);
-  }
+  MapSetReport report;
+  if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
+  PrintOpenWarnings(report);
   if (parser.isSet(json)) {
     PrintOutput(QJsonDocument(MapInfoJson(path)).toJson(QJsonDocument::Indented).toStdString());
   } else {

@@ -1,6 +1,7 @@
 // tesk-map: the map file sets of the Tesk Map Editor on the command line.
 #include <QCoreApplication>
 
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("tesk-map");
   QCoreApplication::setApplicationVersion(TESK_VERSION);
   tesk::mapcli::RouteMessageBoxesToStandardError();
-  return tesk::mapcli::RunCommandLine(QCoreApplication::arguments());
+  // The arguments as bytes, not as QCoreApplication::arguments() decodes them.
+  return tesk::mapcli::RunCommandLine(tesk::mapcli::ArgumentList(argc, argv));
 }

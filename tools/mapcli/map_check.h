@@ -9,9 +9,10 @@
 namespace tesk::mapcli {
 
 // The rules, in this order: the five files present, of the sizes their
-// headers imply and within every capacity (readFailures are the files the
-// readers did not read whole; rule "files"); then the map's own rules, which
-// the editor's Problems window shows too (FindMapProblems).
-std::vector<MapProblem> CheckOpenedMap(const std::vector<MapFileFailure>& readFailures);
+// headers imply and within every capacity (the open's report names the files
+// the readers did not read whole), and not a mix left by an interrupted save
+// (rule "files"); then the map's own rules, which the editor's Problems
+// window shows too (FindMapProblems).
+std::vector<MapProblem> CheckOpenedMap(const MapSetReport& report);
 
 }  // namespace tesk::mapcli

@@ -1,27 +1,20 @@
 #include "tools/mapcli/map_sets.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
 #include "document/map_file_readers.h"
 #include "document/map_file_set.h"
+#include "platform/files.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/editor_session.h"
 
 namespace tesk::mapcli {
 namespace {
-
-void WarnOfFailures(const std::vector<MapFileFailure>& failures) {
-  for (const MapFileFailure& failure : failures) {
-    PrintWarning(failure.path + ": " + failure.reason);
-  }
-}
 
 struct OneFileDecoder {
   std::string_view extension;
@@ -35,18 +28,14 @@ constexpr std::array<OneFileDecoder, 5> kDecoders = {{
     {kPlayersExtension, &DecodePlayersFile},
 }};
 
-std::span<const uint8_t> BytesOf(const QByteArray& bytes) {
-  return {reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
-}
-
 }  // namespace
 
-int OpenSetFromStartup(const QString& map, bool withArtwork, std::string& path) {
+int OpenSetFromStartup(const std::string& map, bool withArtwork, std::string& path) {
   ResetEditorToStartupState();
-  std::vector<MapFileFailure> failures;
+  MapSetReport report;
   if (!withArtwork) {
-    if (!OpenMapArgument(map, path, failures)) return kExitUnreadable;
-    WarnOfFailures(failures);
+    if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
+    PrintOpenWarnings(report);
     return kExitOk;
   }
   path = AbsolutePath(map);
@@ -55,19 +44,22 @@ int OpenSetFromStartup(const QString& map, bool withArtwork, std::string& path) 
     PrintError(error);
     return kExitArtwork;
   }
-  if (!OpenSetLikeEditor(path, failures, error)) {
+  const bool read = OpenSetLikeEditor(path, report, error);
+  PrintOpenWarnings(report);
+  if (!read) {
     PrintError(error);
     return kExitUnreadable;
   }
-  WarnOfFailures(failures);
   return kExitOk;
 }
 
-int ReadOneSetFile(const QString& file, std::string& path, std::string_view& extension) {
+int ReadOneSetFile(const std::string& file, std::string& path, std::string_view& extension) {
   ResetEditorToStartupState();
   BuildStartupMap();
   path = AbsolutePath(file);
-  const std::string suffix = QFileInfo(file).suffix().toStdString();
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const size_t dot = name.find_last_of('.');
+  const std::string suffix = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   const OneFileDecoder* decoder = nullptr;
   for (const OneFileDecoder& candidate : kDecoders) {
     if (candidate.extension == suffix) decoder = &candidate;
@@ -78,18 +70,18 @@ int ReadOneSetFile(const QString& file, std::string& path, std::string_view& ext
                ".players)");
     return kExitUsage;
   }
-  QFile input(QString::fromStdString(path));
-  const QFileInfo info(input);
-  if (!info.isFile() || !input.open(QIODevice::ReadOnly)) {
-    PrintError(path + (info.exists() ? ": not a readable file" : ": no such file"));
+  FileReader input;
+  std::string error;
+  if (!OpenReadableFile(path, input, error)) {
+    PrintError(error);
     return kExitUnreadable;
   }
   // As much of the file as the editor's reader of it reads.
-  const QByteArray header = input.peek(kMapFileHeaderFieldBytes);
-  const uint64_t wanted = MapFileBytesWanted(decoder->extension, BytesOf(header));
-  const QByteArray bytes = input.read(
-      static_cast<qint64>(std::min<uint64_t>(wanted, static_cast<uint64_t>(info.size()))));
-  const MapFileResult result = decoder->decode(BytesOf(bytes));
+  std::vector<uint8_t> bytes;
+  AppendFileBytes(input, bytes, kMapFileHeaderFieldBytes);
+  AppendFileBytes(input, bytes, MapFileBytesWanted(decoder->extension, bytes) - bytes.size());
+  CloseFile(input);
+  const MapFileResult result = decoder->decode(bytes);
   for (const std::string& note : result.notes) PrintWarning(path + ": " + note);
   extension = decoder->extension;
   return kExitOk;

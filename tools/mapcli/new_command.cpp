@@ -4,6 +4,7 @@
 
 #include "core/grids.h"
 #include "document/new_map.h"
+#include "platform/files.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/editor_session.h"
@@ -22,6 +23,13 @@ bool ReadEntry(const QString& text, uint32_t& value) {
   bool ok = false;
   value = text.toUInt(&ok);
   return ok;
+}
+
+// Whether a name given for the set names a folder, which holds sets but is
+// none: one that exists, or one spelled as a folder ("maps/", ".", "..").
+bool NamesFolder(const std::string& name) {
+  const std::string last = name.substr(name.find_last_of('/') + 1);
+  return last.empty() || last == "." || last == ".." || KindOfPath(name) == PathKind::kFolder;
 }
 
 }  // namespace
@@ -43,11 +51,15 @@ int RunNewCommand(const QStringList& arguments) {
       "new",
       "Writes a new map set as the editor's New Map dialog makes it and its Save As writes\n"
       "it: flat terrain at the base altitude, no doads, no resource fields, no start positions.\n"
-      "Existing files of the set are replaced.",
+      "Existing files of the set are replaced, all five or none.",
       "OUT", "The set to write, named by any of its files (foo.isotiles, or foo)."};
-  QString out;
+  std::string out;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, out, status)) return status;
+  if (out.empty()) {
+    PrintError("new takes the name of the set to write (see tesk-map new --help); it is empty");
+    return kExitUsage;
+  }
 
   const QStringList sides = parser.value(size).split('x');
   uint32_t width = 0, height = 0, base = 0;
@@ -60,6 +72,12 @@ int RunNewCommand(const QStringList& arguments) {
     return kExitUsage;
   }
 
+  const std::string path = AbsolutePath(out);
+  if (NamesFolder(out)) {
+    PrintError(path + " is a folder: name the set to write in it, for example " +
+               (path == "/" ? "" : path) + "/map");
+    return kExitFailed;
+  }
   std::string error;
   if (!StartEditorCore(false, error)) {
     PrintError(error);
@@ -67,7 +85,6 @@ int RunNewCommand(const QStringList& arguments) {
   }
   StartNewMap(NewMapSideFromEntry(width), NewMapSideFromEntry(height),
               NewMapAltitudeFromEntry(base));
-  const std::string path = AbsolutePath(out);
   if (!SaveSetLikeEditor(path, error)) {
     PrintError(error);
     return kExitFailed;

@@ -1,12 +1,13 @@
 // tesk-map render MAP [-o out.png] [--radar] [--no-objects] [--scale N]
-#include <QFileInfo>
 #include <cmath>
 
 #include "core/grids.h"
+#include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/map_picture.h"
 #include "tools/mapcli/map_sets.h"
+#include "tools/mapcli/picture_output.h"
 #include "tools/mapcli/picture_scaler.h"
 #include "tools/mapcli/png_writer.h"
 
@@ -18,8 +19,9 @@ constexpr uint32_t kProgressSquares = 64 * 64;  // maps this large show a progre
 
 // The default output: the set's base name with ".png" (".radar.png" for the
 // radar), in the working directory.
-QString DefaultOutput(const QString& map, bool radar) {
-  return QFileInfo(map).completeBaseName() + (radar ? ".radar.png" : ".png");
+std::string DefaultOutput(const std::string& map, bool radar) {
+  const std::string name = map.substr(map.find_last_of('/') + 1);
+  return name.substr(0, name.find_last_of('.')) + (radar ? ".radar.png" : ".png");
 }
 
 // The size of a picture of width x height at the scale; false, with the
@@ -110,7 +112,7 @@ int RunRenderCommand(const QStringList& arguments) {
       "with the editor's tiles and sprites, with the resource fields, doads and the start\n"
       "markers of all eight players (each in its player's colour) unless --no-objects.",
       "MAP", "Any file of the map's set."};
-  QString map;
+  std::string map;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
   bool scaleOk = false;
@@ -120,15 +122,21 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitUsage;
   }
 
-  const std::string out = AbsolutePath(
-      parser.isSet(output) ? parser.value(output) : DefaultOutput(map, parser.isSet(radar)));
+  const std::string out =
+      AbsolutePath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
+                                        : DefaultOutput(map, parser.isSet(radar)));
+  std::string error = PictureOutputRefusal(out);
+  if (!error.empty()) {
+    PrintError(error);
+    return kExitFailed;
+  }
   std::string path;
   status = OpenSetFromStartup(map, true, path);
   if (status != kExitOk) return status;
-  std::string error;
   if (Map.MapWidth == 0 || Map.MapHeight == 0) {
-    PrintError(path + ": the map has no squares to draw");
-    return kExitFailed;
+    PrintError(path + ": the map is " + std::to_string(Map.MapWidth) + " x " +
+               std::to_string(Map.MapHeight) + " squares: there is nothing to draw");
+    return kExitUnreadable;
   }
 
   const bool radarPicture = parser.isSet(radar);
