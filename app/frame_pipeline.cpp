@@ -2,12 +2,16 @@
 
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
+#include "app/pointer_trail.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "render/surface_set.h"
-#include "terrain/text_overlay.h"
+#include "terrain/edit_guides.h"
+#include "terrain/mirror.h"
 #include "terrain/object_drawing.h"
 #include "terrain/overlays.h"
 #include "terrain/terrain_image.h"
+#include "terrain/text_overlay.h"
 
 namespace tesk {
 
@@ -17,6 +21,7 @@ void RunFrame() {
   LeftClickStep();
   RightClickStep();
   KeyboardStep();
+  ForgetPointerTrail();
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
     DrawTerrainView();
@@ -28,6 +33,8 @@ void RunFrame() {
   DrawWalkOverlay();
   DrawAltitudeOverlay();
   DrawGridLines();
+  DrawMirrorLines(MirrorInEffect());
+  DrawPaintStrokeGuide();
   DrawDoadPreview();
   DrawResourcePreview();
   DrawStartPreview();

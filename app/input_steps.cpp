@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "app/edit_settings.h"
 #include "app/key_commands.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
-#include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
 #include "terrain/geometry.h"
+#include "terrain/mirror_placement.h"
 #include "terrain/terrain_editing.h"
 
 namespace tesk {
@@ -38,6 +40,22 @@ SquareTile SquareUnderMouse() {
   return ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
 }
 
+// Shift picks the square's word and makes the stroke a pick; a held letter
+// paints the square (and its mirror images); Ctrl makes the stroke fill a
+// rectangle at its release.
+void TakeLeftPress() {
+  const SquareTile square = SquareUnderMouse();
+  const bool pick = IsKeyHeld(vk::kShift);
+  if (pick) {
+    Editor.PickedValue =
+        ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
+  }
+  BeginPaintStroke(pick                      ? PaintStrokeKind::kPick
+                   : IsKeyHeld(vk::kControl) ? PaintStrokeKind::kRectangle
+                                             : PaintStrokeKind::kLine);
+  if (SelectPaintValue()) PaintSquare();
+}
+
 }  // namespace
 
 bool SelectPaintValue() {
@@ -50,32 +68,33 @@ bool SelectPaintValue() {
 }
 
 void LeftClickStep() {
-  if (InputLatch.LeftDownPending != 1) return;
-  InputLatch.LeftDownPending = 0;
-  const SquareTile square = SquareUnderMouse();
-  if (IsKeyHeld(vk::kShift)) {
-    Editor.PickedValue =
-        ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
+  if (InputLatch.LeftDownPending == 1) {
+    InputLatch.LeftDownPending = 0;
+    TakeLeftPress();
   }
-  if (!SelectPaintValue()) return;
-  PaintSquare();
+  ContinuePaintStroke();
 }
 
 void RightClickStep() {
   if (InputLatch.RightDownPending != 1) return;
   InputLatch.RightDownPending = 0;
   const SquareTile square = SquareUnderMouse();
-  const int32_t tx = static_cast<int32_t>(square.column);
-  const int32_t ty = static_cast<int32_t>(square.row);
+  const SquarePlace place{static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)};
+  const MapMirror mirror = MirrorInEffect();
   switch (Editor.EditMode) {
-    case kDoadsMode:
-      PlaceDoad(Editor.CurrentDoadKind, 32 * tx, 32 * ty);
+    case kDoadsMode: {
+      const DoadMirrorResult placed = PlaceDoadMirrored(Editor.CurrentDoadKind, place, mirror);
+      if (placed.imagesWithoutKind != 0) {
+        ShowStatusNotice(
+            MissingMirrorKindText(Editor.CurrentDoadKind, placed, mirror.mode).c_str());
+      }
       break;
+    }
     case kResourceMode:
-      PlaceResource(32 * tx + 16, 32 * ty + 16, kResourceClickAmount, kResourceClickAmount);
+      PlaceResourceMirrored(place, kResourceClickAmount, mirror);
       break;
     case kPlayersMode:
-      PlaceStartPosition(tx, ty);
+      PlaceStartMirrored(Editor.CurrentPlayer, place, mirror);
       break;
     default:
       break;
@@ -83,10 +102,13 @@ void RightClickStep() {
 }
 
 void KeyboardStep() {
+  const bool lowerArmed = Editor.LowerHillArmed == 1;
+  const bool raiseArmed = Editor.RaiseHillArmed == 1;
   HandleKeyDown();
+  NoteHillKeyDown(lowerArmed, raiseArmed);
+  FinishReleasedHillStroke();
   HandleKeyUp();
-  LowerHillStep();
-  RaiseHillStep();
+  HillStrokeSteps();
 }
 
 }  // namespace tesk

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/edit_settings.h"
 #include "app/frame_timer.h"
 #include "app/options_refresh.h"
 #include "core/editor_state.h"
@@ -75,6 +76,12 @@ bool RunGeneralKey(uint32_t key) {
     case 'G':
       Editor.ShowGrid ^= 1;
       return false;
+    case vk::kBracketLeft:
+      StepBrushSize(-1);
+      return true;
+    case vk::kBracketRight:
+      StepBrushSize(1);
+      return true;
     case 'X':
       RestartFrameAverage();
       return false;

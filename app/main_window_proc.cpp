@@ -3,6 +3,7 @@
 #include "app/frame_pipeline.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
+#include "app/pointer_trail.h"
 #include "app/shell_state.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
@@ -73,27 +74,34 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       ScrollVertically(LowWord(wParam), HighWord(wParam));
       return 0;
     case WM_MOUSEMOVE:
+      NoteMousePosition(LowWord(static_cast<uintptr_t>(lParam)),
+                        HighWord(static_cast<uintptr_t>(lParam)));
       ShowCursorInfo(LowWord(static_cast<uintptr_t>(lParam)),
                      HighWord(static_cast<uintptr_t>(lParam)));
       return 0;
     case WM_LBUTTONDOWN:
       LatchMousePosition(lParam);
+      NoteLeftPress(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.LeftDownPending = 1;
       return 0;
     case WM_LBUTTONUP:
       LatchMousePosition(lParam);
+      NoteLeftRelease(InputLatch.MouseX, InputLatch.MouseY);
       return 0;
     case WM_RBUTTONDOWN:
       LatchMousePosition(lParam);
+      NoteMousePosition(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.RightDownPending = 1;
       return 0;
     case WM_KEYDOWN:
       InputLatch.KeyDownCode = static_cast<uint32_t>(wParam);
       InputLatch.KeyDownPending = 1;
+      NoteKeyDown();
       return 0;
     case WM_KEYUP:
       InputLatch.KeyUpCode = static_cast<uint32_t>(wParam);
       InputLatch.KeyUpPending = 1;
+      NoteKeyUp();
       return 0;
     case WM_COMMAND:
       // Menu commands only: they come without a control.

@@ -22,6 +22,7 @@ constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
+    {kMenuNextMirror, "Next Mi&rror"},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuAbout, "&About"},
@@ -59,6 +60,11 @@ constexpr auto kOptionsControls = std::to_array<DialogControlTemplate>({
     {kOptionsShowAltitudeMap, Kind::AutoCheckBox, "Show Altitude Map", 4, 96, 78, 13, 0},
     {kOptionsShowWalkMap, Kind::AutoCheckBox, "Show Walk Map", 4, 112, 68, 13, 0},
     {kOptionsShowGrid, Kind::AutoCheckBox, "Show Grid", 4, 129, 48, 13, 0},
+    {kNoControlId, Kind::StaticText, "Brush", 4, 147, 24, 11, 0},
+    {kOptionsBrushList, Kind::ComboDropDownList, "", 32, 145, 40, 60, 0},
+    {kNoControlId, Kind::StaticText, "Mirror", 4, 163, 26, 11, 0},
+    {kOptionsMirrorList, Kind::ComboDropDownList, "", 32, 161, 94, 70, 0},
+    {kOptionsMirrorNote, Kind::StaticText, "", 4, 177, 136, 20, 0},
     {kNoControlId, Kind::StaticText, "Map Size", 26, 203, 30, 11, 0},
     {kOptionsMapWidth, Kind::Edit, "", 64, 199, 28, 17, ES_RIGHT | WS_DISABLED | kSunkenEdge},
     {1005, Kind::StaticText, "X", 98, 201, 6, 11, 0},

@@ -16,6 +16,7 @@ inline constexpr uint32_t kMenuSaveMapAs = 1140;
 inline constexpr uint32_t kMenuExit = 1190;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
+inline constexpr uint32_t kMenuNextMirror = 1260;
 inline constexpr uint32_t kMenuAbout = 1990;
 
 // Dialog 1000, New Map.
@@ -37,6 +38,9 @@ inline constexpr uint32_t kOptionsShowGrid = 2014;
 inline constexpr uint32_t kOptionsItemList = 2015;
 inline constexpr uint32_t kOptionsMapWidth = 2016;
 inline constexpr uint32_t kOptionsMapHeight = 2017;
+inline constexpr uint32_t kOptionsBrushList = 2021;   // brush sizes 1 to 4
+inline constexpr uint32_t kOptionsMirrorList = 2022;  // kMirrorModeNames, the inexact ones grey
+inline constexpr uint32_t kOptionsMirrorNote = 2023;  // why the grey ones are
 
 // Dialog 700, About.
 inline constexpr uint32_t kAboutOk = 1;

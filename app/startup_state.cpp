@@ -1,7 +1,9 @@
 #include "app/startup_state.h"
 
 #include "app/frame_timer.h"
+#include "app/pointer_trail.h"
 #include "app/shell_state.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
@@ -28,6 +30,8 @@ void ResetEditorToStartupState() {
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ForgetPointerTrail();
+  ResetStrokes();
 }
 
 }  // namespace tesk

@@ -2,6 +2,8 @@
 
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "terrain/brush.h"
+#include "terrain/square_strokes.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -122,6 +124,25 @@ bool CanLower(IsoCellRef centre, const HillLevel& level) {
          static_cast<uint32_t>(run.referenceTileset) == level.tileset;
 }
 
+bool RaiseEditorBrushAt(IsoCellRef cell) {
+  return RaiseBrushAt(cell, Editor.BrushSize, MirrorInEffect(), Map.CurrentAltitude,
+                      Map.CurrentTileset);
+}
+
+bool LowerEditorBrushAt(IsoCellRef cell) {
+  return LowerBrushAt(cell, Editor.BrushSize, MirrorInEffect(), Map.CurrentAltitude,
+                      Map.CurrentTileset);
+}
+
+void HillStep(std::span<const IsoCellRef> picks, bool (*edit)(IsoCellRef)) {
+  bool written = false;
+  if (picks.empty()) written = edit(CellUnderMouse());
+  for (const IsoCellRef cell : picks) written = edit(cell) || written;
+  if (written) ComposeTerrain();
+  DrawTerrainView();
+  BuildRadarImage();
+}
+
 }  // namespace
 
 std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row) {
@@ -176,25 +197,21 @@ bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
 }
 
 void RaiseHill() {
-  if (RaiseHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) ComposeTerrain();
+  if (RaiseEditorBrushAt(CellUnderMouse())) ComposeTerrain();
 }
 
 void LowerHill() {
-  if (LowerHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) ComposeTerrain();
+  if (LowerEditorBrushAt(CellUnderMouse())) ComposeTerrain();
 }
 
-void LowerHillStep() {
+void LowerHillStep(std::span<const IsoCellRef> picks) {
   if (Editor.LowerHillArmed != 1) return;
-  LowerHill();
-  DrawTerrainView();
-  BuildRadarImage();
+  HillStep(picks, &LowerEditorBrushAt);
 }
 
-void RaiseHillStep() {
+void RaiseHillStep(std::span<const IsoCellRef> picks) {
   if (Editor.RaiseHillArmed != 1) return;
-  RaiseHill();
-  DrawTerrainView();
-  BuildRadarImage();
+  HillStep(picks, &RaiseEditorBrushAt);
 }
 
 void PaintSquareAt(SquareTile square, TileWord word) {
@@ -204,8 +221,12 @@ void PaintSquareAt(SquareTile square, TileWord word) {
 }
 
 void PaintSquare() {
-  PaintSquareAt(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin),
-                TileWord{Editor.PaintValue});
+  const SquareTile square =
+      ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+  WriteSquareMirrored({static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)},
+                      TileWord{Editor.PaintValue}, MirrorInEffect());
+  DrawTerrainView();
+  BuildRadarImage();
 }
 
 }  // namespace tesk

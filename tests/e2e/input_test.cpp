@@ -25,7 +25,7 @@ class InputTest : public EditorWindowTest {
   }
 };
 
-TEST_F(InputTest, Key8HeldRaisesTheCellUnderTheMouseOncePerFrameUntilReleased) {
+TEST_F(InputTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
   const QPoint a(150, 150), b(450, 300), c(650, 450);
   const MapCell flat = CellUnder(a.x(), a.y());
   MoveMouse(a.x(), a.y());
@@ -34,22 +34,27 @@ TEST_F(InputTest, Key8HeldRaisesTheCellUnderTheMouseOncePerFrameUntilReleased) {
   EXPECT_NE(CellUnder(a.x(), a.y()), flat);
   EXPECT_EQ(Editor.RaiseHillArmed, 1u);
   EXPECT_EQ(Editor.HillDirection, 1);
-  // Repeated key-downs between frames: the raise happens where the mouse is
-  // when the frame runs, once.
+  // Repeated key-downs and two positions between frames: the hill rises
+  // under both positions, not only where the mouse is when the frame runs.
   MoveMouse(c.x(), c.y());
   Repeat(Qt::Key_8, "8");
   Repeat(Qt::Key_8, "8");
   MoveMouse(b.x(), b.y());
   Pass();
   EXPECT_NE(CellUnder(b.x(), b.y()), flat);
-  EXPECT_EQ(CellUnder(c.x(), c.y()), flat);
+  EXPECT_NE(CellUnder(c.x(), c.y()), flat);
+  // A position before the release still counts, one after it not.
+  MoveMouse(a.x(), a.y() + 128);
   ReleaseKey(Qt::Key_8);
+  MoveMouse(a.x(), a.y() + 256);
   Pass();
   EXPECT_EQ(Editor.RaiseHillArmed, 0u);
   EXPECT_EQ(Editor.HillDirection, -1);
-  MoveMouse(c.x(), c.y());
+  EXPECT_NE(CellUnder(a.x(), a.y() + 128), flat);
+  EXPECT_EQ(CellUnder(a.x(), a.y() + 256), flat);
+  MoveMouse(300, 520);
   Pass();
-  EXPECT_EQ(CellUnder(c.x(), c.y()), flat);
+  EXPECT_EQ(CellUnder(300, 520), flat);
 }
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoFramesDoNothing) {

@@ -52,7 +52,7 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
   }
   EXPECT_EQ(texts, QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map",
                                 "-", "&Save Map As", "-", "&Exit", "&View", "&Mini map", "-",
-                                "&Options", "&Help", "&About"}));
+                                "&Options", "Next Mi&rror", "&Help", "&About"}));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {

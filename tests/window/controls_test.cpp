@@ -50,7 +50,8 @@ TEST_F(ControlsTest, StatusBarShowsItsTextUntilDividedThenOneTextPerPart) {
   SendMessage(status, SB_SETTEXT, 3, TextParam("Iso Tile: 4"));
   EXPECT_EQ(bar->PartText(3), "Iso Tile: 4");
   EXPECT_EQ(SendMessage(status, SB_SETTEXT, 5, TextParam("none")), 0);
-  const auto parts = bar->findChildren<QLabel*>();
+  QList<QLabel*> parts = bar->findChildren<QLabel*>();
+  parts.removeIf([](const QLabel* label) { return label->isHidden(); });  // the notice
   ASSERT_EQ(parts.size(), 5);
   EXPECT_EQ(parts[4]->geometry().right() + 1, 640);
   EXPECT_EQ(parts[1]->geometry().left(), 128 + 2);
