@@ -4,6 +4,7 @@
 
 #include "app/edit_settings.h"
 #include "app/key_commands.h"
+#include "app/pointer_trail.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -40,20 +41,29 @@ SquareTile SquareUnderMouse() {
   return ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
 }
 
+// The square under the press, also when the mouse moved on before the
+// frame took it.
+SquareTile SquareUnderPress() {
+  if (PointerTrail.leftDownNoted != 1) return SquareUnderMouse();
+  const ViewPoint press = PointerTrail.points[PointerTrail.leftDownMark];
+  return ViewToSquareTile(press.x, press.y, Editor.ViewOrigin);
+}
+
 // Shift picks the square's word and makes the stroke a pick; a held letter
 // paints the square (and its mirror images); Ctrl makes the stroke fill a
 // rectangle at its release.
 void TakeLeftPress() {
-  const SquareTile square = SquareUnderMouse();
+  const SquareTile square = SquareUnderPress();
   const bool pick = IsKeyHeld(vk::kShift);
   if (pick) {
     Editor.PickedValue =
         ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
   }
-  BeginPaintStroke(pick                      ? PaintStrokeKind::kPick
-                   : IsKeyHeld(vk::kControl) ? PaintStrokeKind::kRectangle
-                                             : PaintStrokeKind::kLine);
-  if (SelectPaintValue()) PaintSquare();
+  const PaintStrokeKind kind = pick                      ? PaintStrokeKind::kPick
+                               : IsKeyHeld(vk::kControl) ? PaintStrokeKind::kRectangle
+                                                         : PaintStrokeKind::kLine;
+  BeginPaintStroke(kind);
+  if (SelectPaintValue()) PaintSquare(square);
 }
 
 }  // namespace

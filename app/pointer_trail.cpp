@@ -31,7 +31,10 @@ void NoteLeftRelease(uint32_t viewX, uint32_t viewY) {
 }
 
 void NoteKeyDown() {
-  PointerTrail.keyDownMark = PointerTrail.count;
+  // The mouse is where it was last reported: a stroke that the key starts
+  // starts there.
+  NoteMousePosition(InputLatch.MouseX, InputLatch.MouseY);
+  PointerTrail.keyDownMark = PointerTrail.count - 1;
   PointerTrail.keyDownNoted = 1;
 }
 

@@ -24,9 +24,9 @@ inline constexpr uint32_t kPointerTrailCapacity = 256;
 struct PointerTrailRecord {
   std::array<ViewPoint, kPointerTrailCapacity> points{};
   uint32_t count = 0;
-  // The number of points before the event; a flag says that it came.
-  uint32_t keyDownMark = 0;
-  uint32_t keyUpMark = 0;
+  // Where each event came among the points; a flag says that it came.
+  uint32_t keyDownMark = 0;   // the key-down notes the mouse position: points[keyDownMark]
+  uint32_t keyUpMark = 0;     // the number of points before the key-up
   uint32_t leftDownMark = 0;  // the press's own point is points[leftDownMark]
   uint32_t leftUpMark = 0;    // the release's own point is points[leftUpMark - 1]
   uint32_t keyDownNoted = 0;

@@ -25,6 +25,7 @@ struct PaintStrokeState {
 
 struct HillStrokeState {
   uint32_t first = 0;  // the trail's first position of the strokes in this frame
+  bool pressedThisFrame = false;
   std::array<IsoCellRef, kPointerTrailCapacity> picks{};
 };
 
@@ -126,17 +127,22 @@ void NoteHillKeyDown(bool lowerArmedBefore, bool raiseArmedBefore) {
   const bool newlyArmed = (!lowerArmedBefore && Editor.LowerHillArmed == 1) ||
                           (!raiseArmedBefore && Editor.RaiseHillArmed == 1);
   // A stroke begins with its key's press: positions before it are not its.
-  HillStroke.first = newlyArmed && PointerTrail.keyDownNoted == 1 ? PointerTrail.keyDownMark : 0;
+  HillStroke.pressedThisFrame = newlyArmed && PointerTrail.keyDownNoted == 1;
+  HillStroke.first = HillStroke.pressedThisFrame ? PointerTrail.keyDownMark : 0;
 }
 
 void FinishReleasedHillStroke() {
   if (InputLatch.KeyUpPending != 1 || !IsHillKey(InputLatch.KeyUpCode)) return;
   if (PointerTrail.keyUpNoted != 1) return;
   // The positions before the release still belong to the released key's
-  // stroke; without any, the release frame edits nothing, as before.
-  const std::span<const IsoCellRef> picks = PicksOf(HillStroke.first, PointerTrail.keyUpMark);
-  HillStroke.first = PointerTrail.keyUpMark;
-  if (picks.empty()) return;
+  // stroke; without any, the release frame edits nothing, as before. A press
+  // and a release with no move between them, both before one frame, edit
+  // nothing either.
+  const uint32_t end = PointerTrail.keyUpMark;
+  const std::span<const IsoCellRef> picks = PicksOf(HillStroke.first, end);
+  const bool onlyThePress = HillStroke.pressedThisFrame && end <= PointerTrail.keyDownMark + 1;
+  HillStroke.first = end;
+  if (picks.empty() || onlyThePress) return;
   if (InputLatch.KeyUpCode == vk::kDigit0 + 7) {
     LowerHillStep(picks);
   } else {

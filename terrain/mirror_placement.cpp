@@ -33,6 +33,11 @@ const DoadMirrorRow* RowOf(uint32_t kind) {
   return nullptr;
 }
 
+// Whether a list whose last index is `lastIndex` takes `count` more.
+bool RoomFor(int32_t lastIndex, int32_t capacity, size_t count) {
+  return static_cast<int64_t>(lastIndex) + 1 + static_cast<int64_t>(count) <= capacity;
+}
+
 bool InsideMap(SquarePlace square, MapExtent extent) {
   return square.column >= 0 && square.row >= 0 &&
          static_cast<uint32_t>(square.column) < extent.width &&
@@ -57,8 +62,14 @@ uint32_t MirrorDoadKind(uint32_t kind, MirrorImage image) {
 }
 
 DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapMirror& mirror) {
+  struct Placement {
+    uint32_t kind;
+    SquarePlace anchor;
+  };
+  std::array<Placement, 4> placements{};
+  size_t count = 0;
   DoadMirrorResult result;
-  PlaceDoad(kind, 32 * square.column, 32 * square.row);
+  placements[count++] = {kind, square};
   const DoadMirrorRow* row = RowOf(kind);
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
     const uint32_t imageKind = MirrorDoadKind(kind, image);
@@ -67,7 +78,11 @@ DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapM
       continue;
     }
     const SquarePlace anchor = BlockImageAnchor(square, *row, image, mirror.extent);
-    if (InsideMap(anchor, mirror.extent)) PlaceDoad(imageKind, 32 * anchor.column, 32 * anchor.row);
+    if (InsideMap(anchor, mirror.extent)) placements[count++] = {imageKind, anchor};
+  }
+  if (!RoomFor(DoadList.LastIndex, kDoadCapacity, count)) return result;
+  for (size_t i = 0; i < count; ++i) {
+    PlaceDoad(placements[i].kind, 32 * placements[i].anchor.column, 32 * placements[i].anchor.row);
   }
   return result;
 }
@@ -90,17 +105,20 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
 }
 
 void PlaceResourceMirrored(SquarePlace square, uint32_t amount, const MapMirror& mirror) {
-  PlaceResource(32 * square.column + 16, 32 * square.row + 16, amount, amount);
-  for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
+  const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
+  if (!RoomFor(ResourceList.LastIndex, kResourceCapacity, images.size())) return;
+  for (const MirrorImage image : images) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
-    if (InsideMap(place, mirror.extent)) {
-      PlaceResource(32 * place.column + 16, 32 * place.row + 16, amount, amount);
-    }
+    PlaceResource(32 * place.column + 16, 32 * place.row + 16, amount, amount);
   }
 }
 
 void PlaceStartMirrored(uint32_t player, SquarePlace square, const MapMirror& mirror) {
   const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
+  for (const MirrorImage image : images) {
+    const SquarePlace place = MirrorSquare(square, image, mirror.extent);
+    if (StartSiteTest(place.column - 2, place.row - 2) == 0) return;
+  }
   for (size_t i = 0; i < images.size(); ++i) {
     const SquarePlace place = MirrorSquare(square, images[i], mirror.extent);
     PlaceStartPositionFor(MirrorPlayer(player, i), place.column, place.row);

@@ -26,6 +26,9 @@ struct DoadMirrorResult {
   uint32_t imagesWithoutKind = 0;
 };
 
+// A placement and its images go together: when the list has no room for
+// all of them, or a start's image fails its site test, none is placed.
+
 // PlaceDoad at the square and at each image whose anchor lies in the map.
 DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapMirror& mirror);
 // What the status bar says of a placement with images that no kind shows
@@ -33,11 +36,11 @@ DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapM
 // placed"); empty when every image had its kind.
 std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode);
 // PlaceResource (amount and maximum amount) at the centre of the square and
-// of each image of it.
+// of each image of it; the original may lie outside the map, as a click
+// there places it, and then so do its images.
 void PlaceResourceMirrored(SquarePlace square, uint32_t amount, const MapMirror& mirror);
 // PlaceStartPositionFor the player at the square and, for each image, its
-// paired player (MirrorPlayer) at the image; each start passes its own
-// site test or stays where it was.
+// paired player (MirrorPlayer) at the image.
 void PlaceStartMirrored(uint32_t player, SquarePlace square, const MapMirror& mirror);
 
 }  // namespace tesk

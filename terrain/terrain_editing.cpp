@@ -220,9 +220,7 @@ void PaintSquareAt(SquareTile square, TileWord word) {
   BuildRadarImage();
 }
 
-void PaintSquare() {
-  const SquareTile square =
-      ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+void PaintSquare(SquareTile square) {
   WriteSquareMirrored({static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)},
                       TileWord{Editor.PaintValue}, MirrorInEffect());
   DrawTerrainView();

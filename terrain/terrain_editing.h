@@ -64,8 +64,8 @@ void RaiseHillStep(std::span<const IsoCellRef> picks = {});
 // Writes the word into the square tile (nothing outside the map), then draws
 // the view and the radar again.
 void PaintSquareAt(SquareTile square, TileWord word);
-// Writes PaintValue into the square under the mouse and its mirror images,
-// then draws the view and the radar again.
-void PaintSquare();
+// Writes PaintValue into the square and its mirror images, then draws the
+// view and the radar again.
+void PaintSquare(SquareTile square);
 
 }  // namespace tesk

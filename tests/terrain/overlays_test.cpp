@@ -50,9 +50,7 @@ class OverlaysTest : public FrameArtTest {
 TEST_F(OverlaysTest, WalkMapCoversEighteenRowsRedWhereBlocked) {
   Editor.ViewOrigin = {2, 1};
   Editor.PaintValue = 0x80000001u;
-  InputLatch.MouseX = 5 * 32 + 4;
-  InputLatch.MouseY = 3 * 32 + 4;
-  PaintSquare();
+  PaintSquare(ViewToSquareTile(5 * 32 + 4, 3 * 32 + 4, Editor.ViewOrigin));
   FrameWithTerrain();
   Editor.ShowWalkMap = 1;
   DrawWalkOverlay();
