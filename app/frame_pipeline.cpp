@@ -3,8 +3,10 @@
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
 #include "app/pointer_trail.h"
+#include "app/reachability_overlay.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
+#include "platform/toolkit.h"
 #include "render/surface_set.h"
 #include "terrain/edit_guides.h"
 #include "terrain/mirror.h"
@@ -35,11 +37,13 @@ void RunFrame() {
   DrawGridLines();
   DrawMirrorLines(MirrorInEffect());
   DrawPaintStrokeGuide();
+  DrawReachabilityOverlay();
   DrawDoadPreview();
   DrawResourcePreview();
   DrawStartPreview();
   DrawRhombusCursor();
-  DrawTextOverlay(FrameTimer.FrameTimeText);
+  // The font is built on the first frame that shows the overlay.
+  if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
   UpdateRadar();
   FrameTimerStop();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/edit_settings.h"
+#include "app/edit_steps.h"
 #include "app/key_commands.h"
 #include "app/pointer_trail.h"
 #include "app/stroke_steps.h"
@@ -63,7 +64,7 @@ void TakeLeftPress() {
                                : IsKeyHeld(vk::kControl) ? PaintStrokeKind::kRectangle
                                                          : PaintStrokeKind::kLine;
   BeginPaintStroke(kind);
-  if (SelectPaintValue()) PaintSquare(square);
+  if (SelectPaintValue()) PaintSquareInMirror(square);
 }
 
 }  // namespace
@@ -93,6 +94,7 @@ void RightClickStep() {
   const MapMirror mirror = MirrorInEffect();
   switch (Editor.EditMode) {
     case kDoadsMode: {
+      const EditStepScope step(EditStepKind::kPlaceDoad);
       const DoadMirrorResult placed = PlaceDoadMirrored(Editor.CurrentDoadKind, place, mirror);
       if (placed.imagesWithoutKind != 0) {
         ShowStatusNotice(
@@ -100,12 +102,16 @@ void RightClickStep() {
       }
       break;
     }
-    case kResourceMode:
+    case kResourceMode: {
+      const EditStepScope step(EditStepKind::kPlaceResource);
       PlaceResourceMirrored(place, kResourceClickAmount, mirror);
       break;
-    case kPlayersMode:
+    }
+    case kPlayersMode: {
+      const EditStepScope step(EditStepKind::kPlaceStart);
       PlaceStartMirrored(Editor.CurrentPlayer, place, mirror);
       break;
+    }
     default:
       break;
   }

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "app/edit_settings.h"
+#include "app/edit_steps.h"
 #include "app/frame_timer.h"
 #include "app/options_refresh.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -52,8 +54,14 @@ bool RunGeneralKey(uint32_t key) {
       Map.CurrentAltitude = StepAltitude(false);
       return true;
     case vk::kBackspace:
-      if (Editor.EditMode == kResourceMode) RemoveLastResource();
-      if (Editor.EditMode == kDoadsMode) RemoveLastDoad();
+      if (Editor.EditMode == kResourceMode) {
+        const EditStepScope step(EditStepKind::kRemoveResource);
+        RemoveLastResource();
+      }
+      if (Editor.EditMode == kDoadsMode) {
+        const EditStepScope step(EditStepKind::kRemoveDoad);
+        RemoveLastDoad();
+      }
       return false;
     case Digit(1):
     case Digit(2):
@@ -64,10 +72,12 @@ bool RunGeneralKey(uint32_t key) {
     case Digit(7):
       Editor.HillDirection = 0;
       Editor.LowerHillArmed = 1;
+      BeginHeldStroke(EditStepKind::kLowerHill);
       return true;
     case Digit(8):
       Editor.HillDirection = 1;
       Editor.RaiseHillArmed = 1;
+      BeginHeldStroke(EditStepKind::kRaiseHill);
       return true;
     case Digit(9):
       Map.CurrentTileset += 1;
@@ -120,6 +130,14 @@ void HandleKeyUp() {
   } else if (InputLatch.KeyUpCode == Digit(8)) {
     Editor.RaiseHillArmed = 0;
     Editor.HillDirection = -1;
+  } else {
+    return;
+  }
+  // The stroke lasts while either hill key is held, and a drag of the
+  // button made meanwhile.
+  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0 &&
+      PaintStrokeInProgress() == PaintStrokeKind::kNone) {
+    FinishHeldStroke();
   }
 }
 

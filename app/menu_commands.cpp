@@ -2,11 +2,14 @@
 
 #include "app/about_box.h"
 #include "app/edit_settings.h"
+#include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "platform/window.h"
@@ -30,19 +33,29 @@ void ShowReplacedMap() {
 
 void OnMenuCommand(uint32_t identifier) {
   switch (identifier) {
-    case kMenuNewMap:
+    case kMenuNewMap: {
+      const EditStepScope step(EditStepKind::kNewMap);
       DialogBoxParam(kNewMapDialog, Shell.MainWindow, &NewMapDialogProc);
       ShowReplacedMap();
       return;
-    case kMenuOpenMap:
+    }
+    case kMenuOpenMap: {
+      const EditStepScope step(EditStepKind::kOpenMap);
       OpenMap();
       ShowReplacedMap();
       return;
+    }
     case kMenuSaveMap:
       SaveMap();
       return;
     case kMenuSaveMapAs:
       SaveMapAs();
+      return;
+    case kMenuUndo:
+      if (UndoMapEdit()) ShowReplacedMap();
+      return;
+    case kMenuRedo:
+      if (RedoMapEdit()) ShowReplacedMap();
       return;
     case kMenuExit:
       SendMessage(Shell.MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -52,6 +65,12 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuOptions:
       OpenOptionsDialog();
+      return;
+    case kMenuProblems:
+      OpenProblemsWindow();
+      return;
+    case kMenuReachability:
+      ToggleReachabilityOverlay();
       return;
     case kMenuNextMirror:
       ChooseNextMirror();

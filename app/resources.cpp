@@ -18,19 +18,34 @@ constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
     {kMenuSeparator, nullptr},
     {kMenuExit, "&Exit"},
 });
+constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
+    {kMenuUndo, kUndoItemText.data(), MF_GRAYED},
+    {kMenuRedo, kRedoItemText.data(), MF_GRAYED},
+});
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
-    {kMenuNextMirror, "Next Mi&rror"},
+    {kMenuNextMirror, "Next M&irror"},
+    {kMenuSeparator, nullptr},
+    {kMenuProblems, "&Problems"},
+    {kMenuReachability, "&Reachability", 0, true},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuAbout, "&About"},
 });
 constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
     {"&File", kFileItems},
+    {"&Edit", kEditItems},
     {"&View", kViewItems},
     {"&Help", kHelpItems},
+});
+
+// Redo also answers Ctrl+Shift+Z, the other desktops' habit.
+constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
+    {'Z', FCONTROL, kMenuUndo},
+    {'Y', FCONTROL, kMenuRedo},
+    {'Z', FCONTROL | FSHIFT, kMenuRedo},
 });
 
 constexpr auto kNewMapControls = std::to_array<DialogControlTemplate>({
@@ -86,7 +101,7 @@ constexpr auto kAboutControls = std::to_array<DialogControlTemplate>({
 
 }  // namespace
 
-const MenuTemplate kMainMenu = {600, kMenuPopups};
+const MenuTemplate kMainMenu = {600, kMenuPopups, kMenuAccelerators};
 
 const DialogTemplate kNewMapDialog = {
     1000,

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "app/frame_pipeline.h"
+#include "app/fatal_exit.h"
+#include "app/frame_pace.h"
 #include "app/main_window_proc.h"
-#include "app/mini_map.h"
+#include "app/map_problems.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
-#include "app/view_presentation.h"
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 #include "platform/window_caption.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
+#include "render/fatal_failure.h"
 
 namespace tesk {
 namespace {
@@ -41,6 +41,7 @@ void ShowMainWindow() {
 }  // namespace
 
 void PrepareEditor() {
+  SetFatalFailureHandler(&EndOnFatalFailure);
   // Steps 1 and 2: this platform needs no module handle; the class.
   RegisterMainWindowClass();
   // Step 3: the window; its WM_CREATE makes the status bar and scroll bars.
@@ -52,10 +53,9 @@ void PrepareEditor() {
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();
   // Steps 5 to 11: the display and all artwork.
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  if (const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap)) {
+    EndOnDisplayFailure(*failed);
+  }
   OutputDebugText("\r\n--Ok Here2--");
   // Steps 13 to 20: the default map, its view and the radar.
   BuildStartupMap();
@@ -65,14 +65,20 @@ void PrepareEditor() {
 
 bool RunLoopPass() {
   if (DispatchPendingMessages()) return false;
-  RunFrame();
-  PresentFrameToWindow();
-  RefreshMiniMap();
+  if (FrameWanted()) {
+    ShowFrame();
+    RefreshMapProblems();
+  }
   return true;
 }
 
+bool RunLoopTurn() {
+  if (!FrameWanted()) WaitForMessages();
+  return RunLoopPass();
+}
+
 void RunMessageLoop() {
-  while (RunLoopPass()) {
+  while (RunLoopTurn()) {
   }
   // The quit code is not used: a normal end is exit code 0.
   SleepMilliseconds(50);

@@ -1,12 +1,17 @@
 #include "app/startup_state.h"
 
+#include "app/frame_pace.h"
 #include "app/frame_timer.h"
+#include "app/map_problems.h"
 #include "app/pointer_trail.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/shell_state.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
+#include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -25,6 +30,7 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();
@@ -32,6 +38,10 @@ void ResetEditorToStartupState() {
   ResetShellState();
   ForgetPointerTrail();
   ResetStrokes();
+  ResetMapProblems();
+  ResetProblemsWindow();
+  ResetReachabilityOverlay();
+  SetFramePace(FramePace::OnChange);
 }
 
 }  // namespace tesk

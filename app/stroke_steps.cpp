@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "app/edit_steps.h"
 #include "app/input_steps.h"
 #include "app/pointer_trail.h"
 #include "core/editor_state.h"
@@ -66,8 +67,11 @@ void AdvancePaintStroke(uint32_t end, bool ends) {
     DrawTerrainView();
     BuildRadarImage();
   }
-  // The stroke's step of an edit history ends here.
-  if (ends) PaintStroke.kind = PaintStrokeKind::kNone;
+  if (!ends) return;
+  PaintStroke.kind = PaintStrokeKind::kNone;
+  // One step of the edit history, unless a hill stroke goes on: then both
+  // end with it.
+  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0) FinishHeldStroke();
 }
 
 // The picks of the trail's positions from `first` to `end`, each cell once
@@ -94,7 +98,9 @@ void BeginPaintStroke(PaintStrokeKind kind) {
     AdvancePaintStroke(
         PointerTrail.leftDownNoted == 1 ? PointerTrail.leftDownMark : PointerTrail.count, true);
   }
-  // The stroke's step of an edit history begins here.
+  // The stroke is one step of the edit history (a part of the hill stroke
+  // when one is held).
+  BeginHeldStroke(EditStepKind::kPaintSquare);
   PaintStroke.kind = kind;
   if (PointerTrail.leftDownNoted == 1) {
     PaintStroke.start = MapPixelOf(PointerTrail.points[PointerTrail.leftDownMark]);

@@ -21,9 +21,10 @@
 // nothing is painted after the press. Every square is painted at its mirror
 // images too.
 //
-// Each stroke is meant as one step of an edit history: it begins in
-// BeginPaintStroke (or with its hill key's press) and ends in
-// EndPaintStroke (or with the key's release).
+// Each stroke is one step of the edit history, with everything it does at
+// the mirror images: a paint stroke from its press to its release, a hill
+// stroke from its key's press to the release of the last hill key (and of
+// a paint stroke made meanwhile, which is part of it).
 
 #include <cstdint>
 

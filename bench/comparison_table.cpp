@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 10> kComparisons = {{
+constexpr std::array<Comparison, 28> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -30,12 +30,39 @@ constexpr std::array<Comparison, 10> kComparisons = {{
     {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},
     {"Held hill key, 1 level", "BM_HeldHillKey/1", "BM_ComposeTerrain/1", kNone, 1e6},
     {"Held hill key, 128 levels", "BM_HeldHillKey/128", "BM_HeldHillKey/1", 1.5, 1e6},
+    {"Undo of a one-cell raise", "BM_UndoEdit/0", "BM_HeldHillKey/1", kNone, 1e6},
+    {"Redo of a one-cell raise", "BM_RedoEdit/0", "BM_HeldHillKey/1", kNone, 1e6},
+    {"Undo of a stroke across the whole map", "BM_UndoEdit/1", "BM_HeldHillKey/1", kNone, 5e6},
+    {"Redo of a stroke across the whole map", "BM_RedoEdit/1", "BM_HeldHillKey/1", kNone, 5e6},
+    {"Undo of an Open of a full map", "BM_UndoEdit/2", "BM_HeldHillKey/1", kNone, 5e6},
+    {"Redo of an Open of a full map", "BM_RedoEdit/2", "BM_HeldHillKey/1", kNone, 5e6},
+    {"End of a step that changed nothing", "BM_EndOfStep/3", "BM_MemcmpShadowBytes", 2.0, kNone},
+    {"End of a one-cell raise", "BM_EndOfStep/0", "BM_HeldHillKey/1", kNone, 1e6},
+    {"End of a stroke across the whole map", "BM_EndOfStep/1", "BM_EndOfStep/3", kNone, 5e6},
+    {"End of an Open of a full map", "BM_EndOfStep/2", "BM_EndOfStep/3", kNone, 5e6},
     {"DrawTerrainView (475 tile copies)", "BM_DrawTerrainView", "Memcpy/view_bytes", 2.0, kNone},
     {"WriteMapFiles + ReadMapFiles, full map", "BM_MapFilesWriteRead", "BM_StdioWriteRead", 1.5,
      kNone},
     {"Start-up to the first presented frame", "BM_StartupToFirstFrame", "BM_DecodeArtwork", 1.3,
      kNone},
     {"PresentFrame into the window", "BM_PresentFrame", "BM_DrawQImage", 1.5, kNone},
+    {"Analysis of a 256 x 256 map, eight starts", "BM_AnalyzeMap_EightStarts",
+     "BM_FloodFill_WalkFlags", kNone, 50e6},
+    {"Diff of two 256 x 256 sets, read from disk", "BM_DiffMapSets", "BM_ReadTwoMapSets", kNone,
+     50e6},
+    {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.2, kNone},
+    {"Problem refresh, a field moved every pass", "BM_RefreshMapProblems/1", "Memcpy/frame_bytes",
+     kNone, 1e6},
+    {"RunFrame, Reachability on, map unchanged", "BM_RunFrame_Reachability/0",
+     "BM_RunFrame_NothingOn", 3.0, kNone},
+    {"RunFrame, Reachability on, a square painted every frame", "BM_RunFrame_Reachability/1",
+     "BM_RunFrame_NothingOn", kNone, 16.7e6},
+    {"Key press to changed pixels, resting loop",
+     "BM_KeyToPixels/continuous:0/iterations:40/manual_time",
+     "BM_KeyToPixels/continuous:1/iterations:40/manual_time", kNone, 3e6},
+    {"Idle editor: CPU time in 10 s, resting loop",
+     "BM_IdleEditor/continuous:0/iterations:1/repeats:1/manual_time",
+     "BM_IdleEditor/continuous:1/iterations:1/repeats:1/manual_time", kNone, 0.2e9},
 }};
 
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {

@@ -1,6 +1,7 @@
 // tesk-map render of the full 256 x 256 default map with objects (an
 // 8192 x 8192 PNG) beside Tiled's tmxrasterizer rendering a 256 x 256 map of
-// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run.
+// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run,
+// with each program's own CPU time and peak memory.
 // tmxrasterizer draws the same tiles: its map is the composed square tile
 // layer of the set, its tileset the editor's tile strip.
 #include <benchmark/benchmark.h>
@@ -10,16 +11,19 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "document/document.h"
+#include "bench/child_process.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -27,7 +31,6 @@
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -76,10 +79,11 @@ void WriteTiledMap(const std::filesystem::path& path) {
 
 // The default map of the start-up with the most objects it holds: 101
 // doads of the four kinds, 400 resource fields and all eight start positions;
-// saved as a set, with the Tiled map of its tiles beside it. Made once.
-void PrepareFiles() {
-  static bool prepared = false;
-  if (prepared) return;
+// saved as a set, with the Tiled map of its tiles beside it. Made once;
+// false when the artwork does not load.
+bool PrepareFiles() {
+  static bool prepared = false, loaded = false;
+  if (prepared) return loaded;
   prepared = true;
   std::filesystem::remove_all(BenchFolder());
   std::filesystem::create_directories(BenchFolder());
@@ -89,10 +93,9 @@ void PrepareFiles() {
   ResetEditorToStartupState();
   const QString previous = QDir::currentPath();
   QDir::setCurrent(ProgramFolder());  // the artwork lies one level above bin/
-  InitDisplay();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  loaded = !InitDisplayWithArtwork(&DecodeBitmap);
   QDir::setCurrent(previous);
+  if (!loaded) return false;
   BuildStartupMap();
   for (int32_t i = 0; i < kDoadCapacity; ++i) {
     PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * ((i * 37) % 250),
@@ -112,18 +115,31 @@ void PrepareFiles() {
   WriteTileset(BenchFolder() / "tiles.png");
   WriteTiledMap(BenchFolder() / "default.tmx");
   ResetEditorToStartupState();
+  return true;
 }
 
-// Runs a program to its end; false when it did not end with status 0.
-bool RunProgram(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(QString::fromStdString(BenchFolder().string()));
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
-         process.exitCode() == 0;
+// Runs a program to its end in the benchmark's folder on the offscreen
+// platform, adding up what the kernel counted for it; false when it did not
+// end with status 0.
+struct ProgramCounts {
+  double cpuSeconds = 0;
+  double peakResidentMiB = 0;
+};
+bool RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                ProgramCounts& counts) {
+  const bench::ChildRun run =
+      bench::RunChild(program, arguments, BenchFolder().string(), "offscreen");
+  counts.cpuSeconds += run.cpuSeconds;
+  counts.peakResidentMiB = std::max(counts.peakResidentMiB, run.peakResidentMiB);
+  return run.succeeded;
+}
+
+// The program's own CPU time per run (the CPU column is the benchmark's
+// own, which only waits) and its peak resident memory.
+void ReportProgramCounts(benchmark::State& state, const ProgramCounts& counts) {
+  state.counters["child_cpu_s"] =
+      benchmark::Counter(counts.cpuSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["child_peak_MiB"] = counts.peakResidentMiB;
 }
 
 void ReportPicture(benchmark::State& state, const char* name) {
@@ -135,15 +151,20 @@ void ReportPicture(benchmark::State& state, const char* name) {
 }
 
 void BM_TeskMapRender_Default256WithObjects(benchmark::State& state) {
-  PrepareFiles();
-  const QString program = ProgramFolder() + "/tesk-map";
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
+  const std::string program = ProgramFolder().toStdString() + "/tesk-map";
+  ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"})) {
+    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"}, counts)) {
       state.SkipWithError("tesk-map render failed");
       return;
     }
   }
   ReportPicture(state, "tesk-map.png");
+  ReportProgramCounts(state, counts);
 }
 BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->Unit(benchmark::kMillisecond)
@@ -151,19 +172,24 @@ BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->Iterations(5);
 
 void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
-  PrepareFiles();
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
   const QString program = QStandardPaths::findExecutable("tmxrasterizer");
   if (program.isEmpty()) {
     state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
     return;
   }
+  ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program, {"default.tmx", "tmxrasterizer.png"})) {
+    if (!RunProgram(program.toStdString(), {"default.tmx", "tmxrasterizer.png"}, counts)) {
       state.SkipWithError("tmxrasterizer failed");
       return;
     }
   }
   ReportPicture(state, "tmxrasterizer.png");
+  ReportProgramCounts(state, counts);
 }
 BENCHMARK(BM_TmxRasterizer_256x256Tiles)
     ->Unit(benchmark::kMillisecond)

@@ -68,7 +68,8 @@ inline constexpr uint32_t SC_CLOSE = 1;  // WM_SYSCOMMAND
 inline constexpr uint32_t BN_CLICKED = 0;
 inline constexpr uint32_t EN_CHANGE = 1;
 inline constexpr uint32_t CBN_SELENDOK = 2;
-inline constexpr uint32_t IDCANCEL = 2;  // Escape and the close box of a dialog
+inline constexpr uint32_t LBN_DBLCLK = 3;  // a list box line double-clicked or Enter pressed on it
+inline constexpr uint32_t IDCANCEL = 2;    // Escape and the close box of a dialog
 
 // Class styles.
 inline constexpr uint32_t CS_DBLCLKS = 1u << 0;  // double clicks arrive as ...DBLCLK
@@ -176,6 +177,9 @@ inline constexpr uint32_t BM_SETCHECK = 130;      // wParam: 0 or 1
 inline constexpr uint32_t EM_SETREADONLY = 140;   // wParam: 0 or 1
 inline constexpr uint32_t UDM_SETBUDDY = 150;     // wParam: the buddy's handle
 inline constexpr uint32_t UDM_SETRANGE = 151;     // lParam: highest in the low word, lowest high
+inline constexpr uint32_t LB_ADDSTRING = 160;     // lParam: const char*; result: its index
+inline constexpr uint32_t LB_RESETCONTENT = 161;  //
+inline constexpr uint32_t LB_GETCURSEL = 162;     // result: index, -1 when none
 
 // Starts the toolkit and connects it to the editor: the real message box
 // and the held-key table fed from the keyboard. Call before any window;
@@ -209,8 +213,18 @@ void SetWindowText(WindowHandle window, const char* text);
 // The cursor shown until the mouse next moves over a window.
 void SetCursor(CursorShape shape);
 
+// Sets the mark of a checkable item of the window's menu bar.
+void CheckMenuItem(WindowHandle window, uint32_t identifier, bool checked);
+
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);
+
+// The items of a window's menu bar, named by their command identifier; an
+// identifier the menu lacks changes nothing. A disabled item and its
+// accelerators send no command. The text takes '&' and a tab as in the
+// template.
+void EnableMenuItem(WindowHandle window, uint32_t itemId, bool enabled);
+void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text);
 
 // Copies a rectangle of 16-bit 565 pixels into the client area of a window
 // at (x, y) and shows it at once (inside WM_PAINT: as part of that paint).
@@ -223,6 +237,14 @@ void CopyPixelsToWindow(WindowHandle window, const uint16_t* pixels, int32_t pit
 // empty.
 bool DispatchPendingMessages();
 void PostQuitMessage(int32_t exitCode);
+// Sleeps until the window system or a queued call has something for the
+// program, then dispatches that and whatever came with it. A quit message
+// posted meanwhile stays for the next DispatchPendingMessages.
+void WaitForMessages();
+// Whether a window or dialog procedure has been given a message other than
+// WM_PAINT since the last call: whether anything the procedures keep may
+// have changed. Painting only shows what is there.
+bool TakeHandledMessages();
 
 // Dialogs built from templates. DialogBoxParam runs the dialog modally with
 // its own loop and returns the EndDialog result; CreateDialogParam shows it

@@ -4,7 +4,7 @@
 
 #include "core/editor_state.h"
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -52,7 +52,7 @@ class LockedView {
  private:
   static void Fail(const char* text) {
     OutputDebugText(text);
-    FatalExit();
+    HandleFatalFailure();
   }
   LockedPixels pixels_;
 };

@@ -5,7 +5,7 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 #include "terrain/brush.h"
 #include "terrain/geometry.h"
@@ -19,7 +19,7 @@ constexpr int32_t kOverlayRows = 18;
 
 void Fail(const char* text) {
   OutputDebugText(text);
-  FatalExit();
+  HandleFatalFailure();
 }
 
 // The TileWord at screen square (c, r) of the view.

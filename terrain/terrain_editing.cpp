@@ -220,11 +220,15 @@ void PaintSquareAt(SquareTile square, TileWord word) {
   BuildRadarImage();
 }
 
-void PaintSquare(SquareTile square) {
+void PaintSquareInMirror(SquareTile square) {
   WriteSquareMirrored({static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)},
                       TileWord{Editor.PaintValue}, MirrorInEffect());
   DrawTerrainView();
   BuildRadarImage();
+}
+
+void PaintSquare() {
+  PaintSquareInMirror(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin));
 }
 
 }  // namespace tesk

@@ -66,6 +66,8 @@ void RaiseHillStep(std::span<const IsoCellRef> picks = {});
 void PaintSquareAt(SquareTile square, TileWord word);
 // Writes PaintValue into the square and its mirror images, then draws the
 // view and the radar again.
-void PaintSquare(SquareTile square);
+void PaintSquareInMirror(SquareTile square);
+// PaintSquareInMirror the square under the mouse.
+void PaintSquare();
 
 }  // namespace tesk

@@ -1,8 +1,6 @@
-// The held-key table fed from every key event of the application, whatever
-// window has the focus: a press holds the key, a release (not one of the
-// window system's auto-repeat releases) lets it go. The left and right mouse
-// buttons are held the same way, wherever they are pressed and released
-// (also a release outside the window that got the press). When the
+// The held-key table fed from every key and mouse event of the application,
+// whatever window has the focus: a press holds the key or button, a release
+// (not one of the window system's auto-repeat releases) lets it go. When the
 // application loses the keyboard no release will come, so nothing counts as
 // held.
 #include "platform/qt/held_keys.h"
@@ -22,9 +20,12 @@ void Hold(const QKeyEvent& event, bool held) {
   if (key != 0) SetKeyHeld(key, held);
 }
 
-void HoldButton(const QMouseEvent& event, bool held) {
-  if (event.button() == Qt::LeftButton) SetKeyHeld(vk::kLeftButton, held);
-  if (event.button() == Qt::RightButton) SetKeyHeld(vk::kRightButton, held);
+// Every mouse event tells which buttons are down after it, so a release
+// that went to no window is made good by the next move.
+void HoldButtons(const QMouseEvent& event) {
+  SetKeyHeld(vk::kLeftButton, event.buttons().testFlag(Qt::LeftButton));
+  SetKeyHeld(vk::kRightButton, event.buttons().testFlag(Qt::RightButton));
+  SetKeyHeld(vk::kMiddleButton, event.buttons().testFlag(Qt::MiddleButton));
 }
 
 class HeldKeyFilter : public QObject {
@@ -44,10 +45,9 @@ class HeldKeyFilter : public QObject {
       }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        HoldButton(*static_cast<QMouseEvent*>(event), true);
-        break;
       case QEvent::MouseButtonRelease:
-        HoldButton(*static_cast<QMouseEvent*>(event), false);
+      case QEvent::MouseMove:
+        HoldButtons(*static_cast<QMouseEvent*>(event));
         break;
       case QEvent::ApplicationDeactivate:
         ResetHeldKeys();

@@ -1,7 +1,9 @@
 #pragma once
 // The menu bar of a window, built from a menu template. Choosing an item
 // sends the window WM_COMMAND with the item's identifier and no control,
-// from the queue once the menu has closed.
+// from the queue once the menu has closed. Items can start disabled and have
+// accelerators (the template's); EnableMenuItem and SetMenuItemText change
+// them later.
 
 #include <QMenuBar>
 

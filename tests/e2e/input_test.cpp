@@ -1,5 +1,6 @@
 // Keys and mouse buttons of the running editor, from the real events to
 // the map, through the latch that the next frame consumes.
+#include "app/frame_pace.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -25,7 +26,14 @@ class InputTest : public EditorWindowTest {
   }
 };
 
-TEST_F(InputTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
+// Both paces of the loop with key 8 held. Mouse positions reported between
+// two passes: the default pace shows each in a frame of its own, the
+// continuous pace shows them in one frame, which takes every position of the
+// pointer trail; either way the hill rises under each.
+class HeldKeyPaceTest : public InputTest, public ::testing::WithParamInterface<FramePace> {};
+
+TEST_P(HeldKeyPaceTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
+  SetFramePace(GetParam());
   const QPoint a(150, 150), b(450, 300), c(650, 450);
   const MapCell flat = CellUnder(a.x(), a.y());
   MoveMouse(a.x(), a.y());
@@ -34,8 +42,11 @@ TEST_F(InputTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
   EXPECT_NE(CellUnder(a.x(), a.y()), flat);
   EXPECT_EQ(Editor.RaiseHillArmed, 1u);
   EXPECT_EQ(Editor.HillDirection, 1);
-  // Repeated key-downs and two positions between frames: the hill rises
-  // under both positions, not only where the mouse is when the frame runs.
+  // Held, the key acts in every pass, also one without any event.
+  const uint32_t frames = FrameTimer.FrameCount;
+  Pass();
+  EXPECT_EQ(FrameTimer.FrameCount, frames + 1);
+  // Repeated key-downs and two positions between passes.
   MoveMouse(c.x(), c.y());
   Repeat(Qt::Key_8, "8");
   Repeat(Qt::Key_8, "8");
@@ -56,6 +67,12 @@ TEST_F(InputTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
   Pass();
   EXPECT_EQ(CellUnder(300, 520), flat);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPaces, HeldKeyPaceTest,
+                         ::testing::Values(FramePace::OnChange, FramePace::Continuous),
+                         [](const ::testing::TestParamInfo<FramePace>& info) {
+                           return info.param == FramePace::OnChange ? "OnChange" : "Continuous";
+                         });
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoFramesDoNothing) {
   const MapCell flat = CellUnder(300, 300);

@@ -50,9 +50,29 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
     for (QAction* item : popup->menu()->actions())
       texts << (item->isSeparator() ? "-" : item->text());
   }
-  EXPECT_EQ(texts, QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map",
-                                "-", "&Save Map As", "-", "&Exit", "&View", "&Mini map", "-",
-                                "&Options", "Next Mi&rror", "&Help", "&About"}));
+  EXPECT_EQ(texts, QStringList({"&File",
+                                "&New Map",
+                                "-",
+                                "&Open Existing Map",
+                                "-",
+                                "&Save Map",
+                                "-",
+                                "&Save Map As",
+                                "-",
+                                "&Exit",
+                                "&Edit",
+                                "&Undo\tCtrl+Z",
+                                "&Redo\tCtrl+Y",
+                                "&View",
+                                "&Mini map",
+                                "-",
+                                "&Options",
+                                "Next M&irror",
+                                "-",
+                                "&Problems",
+                                "&Reachability",
+                                "&Help",
+                                "&About"}));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
@@ -125,8 +145,7 @@ TEST_F(MenuCommandsTest, NoFrameRunsWhileAModalDialogIsOpen) {
   });
   ChooseMenu(kMenuAbout);
   EXPECT_EQ(framesInside, framesBefore);
-  Pass();
-  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 2);  // the menu's pass and this one
+  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 1);  // the menu's pass, after the dialog
 }
 
 TEST_F(MenuCommandsTest, TheAboutBoxShowsItsTextsAndEndsOnlyWithOk) {

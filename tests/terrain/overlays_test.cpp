@@ -50,7 +50,9 @@ class OverlaysTest : public FrameArtTest {
 TEST_F(OverlaysTest, WalkMapCoversEighteenRowsRedWhereBlocked) {
   Editor.ViewOrigin = {2, 1};
   Editor.PaintValue = 0x80000001u;
-  PaintSquare(ViewToSquareTile(5 * 32 + 4, 3 * 32 + 4, Editor.ViewOrigin));
+  InputLatch.MouseX = 5 * 32 + 4;
+  InputLatch.MouseY = 3 * 32 + 4;
+  PaintSquare();
   FrameWithTerrain();
   Editor.ShowWalkMap = 1;
   DrawWalkOverlay();

@@ -338,16 +338,20 @@ TEST_F(TerrainEditingTest, PaintedSquareHoldsUntilTheNextComposition) {
   Map.MapWidth = 20;
   Editor.ViewOrigin = {10, 5};
   Editor.PaintValue = 0x80000001u;
-  PaintSquare({12, 6});
+  InputLatch.MouseX = 70;
+  InputLatch.MouseY = 40;
+  PaintSquare();
   EXPECT_EQ(ReadTile(12, 6).word, 0x80000001u);
 
-  // At a given square with a given word; PaintValue is not read.
+  // At a given square with a given word; the mouse and PaintValue are not
+  // read.
   PaintSquareAt({13, 7}, TileWord{5});
   EXPECT_EQ(ReadTile(13, 7).word, 5u);
   EXPECT_EQ(ReadTile(12, 6).word, 0x80000001u);
 
   const auto painted = Grids.TileGrid;
-  PaintSquare({20, 6});  // past the map's width
+  InputLatch.MouseX = 320;  // square (20, 6): past the map's width
+  PaintSquare();
   PaintSquareAt({20, 6}, TileWord{5});
   EXPECT_TRUE(Grids.TileGrid == painted);
 

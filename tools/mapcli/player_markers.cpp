@@ -4,26 +4,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "analysis/map_names.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
-#include "tools/mapcli/map_names.h"
 
 namespace tesk::mapcli {
 namespace {
-
-struct NamedColour {
-  std::string_view name;
-  uint8_t r, g, b;
-};
-constexpr std::array<NamedColour, 8> kColourWords = {{
-    {"Yellow", 255, 224, 40},
-    {"Blue", 48, 96, 255},
-    {"Red", 232, 32, 32},
-    {"White", 255, 255, 255},
-    {"Orange", 255, 136, 0},
-    {"Cyan", 0, 224, 232},
-    {"Green", 40, 208, 48},
-    {"Magenta", 232, 40, 232},
-}};
 
 constexpr uint16_t Pixel565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
@@ -38,14 +24,6 @@ uint32_t Brightness(uint16_t p) {
 constexpr uint16_t kDarkestColour = Pixel565(8, 4, 8);  // the darkest pixel that is not black
 
 }  // namespace
-
-uint16_t PlayerColour(int player) {
-  const std::string_view word = PlayerColourName(player);
-  for (const NamedColour& c : kColourWords) {
-    if (c.name == word) return Pixel565(c.r, c.g, c.b);
-  }
-  return Pixel565(255, 255, 255);
-}
 
 std::array<std::unique_ptr<Surface>, kPlayerCount> MakePlayerMarkers() {
   std::array<std::unique_ptr<Surface>, kPlayerCount> markers;
@@ -64,7 +42,7 @@ std::array<std::unique_ptr<Surface>, kPlayerCount> MakePlayerMarkers() {
     const uint32_t r = (colour >> 11) << 3, g = ((colour >> 5) & 0x3F) << 2,
                    b = (colour & 0x1F) << 3;
     std::unique_ptr<Surface>& marker = markers[static_cast<size_t>(player - 1)];
-    CreateOffscreenSurface(marker, source.width, source.height);
+    if (CreateOffscreenSurface(marker, source.width, source.height)) HandleFatalFailure();
     SetColorKey(*marker, 0);
     const LockedPixels to = LockSurface(*marker);
     for (uint32_t y = 0; y < source.height; ++y) {

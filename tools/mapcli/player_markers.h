@@ -6,14 +6,11 @@
 #include <array>
 #include <memory>
 
+#include "analysis/map_names.h"
 #include "objects/player_starts.h"
 #include "platform/surface.h"
 
 namespace tesk::mapcli {
-
-// The 565 colour of the colour word of a player's Item list entry
-// ("Player 03 - Red " is red).
-uint16_t PlayerColour(int player);
 
 // One marker per player, made from PlayerStartLargeSurface: every pixel
 // that is not transparent takes the player's colour at its own brightness.
