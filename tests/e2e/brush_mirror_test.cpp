@@ -50,19 +50,6 @@ class BrushMirrorTest : public EditorWindowTest {
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(View(), &move);
   }
-  static void NewMap(const QString& side) {
-    WhenModalShows([=](QDialog& dialog) {
-      const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
-      for (int i = 0; i < 2; ++i) {
-        lists[i]->lineEdit()->selectAll();
-        QTest::keyClicks(lists[i]->lineEdit(), side);
-      }
-      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == "Create new map") QTest::mouseClick(button, Qt::LeftButton);
-      }
-    });
-    ChooseMenu(kMenuNewMap);
-  }
   static IsoCellRef CellUnder(uint32_t x, uint32_t y) {
     return PickIsoCell(x, y, Editor.ViewOrigin);
   }
