@@ -53,14 +53,23 @@ void ShowRestoredMap() {
 
 }  // namespace
 
+EditStepScope::EditStepScope(EditStepKind kind)
+    : kind_(kind), newestBefore_(NewestEditGeneration()) {
+  BeginEditStep(kind);
+}
+
 EditStepScope::~EditStepScope() {
   EndEditStep();
+  const bool fileCommand = kind_ == EditStepKind::kNewMap || kind_ == EditStepKind::kOpenMap;
+  if (!fileCommand && NewestEditGeneration() != newestBefore_) NoteMapEdited();
   NoteEditStepEnded();
   ShowEditMenuState();
 }
 
 void FinishHeldStroke() {
+  const uint64_t newestBefore = NewestEditGeneration();
   EndHeldStroke();
+  if (NewestEditGeneration() != newestBefore) NoteMapEdited();
   NoteEditStepEnded();
   ShowEditMenuState();
 }

@@ -3,20 +3,30 @@
 // action that makes it one step, the held hill stroke, the Edit menu's
 // Undo and Redo, and the menu's texts and states, which follow the history.
 
+#include <cstdint>
+
 #include "history/edit_history.h"
 
 namespace tesk {
 
-// The action run while the scope lives is one step of the kind.
+// The action run while the scope lives is one step of the kind. An edit
+// that changed the map marks it as having unsaved changes; New Map and Open
+// set the mark themselves.
 class EditStepScope {
  public:
-  explicit EditStepScope(EditStepKind kind) { BeginEditStep(kind); }
+  explicit EditStepScope(EditStepKind kind);
   ~EditStepScope();
   EditStepScope(const EditStepScope&) = delete;
   EditStepScope& operator=(const EditStepScope&) = delete;
+
+ private:
+  EditStepKind kind_;
+  uint64_t newestBefore_;
 };
 
-// The release of the hill keys ends their stroke (BeginHeldStroke began it).
+// The release of the hill keys or the mouse button ends their stroke
+// (BeginHeldStroke began it); one that changed the map marks it as having
+// unsaved changes.
 void FinishHeldStroke();
 
 // Undo and Redo: the step taken back or made again, the view clamped to the

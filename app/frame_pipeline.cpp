@@ -2,10 +2,14 @@
 
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
+#include "app/pointer_trail.h"
 #include "app/reachability_overlay.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "platform/toolkit.h"
 #include "render/surface_set.h"
+#include "terrain/edit_guides.h"
+#include "terrain/mirror.h"
 #include "terrain/object_drawing.h"
 #include "terrain/overlays.h"
 #include "terrain/terrain_image.h"
@@ -19,6 +23,7 @@ void RunFrame() {
   LeftClickStep();
   RightClickStep();
   KeyboardStep();
+  ForgetPointerTrail();
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
     DrawTerrainView();
@@ -30,6 +35,8 @@ void RunFrame() {
   DrawWalkOverlay();
   DrawAltitudeOverlay();
   DrawGridLines();
+  DrawMirrorLines(MirrorInEffect());
+  DrawPaintStrokeGuide();
   DrawReachabilityOverlay();
   DrawDoadPreview();
   DrawResourcePreview();

@@ -1,18 +1,19 @@
 #include "app/input_steps.h"
 
 #include <array>
-#include <cstring>
 
+#include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/key_commands.h"
-#include "app/unsaved_changes.h"
+#include "app/pointer_trail.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
-#include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
 #include "terrain/geometry.h"
+#include "terrain/mirror_placement.h"
 #include "terrain/terrain_editing.h"
 
 namespace tesk {
@@ -41,22 +42,30 @@ SquareTile SquareUnderMouse() {
   return ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
 }
 
-TileWord TileAt(SquareTile square) {
-  return ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row));
+// The square under the press, also when the mouse moved on before the
+// frame took it.
+SquareTile SquareUnderPress() {
+  if (PointerTrail.leftDownNoted != 1) return SquareUnderMouse();
+  const ViewPoint press = PointerTrail.points[PointerTrail.leftDownMark];
+  return ViewToSquareTile(press.x, press.y, Editor.ViewOrigin);
 }
 
-// What placing and removing objects can change: the ends of the doad and
-// resource lists and the start table.
-struct ObjectListEnds {
-  int32_t lastDoad = DoadList.LastIndex;
-  int32_t lastResource = ResourceList.LastIndex;
-  std::array<PlayerStart, kPlayerCount> starts = PlayerStarts.PlayerStartTable;
-
-  bool operator==(const ObjectListEnds& other) const {
-    return lastDoad == other.lastDoad && lastResource == other.lastResource &&
-           std::memcmp(starts.data(), other.starts.data(), sizeof starts) == 0;
+// Shift picks the square's word and makes the stroke a pick; a held letter
+// paints the square (and its mirror images); Ctrl makes the stroke fill a
+// rectangle at its release.
+void TakeLeftPress() {
+  const SquareTile square = SquareUnderPress();
+  const bool pick = IsKeyHeld(vk::kShift);
+  if (pick) {
+    Editor.PickedValue =
+        ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
   }
-};
+  const PaintStrokeKind kind = pick                      ? PaintStrokeKind::kPick
+                               : IsKeyHeld(vk::kControl) ? PaintStrokeKind::kRectangle
+                                                         : PaintStrokeKind::kLine;
+  BeginPaintStroke(kind);
+  if (SelectPaintValue()) PaintSquareInMirror(square);
+}
 
 }  // namespace
 
@@ -70,53 +79,52 @@ bool SelectPaintValue() {
 }
 
 void LeftClickStep() {
-  if (InputLatch.LeftDownPending != 1) return;
-  InputLatch.LeftDownPending = 0;
-  const SquareTile square = SquareUnderMouse();
-  if (IsKeyHeld(vk::kShift)) Editor.PickedValue = TileAt(square).word;
-  if (!SelectPaintValue()) return;
-  const EditStepScope step(EditStepKind::kPaintSquare);
-  const uint32_t before = TileAt(square).word;
-  PaintSquare();
-  if (TileAt(square).word != before) NoteMapEdited();
+  if (InputLatch.LeftDownPending == 1) {
+    InputLatch.LeftDownPending = 0;
+    TakeLeftPress();
+  }
+  ContinuePaintStroke();
 }
 
 void RightClickStep() {
   if (InputLatch.RightDownPending != 1) return;
   InputLatch.RightDownPending = 0;
   const SquareTile square = SquareUnderMouse();
-  const int32_t tx = static_cast<int32_t>(square.column);
-  const int32_t ty = static_cast<int32_t>(square.row);
-  const ObjectListEnds before;
+  const SquarePlace place{static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)};
+  const MapMirror mirror = MirrorInEffect();
   switch (Editor.EditMode) {
     case kDoadsMode: {
       const EditStepScope step(EditStepKind::kPlaceDoad);
-      PlaceDoad(Editor.CurrentDoadKind, 32 * tx, 32 * ty);
+      const DoadMirrorResult placed = PlaceDoadMirrored(Editor.CurrentDoadKind, place, mirror);
+      if (placed.imagesWithoutKind != 0) {
+        ShowStatusNotice(
+            MissingMirrorKindText(Editor.CurrentDoadKind, placed, mirror.mode).c_str());
+      }
       break;
     }
     case kResourceMode: {
       const EditStepScope step(EditStepKind::kPlaceResource);
-      PlaceResource(32 * tx + 16, 32 * ty + 16, kResourceClickAmount, kResourceClickAmount);
+      PlaceResourceMirrored(place, kResourceClickAmount, mirror);
       break;
     }
     case kPlayersMode: {
       const EditStepScope step(EditStepKind::kPlaceStart);
-      PlaceStartPosition(tx, ty);
+      PlaceStartMirrored(Editor.CurrentPlayer, place, mirror);
       break;
     }
     default:
       break;
   }
-  if (ObjectListEnds{} != before) NoteMapEdited();
 }
 
 void KeyboardStep() {
-  const ObjectListEnds before;  // Backspace removes the last doad or field
+  const bool lowerArmed = Editor.LowerHillArmed == 1;
+  const bool raiseArmed = Editor.RaiseHillArmed == 1;
   HandleKeyDown();
+  NoteHillKeyDown(lowerArmed, raiseArmed);
+  FinishReleasedHillStroke();
   HandleKeyUp();
-  const bool lowered = LowerHillStep();
-  const bool raised = RaiseHillStep();
-  if (lowered || raised || ObjectListEnds{} != before) NoteMapEdited();
+  HillStrokeSteps();
 }
 
 }  // namespace tesk

@@ -6,13 +6,15 @@
 namespace tesk {
 
 // A pending left click: Shift picks the square's word into PickedValue; a
-// held letter key Q W E R T Y U I O paints the square.
+// held letter key Q W E R T Y U I O paints the square. The click starts a
+// paint stroke, which this step carries on in every frame until the button
+// is released (app/stroke_steps.h).
 void LeftClickStep();
 // A pending right click: places a doad, a resource field or the current
-// player's start by EditMode.
+// player's start by EditMode, and again at the mirror images.
 void RightClickStep();
 // The key-down command, the key-up, then lowering and raising while keys 7
-// and 8 are held.
+// and 8 are held, along the mouse positions of the frame (app/stroke_steps.h).
 void KeyboardStep();
 
 // The first of the letter keys Q W E R T Y U I O that is held chooses

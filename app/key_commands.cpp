@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/frame_timer.h"
 #include "app/options_refresh.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -84,6 +86,12 @@ bool RunGeneralKey(uint32_t key) {
     case 'G':
       Editor.ShowGrid ^= 1;
       return false;
+    case vk::kBracketLeft:
+      StepBrushSize(-1);
+      return true;
+    case vk::kBracketRight:
+      StepBrushSize(1);
+      return true;
     case 'X':
       RestartFrameAverage();
       return false;
@@ -125,8 +133,12 @@ void HandleKeyUp() {
   } else {
     return;
   }
-  // The stroke lasts while either hill key is held.
-  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0) FinishHeldStroke();
+  // The stroke lasts while either hill key is held, and a drag of the
+  // button made meanwhile.
+  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0 &&
+      PaintStrokeInProgress() == PaintStrokeKind::kNone) {
+    FinishHeldStroke();
+  }
 }
 
 }  // namespace tesk

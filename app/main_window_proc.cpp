@@ -5,6 +5,7 @@
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
 #include "app/recovery.h"
+#include "app/pointer_trail.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
 #include "app/view_presentation.h"
@@ -89,26 +90,32 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       return 0;
     case WM_MOUSEMOVE:
       LatchMousePosition(lParam);
+      NoteMousePosition(InputLatch.MouseX, InputLatch.MouseY);
       ShowCursorInfo(InputLatch.MouseX, InputLatch.MouseY);
       return 0;
     case WM_LBUTTONDOWN:
       LatchMousePosition(lParam);
+      NoteLeftPress(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.LeftDownPending = 1;
       return 0;
     case WM_LBUTTONUP:
       LatchMousePosition(lParam);
+      NoteLeftRelease(InputLatch.MouseX, InputLatch.MouseY);
       return 0;
     case WM_RBUTTONDOWN:
       LatchMousePosition(lParam);
+      NoteMousePosition(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.RightDownPending = 1;
       return 0;
     case WM_KEYDOWN:
       InputLatch.KeyDownCode = static_cast<uint32_t>(wParam);
       InputLatch.KeyDownPending = 1;
+      NoteKeyDown();
       return 0;
     case WM_KEYUP:
       InputLatch.KeyUpCode = static_cast<uint32_t>(wParam);
       InputLatch.KeyUpPending = 1;
+      NoteKeyUp();
       return 0;
     case WM_COMMAND:
       // Menu commands only: they come without a control.

@@ -1,6 +1,7 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
+#include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/main_window_proc.h"
@@ -69,6 +70,9 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuReachability:
       ToggleReachabilityOverlay();
+      return;
+    case kMenuNextMirror:
+      ChooseNextMirror();
       return;
     case kMenuAbout:
       DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);

@@ -1,7 +1,9 @@
 #include "app/options_dialog.h"
 
 #include <array>
+#include <string>
 
+#include "app/edit_settings.h"
 #include "app/frame_pipeline.h"
 #include "app/options_refresh.h"
 #include "app/resources.h"
@@ -10,6 +12,8 @@
 #include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
+#include "terrain/brush.h"
+#include "terrain/mirror.h"
 
 namespace tesk {
 namespace {
@@ -25,6 +29,27 @@ void AddItem(WindowHandle dialog, uint32_t list, const char* text) {
 
 void SelectItem(WindowHandle dialog, uint32_t list, intptr_t index) {
   SendDlgItemMessage(dialog, list, CB_SETCURSEL, static_cast<uintptr_t>(index), 0);
+}
+
+// Which mirrors are grey and why: the modes that break the same rule of the
+// map's size together ("Off: Left-Right, Both, Point (width 126 is not a
+// multiple of 4)"); empty when every mode is exact.
+std::string MirrorNote(MapExtent extent) {
+  std::string note;
+  std::array<bool, kMirrorModeCount> told{};
+  for (uint32_t mode = 0; mode < kMirrorModeCount; ++mode) {
+    const std::string reason = MirrorInexactReason(static_cast<MirrorMode>(mode), extent);
+    if (reason.empty() || told[mode]) continue;
+    note += note.empty() ? "Off: " : "; ";
+    for (uint32_t same = mode; same < kMirrorModeCount; ++same) {
+      if (MirrorInexactReason(static_cast<MirrorMode>(same), extent) != reason) continue;
+      if (same != mode) note += ", ";
+      note += kMirrorModeNames[same];
+      told[same] = true;
+    }
+    note += " (" + reason + ")";
+  }
+  return note;
 }
 
 intptr_t DoadKindListIndex(uint32_t kind) {
@@ -77,6 +102,19 @@ void OptionsCommand(WindowHandle dialog, uint32_t control, uint32_t notification
         ChooseItem(SendDlgItemMessage(dialog, kOptionsItemList, CB_GETCURSEL, 0, 0));
       }
       return;
+    case kOptionsBrushList:
+      if (notification == CBN_SELENDOK) {
+        const intptr_t index = SendDlgItemMessage(dialog, kOptionsBrushList, CB_GETCURSEL, 0, 0);
+        if (index >= 0) ChooseBrushSize(static_cast<uint32_t>(index) + kSmallestBrush);
+      }
+      return;
+    case kOptionsMirrorList:
+      if (notification == CBN_SELENDOK) {
+        const intptr_t index = SendDlgItemMessage(dialog, kOptionsMirrorList, CB_GETCURSEL, 0, 0);
+        if (index >= 0) ChooseMirror(static_cast<MirrorMode>(index));
+        FillMirrorControls(dialog);
+      }
+      return;
     case kOptionsShowAltitudeMap:
       Editor.ShowAltitudeMap ^= 1;
       RunFrame();
@@ -92,6 +130,17 @@ void OptionsCommand(WindowHandle dialog, uint32_t control, uint32_t notification
     default:
       return;
   }
+}
+
+// The brush sizes with the current one chosen.
+void FillBrushList(WindowHandle dialog) {
+  SendDlgItemMessage(dialog, kOptionsBrushList, CB_RESETCONTENT, 0, 0);
+  for (uint32_t size = kSmallestBrush; size <= kLargestBrush; ++size) {
+    const std::string text = std::to_string(size);
+    AddItem(dialog, kOptionsBrushList, text.c_str());
+  }
+  SelectItem(dialog, kOptionsBrushList,
+             static_cast<intptr_t>(Editor.BrushSize) - static_cast<intptr_t>(kSmallestBrush));
 }
 
 // The refresh that key commands, New Map and Open ask for: only while the
@@ -144,6 +193,20 @@ void RefreshOptionsDialog(WindowHandle dialog) {
   SetDlgItemInt(dialog, kOptionsMapWidth, Map.MapWidth);
   SetDlgItemInt(dialog, kOptionsMapHeight, Map.MapHeight);
   FillItemList(dialog);
+  FillBrushList(dialog);
+  FillMirrorControls(dialog);
+}
+
+void FillMirrorControls(WindowHandle dialog) {
+  const MapExtent extent{Map.MapWidth, Map.MapHeight};
+  SendDlgItemMessage(dialog, kOptionsMirrorList, CB_RESETCONTENT, 0, 0);
+  for (const char* name : kMirrorModeNames) AddItem(dialog, kOptionsMirrorList, name);
+  for (uint32_t mode = 0; mode < kMirrorModeCount; ++mode) {
+    SendDlgItemMessage(dialog, kOptionsMirrorList, CB_ENABLEITEM, mode,
+                       MirrorIsExact(static_cast<MirrorMode>(mode), extent) ? 1 : 0);
+  }
+  SelectItem(dialog, kOptionsMirrorList, static_cast<intptr_t>(MirrorInEffect().mode));
+  SetDlgItemText(dialog, kOptionsMirrorNote, MirrorNote(extent).c_str());
 }
 
 void FillItemList(WindowHandle dialog) {

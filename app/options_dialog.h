@@ -1,6 +1,7 @@
 #pragma once
 // The Options dialog (2000), modeless: the altitudes, the mode and its item
-// list, the three overlay check boxes and the map size. The dialog shows the
+// list, the three overlay check boxes, the brush size and the mirror, and
+// the map size. The dialog shows the
 // editor state when it opens and whenever it is refreshed; in between its
 // controls change the state. The check boxes toggle their own mark and the
 // editor toggles its flag, independently.
@@ -18,5 +19,8 @@ void OpenOptionsDialog();
 void RefreshOptionsDialog(WindowHandle dialog);
 // Refills the item list for the current mode and selects the current item.
 void FillItemList(WindowHandle dialog);
+// Refills the Mirror list, grey where the mode is not exact for the open
+// map's size, selects the mirror in effect and says why the grey ones are.
+void FillMirrorControls(WindowHandle dialog);
 
 }  // namespace tesk

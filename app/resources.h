@@ -21,6 +21,7 @@ inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
 inline constexpr uint32_t kMenuProblems = 1230;
 inline constexpr uint32_t kMenuReachability = 1240;
+inline constexpr uint32_t kMenuNextMirror = 1260;
 inline constexpr uint32_t kMenuAbout = 1990;
 
 // The Edit menu's texts with nothing to undo or redo; the name of the step
@@ -47,6 +48,9 @@ inline constexpr uint32_t kOptionsShowGrid = 2014;
 inline constexpr uint32_t kOptionsItemList = 2015;
 inline constexpr uint32_t kOptionsMapWidth = 2016;
 inline constexpr uint32_t kOptionsMapHeight = 2017;
+inline constexpr uint32_t kOptionsBrushList = 2021;   // brush sizes 1 to 4
+inline constexpr uint32_t kOptionsMirrorList = 2022;  // kMirrorModeNames, the inexact ones grey
+inline constexpr uint32_t kOptionsMirrorNote = 2023;  // why the grey ones are
 
 // Dialog 700, About.
 inline constexpr uint32_t kAboutOk = 1;

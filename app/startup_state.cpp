@@ -4,11 +4,13 @@
 #include "app/frame_pace.h"
 #include "app/frame_timer.h"
 #include "app/map_problems.h"
+#include "app/pointer_trail.h"
 #include "app/problems_window.h"
 #include "app/reachability_overlay.h"
 #include "app/recovery.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
+#include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
@@ -42,6 +44,8 @@ void ResetEditorToStartupState() {
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ForgetPointerTrail();
+  ResetStrokes();
   ResetMapProblems();
   ResetProblemsWindow();
   ResetReachabilityOverlay();

@@ -64,6 +64,11 @@ struct EditorState {
   uint32_t ShowAltitudeMap = 0;
   uint32_t ShowGrid = 0;
   uint32_t TextOverlayOn = 0;
+  // The hill keys' brush: the cells within BrushSize - 1 steps of the cell
+  // under the mouse (1 to 4); and the mirror every edit is repeated in
+  // (terrain/mirror.h, 0 None).
+  uint32_t BrushSize = 1;
+  uint32_t Mirror = 0;
 };
 
 extern EditorState Editor;

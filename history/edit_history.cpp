@@ -134,4 +134,8 @@ uint64_t EditGeneration() {
   return History.generation;
 }
 
+uint64_t NewestEditGeneration() {
+  return History.lastGeneration;
+}
+
 }  // namespace tesk

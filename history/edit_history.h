@@ -61,5 +61,8 @@ bool RedoEditStep();
 // redo give back the number the state had. A mark of unsaved changes keeps
 // the number of the state last saved and compares.
 uint64_t EditGeneration();
+// The number the newest step was given: only a new step changes it, undo
+// and redo do not.
+uint64_t NewestEditGeneration();
 
 }  // namespace tesk

@@ -16,6 +16,7 @@ inline constexpr uint32_t kRightButton = 0x02;
 inline constexpr uint32_t kMiddleButton = 0x04;
 inline constexpr uint32_t kBackspace = 0x08;
 inline constexpr uint32_t kShift = 0x10;
+inline constexpr uint32_t kControl = 0x11;
 inline constexpr uint32_t kEscape = 0x1B;
 inline constexpr uint32_t kSpace = 0x20;
 inline constexpr uint32_t kPageUp = 0x21;
@@ -23,8 +24,10 @@ inline constexpr uint32_t kPageDown = 0x22;
 inline constexpr uint32_t kEnd = 0x23;
 inline constexpr uint32_t kHome = 0x24;
 inline constexpr uint32_t kInsert = 0x2D;
-inline constexpr uint32_t kDigit0 = 0x30;   // digits 0 to 9: 0x30 to 0x39
-inline constexpr uint32_t kLetterA = 0x41;  // letters A to Z: 0x41 to 0x5A
+inline constexpr uint32_t kDigit0 = 0x30;       // digits 0 to 9: 0x30 to 0x39
+inline constexpr uint32_t kLetterA = 0x41;      // letters A to Z: 0x41 to 0x5A
+inline constexpr uint32_t kBracketLeft = 0xDB;  // [ and ] on a US layout
+inline constexpr uint32_t kBracketRight = 0xDD;
 }  // namespace vk
 
 struct HeldKeyTable {

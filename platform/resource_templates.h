@@ -21,8 +21,8 @@ struct MenuItemTemplate {
   // '&' marks the mnemonic; a tab starts the shortcut text shown at the right
   // ("&Undo\tCtrl+Z"), which the accelerators below make work.
   const char* text = nullptr;
-  uint32_t state = 0;       // MF_GRAYED
-  bool checkable = false;   // shows a mark, set with CheckMenuItem
+  uint32_t state = 0;      // MF_GRAYED
+  bool checkable = false;  // shows a mark, set with CheckMenuItem
 };
 
 struct MenuPopupTemplate {

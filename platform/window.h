@@ -163,6 +163,9 @@ struct ScrollInfo {
 // and then fits itself along the bottom of its parent).
 inline constexpr uint32_t SB_SETPARTS = 100;  // wParam: count; lParam: const int32_t* edges
 inline constexpr uint32_t SB_SETTEXT = 101;   // wParam: part; lParam: const char*
+// A notice across the whole bar, over its parts, for wParam milliseconds
+// (lParam: const char*); the parts keep their texts and show again after it.
+inline constexpr uint32_t SB_SETNOTICE = 102;
 
 // Control messages (SendDlgItemMessage).
 inline constexpr uint32_t WM_SETTEXT = 110;       // lParam: const char*
@@ -170,6 +173,7 @@ inline constexpr uint32_t CB_ADDSTRING = 120;     // lParam: const char*
 inline constexpr uint32_t CB_RESETCONTENT = 121;  //
 inline constexpr uint32_t CB_SETCURSEL = 122;     // wParam: index (-1: none)
 inline constexpr uint32_t CB_GETCURSEL = 123;     // result: index, -1 when none
+inline constexpr uint32_t CB_ENABLEITEM = 124;    // wParam: index; lParam: 0 greys it out, 1 not
 inline constexpr uint32_t BM_SETCHECK = 130;      // wParam: 0 or 1
 inline constexpr uint32_t EM_SETREADONLY = 140;   // wParam: 0 or 1
 inline constexpr uint32_t UDM_SETBUDDY = 150;     // wParam: the buddy's handle

@@ -7,6 +7,7 @@
 #include "platform/debug_output.h"
 #include "render/fatal_failure.h"
 #include "render/surface_set.h"
+#include "terrain/brush.h"
 #include "terrain/geometry.h"
 #include "terrain/terrain_editing.h"
 
@@ -89,15 +90,20 @@ int32_t RhombusImageRow(int32_t hillDirection, int32_t column, int32_t row) {
 
 void DrawRhombusCursor() {
   if (Editor.EditMode != kTerrainMode) return;
-  const IsoCellRef cell = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
-  const PixelPoint at = IsoCellToView(cell.column, cell.row, Editor.ViewOrigin);
-  const int32_t top = RhombusImageRow(Editor.HillDirection, cell.column, cell.row);
-  const Rect source{0, top, 128, top + 64};
-  const Rect dest{at.x + kGuardBand, at.y + kGuardBand, at.x + kGuardBand + 128,
-                  at.y + kGuardBand + 64};
-  if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.RhombusSurface, &source) !=
-      kSurfaceOk) {
-    Fail("SHOW ROMB BLIT FAILED!");
+  const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+  // One rhombus on every cell the brush edit would take, each in the colour
+  // of its own cell's test.
+  for (const IsoCellRef cell :
+       BrushPlacesAround(picked, Editor.BrushSize, MirrorInEffect()).Cells()) {
+    const PixelPoint at = IsoCellToView(cell.column, cell.row, Editor.ViewOrigin);
+    const int32_t top = RhombusImageRow(Editor.HillDirection, cell.column, cell.row);
+    const Rect source{0, top, 128, top + 64};
+    const Rect dest{at.x + kGuardBand, at.y + kGuardBand, at.x + kGuardBand + 128,
+                    at.y + kGuardBand + 64};
+    if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.RhombusSurface, &source) !=
+        kSurfaceOk) {
+      Fail("SHOW ROMB BLIT FAILED!");
+    }
   }
 }
 

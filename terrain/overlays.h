@@ -1,8 +1,9 @@
 #pragma once
 // The editing aids drawn over the terrain and the objects of each frame: the
 // walk map, the altitude map, the grid of square tiles and, in Terrain mode,
-// the rhombus cursor, whose colour says whether the held hill key would
-// succeed at the cell under the mouse. All draw into SystemBackSurface at
+// the rhombus cursor on every cell of the brush under the mouse and of its
+// mirror images, each rhombus's colour saying whether the held hill key
+// would succeed at that cell. All draw into SystemBackSurface at
 // view positions plus the guard band.
 
 #include <cstdint>
@@ -22,7 +23,7 @@ void DrawGridLines();
 // The first pixel row in RhombusSurface of the cursor image for this hill
 // direction (-1 none, 0 lower, 1 raise) at this cell.
 int32_t RhombusImageRow(int32_t hillDirection, int32_t column, int32_t row);
-// Only in Terrain mode.
+// Only in Terrain mode; one rhombus for a brush of 1 without a mirror.
 void DrawRhombusCursor();
 
 }  // namespace tesk

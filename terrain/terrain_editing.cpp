@@ -2,6 +2,8 @@
 
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "terrain/brush.h"
+#include "terrain/square_strokes.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -122,6 +124,25 @@ bool CanLower(IsoCellRef centre, const HillLevel& level) {
          static_cast<uint32_t>(run.referenceTileset) == level.tileset;
 }
 
+bool RaiseEditorBrushAt(IsoCellRef cell) {
+  return RaiseBrushAt(cell, Editor.BrushSize, MirrorInEffect(), Map.CurrentAltitude,
+                      Map.CurrentTileset);
+}
+
+bool LowerEditorBrushAt(IsoCellRef cell) {
+  return LowerBrushAt(cell, Editor.BrushSize, MirrorInEffect(), Map.CurrentAltitude,
+                      Map.CurrentTileset);
+}
+
+void HillStep(std::span<const IsoCellRef> picks, bool (*edit)(IsoCellRef)) {
+  bool written = false;
+  if (picks.empty()) written = edit(CellUnderMouse());
+  for (const IsoCellRef cell : picks) written = edit(cell) || written;
+  if (written) ComposeTerrain();
+  DrawTerrainView();
+  BuildRadarImage();
+}
+
 }  // namespace
 
 std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row) {
@@ -175,32 +196,22 @@ bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
   return true;
 }
 
-bool RaiseHill() {
-  if (!RaiseHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) return false;
-  ComposeTerrain();
-  return true;
+void RaiseHill() {
+  if (RaiseEditorBrushAt(CellUnderMouse())) ComposeTerrain();
 }
 
-bool LowerHill() {
-  if (!LowerHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) return false;
-  ComposeTerrain();
-  return true;
+void LowerHill() {
+  if (LowerEditorBrushAt(CellUnderMouse())) ComposeTerrain();
 }
 
-bool LowerHillStep() {
-  if (Editor.LowerHillArmed != 1) return false;
-  const bool made = LowerHill();
-  DrawTerrainView();
-  BuildRadarImage();
-  return made;
+void LowerHillStep(std::span<const IsoCellRef> picks) {
+  if (Editor.LowerHillArmed != 1) return;
+  HillStep(picks, &LowerEditorBrushAt);
 }
 
-bool RaiseHillStep() {
-  if (Editor.RaiseHillArmed != 1) return false;
-  const bool made = RaiseHill();
-  DrawTerrainView();
-  BuildRadarImage();
-  return made;
+void RaiseHillStep(std::span<const IsoCellRef> picks) {
+  if (Editor.RaiseHillArmed != 1) return;
+  HillStep(picks, &RaiseEditorBrushAt);
 }
 
 void PaintSquareAt(SquareTile square, TileWord word) {
@@ -209,9 +220,15 @@ void PaintSquareAt(SquareTile square, TileWord word) {
   BuildRadarImage();
 }
 
+void PaintSquareInMirror(SquareTile square) {
+  WriteSquareMirrored({static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)},
+                      TileWord{Editor.PaintValue}, MirrorInEffect());
+  DrawTerrainView();
+  BuildRadarImage();
+}
+
 void PaintSquare() {
-  PaintSquareAt(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin),
-                TileWord{Editor.PaintValue});
+  PaintSquareInMirror(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin));
 }
 
 }  // namespace tesk

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/words.h"
 #include "terrain/geometry.h"
@@ -45,21 +46,28 @@ uint32_t CanLowerHill(int32_t column, int32_t row);
 bool RaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 
-// The edits at the iso cell under the mouse at CurrentAltitude with
-// CurrentTileset; a made edit recomposes the square tiles. True when it was
-// made.
-bool RaiseHill();
-bool LowerHill();
+// The editor's edits at the iso cell under the mouse: the brush of
+// BrushSize around it with the mirror in effect (terrain/brush.h), at
+// CurrentAltitude with CurrentTileset; a made edit recomposes the square
+// tiles.
+void RaiseHill();
+void LowerHill();
 
-// One frame's hill step: while armed, the edit, then the view and the radar
-// are drawn again, whether or not the edit was made. True when it was made.
-bool LowerHillStep();
-bool RaiseHillStep();
+// One frame's hill step: while armed, the editor's edit around each of the
+// picked cells in turn (the cells under the mouse positions of the frame),
+// or around the cell under the mouse when none is given; the square tiles
+// are composed once, then the view and the radar are drawn again, whether
+// or not an edit was made.
+void LowerHillStep(std::span<const IsoCellRef> picks = {});
+void RaiseHillStep(std::span<const IsoCellRef> picks = {});
 
 // Writes the word into the square tile (nothing outside the map), then draws
 // the view and the radar again.
 void PaintSquareAt(SquareTile square, TileWord word);
-// PaintSquareAt the square under the mouse with PaintValue.
+// Writes PaintValue into the square and its mirror images, then draws the
+// view and the radar again.
+void PaintSquareInMirror(SquareTile square);
+// PaintSquareInMirror the square under the mouse.
 void PaintSquare();
 
 }  // namespace tesk

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -300,6 +301,14 @@ intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wP
       }
       case CB_GETCURSEL:
         return combo->currentIndex();
+      case CB_ENABLEITEM: {
+        // A grey entry cannot be chosen, from the list or with the keys.
+        auto* items = qobject_cast<QStandardItemModel*>(combo->model());
+        QStandardItem* item = items == nullptr ? nullptr : items->item(static_cast<int>(wParam));
+        if (item == nullptr) return 0;
+        item->setEnabled(lParam != 0);
+        return 1;
+      }
       case WM_SETTEXT:
         if (combo->isEditable()) combo->setEditText(QString::fromUtf8(text));
         return 1;

@@ -20,7 +20,8 @@ void ShowFitted(QLabel* part, const QString& text, const QFont& barFont) {
 
 }  // namespace
 
-StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(parent) {
+StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent)
+    : QFrame(parent), notice_(new QLabel(this)) {
   setAttribute(Qt::WA_NoMousePropagation);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
@@ -29,7 +30,25 @@ StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(par
   whole->setFrameShape(QFrame::Panel);
   whole->setFrameShadow(QFrame::Sunken);
   parts_.push_back(whole);
+  notice_->setFrameShape(QFrame::Panel);
+  notice_->setFrameShadow(QFrame::Sunken);
+  notice_->setAutoFillBackground(true);
+  notice_->hide();
+  noticeTimer_.setSingleShot(true);
+  connect(&noticeTimer_, &QTimer::timeout, notice_, &QLabel::hide);
   FitToParent();
+}
+
+QString StatusBarWidget::NoticeText() const {
+  return notice_->isHidden() ? QString() : notice_->text();
+}
+
+void StatusBarWidget::ShowNotice(const QString& text, int milliseconds) {
+  notice_->setGeometry(2, 2, width() - 4, kStatusBarHeight - 2);
+  ShowFitted(notice_, text, font());
+  notice_->show();
+  notice_->raise();
+  noticeTimer_.start(milliseconds);
 }
 
 QString StatusBarWidget::PartText(int part) const {
@@ -42,6 +61,7 @@ void StatusBarWidget::FitToParent() {
   const int width = parentWidget()->width();
   setGeometry(0, parentWidget()->height() - kStatusBarHeight, width, kStatusBarHeight);
   if (parts_.size() == 1) parts_[0]->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
+  notice_->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
 }
 
 intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -62,6 +82,7 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
         left = edges[i];
       }
       if (!parts_.empty()) ShowFitted(parts_.front(), first, font());
+      notice_->raise();
       return 1;
     }
     case SB_SETTEXT: {
@@ -69,6 +90,10 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
       ShowFitted(parts_[wParam], QString::fromUtf8(reinterpret_cast<const char*>(lParam)), font());
       return 1;
     }
+    case SB_SETNOTICE:
+      ShowNotice(QString::fromUtf8(reinterpret_cast<const char*>(lParam)),
+                 static_cast<int>(wParam));
+      return 1;
     case WM_SIZE:
       FitToParent();
       return 0;

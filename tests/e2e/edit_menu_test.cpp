@@ -35,19 +35,6 @@ class EditMenuTest : public EditorWindowTest {
     ReleaseKey(Qt::Key_8);
     Pass();
   }
-  static void NewMap(const QString& side) {
-    WhenModalShows([=](QDialog& dialog) {
-      const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
-      for (int i = 0; i < 2; ++i) {
-        lists[i]->lineEdit()->selectAll();
-        QTest::keyClicks(lists[i]->lineEdit(), side);
-      }
-      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == "Create new map") QTest::mouseClick(button, Qt::LeftButton);
-      }
-    });
-    ChooseMenu(kMenuNewMap);
-  }
 };
 
 TEST_F(EditMenuTest, TheItemsNameTheStepAndFollowTheHistoryThroughTheirKeys) {

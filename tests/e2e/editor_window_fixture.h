@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "app/frame_timer.h"
+#include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/start_editor.h"
 #include "app/startup_state.h"
@@ -144,6 +147,21 @@ class EditorWindowTest : public ::testing::Test {
       });
     });
     poll->start(10);
+  }
+
+  // New Map through its dialog, with both sides typed in.
+  static void NewMap(const QString& side) {
+    WhenModalShows([=](QDialog& dialog) {
+      const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
+      for (int i = 0; i < 2; ++i) {
+        lists[i]->lineEdit()->selectAll();
+        QTest::keyClicks(lists[i]->lineEdit(), side);
+      }
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "Create new map") QTest::mouseClick(button, Qt::LeftButton);
+      }
+    });
+    ChooseMenu(kMenuNewMap);
   }
 
   std::string debug;

@@ -27,14 +27,13 @@ class InputTest : public EditorWindowTest {
 };
 
 // Both paces of the loop with key 8 held. Mouse positions reported between
-// two passes: the default pace shows each in a frame of its own, so the hill
-// rises under each; the continuous pace, the loop as it was, raises only
-// where the mouse is when its pass ends.
+// two passes: the default pace shows each in a frame of its own, the
+// continuous pace shows them in one frame, which takes every position of the
+// pointer trail; either way the hill rises under each.
 class HeldKeyPaceTest : public InputTest, public ::testing::WithParamInterface<FramePace> {};
 
-TEST_P(HeldKeyPaceTest, Key8HeldRaisesTheCellUnderTheMouseEveryFrameUntilReleased) {
+TEST_P(HeldKeyPaceTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
   SetFramePace(GetParam());
-  const bool everyPosition = GetParam() == FramePace::OnChange;
   const QPoint a(150, 150), b(450, 300), c(650, 450);
   const MapCell flat = CellUnder(a.x(), a.y());
   MoveMouse(a.x(), a.y());
@@ -54,15 +53,19 @@ TEST_P(HeldKeyPaceTest, Key8HeldRaisesTheCellUnderTheMouseEveryFrameUntilRelease
   MoveMouse(b.x(), b.y());
   Pass();
   EXPECT_NE(CellUnder(b.x(), b.y()), flat);
-  EXPECT_EQ(CellUnder(c.x(), c.y()) != flat, everyPosition);
-  const MapCell atC = CellUnder(c.x(), c.y());
+  EXPECT_NE(CellUnder(c.x(), c.y()), flat);
+  // A position before the release still counts, one after it not.
+  MoveMouse(a.x(), a.y() + 128);
   ReleaseKey(Qt::Key_8);
+  MoveMouse(a.x(), a.y() + 256);
   Pass();
   EXPECT_EQ(Editor.RaiseHillArmed, 0u);
   EXPECT_EQ(Editor.HillDirection, -1);
-  MoveMouse(c.x(), c.y());
+  EXPECT_NE(CellUnder(a.x(), a.y() + 128), flat);
+  EXPECT_EQ(CellUnder(a.x(), a.y() + 256), flat);
+  MoveMouse(300, 520);
   Pass();
-  EXPECT_EQ(CellUnder(c.x(), c.y()), atC);
+  EXPECT_EQ(CellUnder(300, 520), flat);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaces, HeldKeyPaceTest,

@@ -50,11 +50,29 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
     for (QAction* item : popup->menu()->actions())
       texts << (item->isSeparator() ? "-" : item->text());
   }
-  EXPECT_EQ(texts,
-            QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map", "-",
-                         "&Save Map As", "-", "&Exit", "&Edit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
-                         "&View", "&Mini map", "-", "&Options", "-", "&Problems", "&Reachability",
-                         "&Help", "&About"}));
+  EXPECT_EQ(texts, QStringList({"&File",
+                                "&New Map",
+                                "-",
+                                "&Open Existing Map",
+                                "-",
+                                "&Save Map",
+                                "-",
+                                "&Save Map As",
+                                "-",
+                                "&Exit",
+                                "&Edit",
+                                "&Undo\tCtrl+Z",
+                                "&Redo\tCtrl+Y",
+                                "&View",
+                                "&Mini map",
+                                "-",
+                                "&Options",
+                                "Next M&irror",
+                                "-",
+                                "&Problems",
+                                "&Reachability",
+                                "&Help",
+                                "&About"}));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {

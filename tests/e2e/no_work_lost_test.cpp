@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/resources.h"
@@ -15,6 +16,7 @@
 #include "document/map_file_writers.h"
 #include "document/modified_flag.h"
 #include "editor_window_fixture.h"
+#include "terrain/mirror.h"
 
 namespace tesk {
 namespace {
@@ -220,6 +222,62 @@ TEST_F(NoWorkLostTest, NothingAsksWithoutUnsavedChanges) {
   PostMenuCommand(kMenuExit);
   EXPECT_FALSE(RunLoopPass());
   EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(NoWorkLostTest, EveryKindOfEditMarksTheMapAndEditsThatChangeNothingDoNot) {
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    bool changes;
+  } cases[] = {
+      {"a drag painted along with a letter held",
+       [] {
+         PressKey(Qt::Key_E);
+         QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(40, 40));
+         Pass();
+         QMouseEvent move(QEvent::MouseMove, QPointF(200, 40),
+                          View()->mapToGlobal(QPointF(200, 40)), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+         QApplication::sendEvent(View(), &move);
+         Pass();
+         QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(200, 40));
+         Pass();
+         ReleaseKey(Qt::Key_E);
+         Pass();
+       },
+       true},
+      {"a start placed with its mirror image",
+       [] {
+         Editor.EditMode = kPlayersMode;
+         Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
+         Click(Qt::RightButton, 300, 300);
+         Pass();
+       },
+       true},
+      {"a hill stroke with a brush of 3",
+       [] {
+         Editor.BrushSize = 3;
+         RaiseHillAt(400, 300);
+       },
+       true},
+      {"a click without a letter",
+       [] {
+         Click(Qt::LeftButton, 300, 300);
+         Pass();
+       },
+       false},
+  };
+  const EditorState chosen = Editor;
+  for (const auto& c : cases) {
+    SaveAs("marks.isotiles");
+    ASSERT_FALSE(IsMapModified()) << c.name;
+    c.act();
+    EXPECT_EQ(IsMapModified(), c.changes) << c.name;
+    EXPECT_EQ(Caption().ends_with("*"), c.changes) << c.name;
+    Editor.EditMode = chosen.EditMode;
+    Editor.Mirror = chosen.Mirror;
+    Editor.BrushSize = chosen.BrushSize;
+  }
 }
 
 TEST_F(NoWorkLostTest, UndoAndRedoShowTheMapAsSavedExactlyWhenItIs) {

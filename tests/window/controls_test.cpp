@@ -50,10 +50,33 @@ TEST_F(ControlsTest, StatusBarShowsItsTextUntilDividedThenOneTextPerPart) {
   SendMessage(status, SB_SETTEXT, 3, TextParam("Iso Tile: 4"));
   EXPECT_EQ(bar->PartText(3), "Iso Tile: 4");
   EXPECT_EQ(SendMessage(status, SB_SETTEXT, 5, TextParam("none")), 0);
-  const auto parts = bar->findChildren<QLabel*>();
+  QList<QLabel*> parts = bar->findChildren<QLabel*>();
+  parts.removeIf([](const QLabel* label) { return label->isHidden(); });  // the notice
   ASSERT_EQ(parts.size(), 5);
   EXPECT_EQ(parts[4]->geometry().right() + 1, 640);
   EXPECT_EQ(parts[1]->geometry().left(), 128 + 2);
+}
+
+TEST_F(ControlsTest, ANoticeCoversTheWholeBarForItsTimeAndThePartsStay) {
+  const WindowHandle status = CreateWindowEx(0, kStatusBarClass, "Tesk status",
+                                             WS_CHILD | WS_VISIBLE, 0, 600, 500, 42, window);
+  auto* bar = static_cast<qtbackend::StatusBarWidget*>(Widget(status));
+  const int32_t edges[] = {128, 256};
+  SendMessage(status, SB_SETPARTS, 2, reinterpret_cast<intptr_t>(edges));
+  SendMessage(status, SB_SETTEXT, 1, TextParam("Iso Tile: 4"));
+  EXPECT_EQ(bar->NoticeText(), "");
+  EXPECT_EQ(SendMessage(status, SB_SETNOTICE, 200, TextParam("Brush size 3")), 1);
+  EXPECT_EQ(bar->NoticeText(), "Brush size 3");
+  SendMessage(status, SB_SETTEXT, 1, TextParam("Iso Tile: 5"));
+  EXPECT_EQ(bar->PartText(1), "Iso Tile: 5");
+  const QLabel* notice = nullptr;
+  for (const QLabel* label : bar->findChildren<QLabel*>()) {
+    if (label->text() == "Brush size 3") notice = label;
+  }
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->geometry().width(), bar->width() - 4);
+  QTRY_COMPARE_WITH_TIMEOUT(bar->NoticeText(), QString(), 2000);
+  EXPECT_EQ(bar->PartText(1), "Iso Tile: 5");
 }
 
 TEST_F(ControlsTest, AlignStylesGiveTheStandardThickness) {

@@ -159,6 +159,23 @@ TEST_F(DialogTest, ControlsNotifyTheProcedureWithTheirIdentifiers) {
   }
 }
 
+TEST_F(DialogTest, AGreyListEntryCannotBeChosen) {
+  dialog = CreateDialogParam(kTestDialog, owner, &RecordDialog);
+  for (const char* text : {"first", "second", "third"}) {
+    SendDlgItemMessage(dialog, 13, CB_ADDSTRING, 0, TextParam(text));
+  }
+  SendDlgItemMessage(dialog, 13, CB_SETCURSEL, 0, 0);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 13, CB_ENABLEITEM, 1, 0), 1);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 13, CB_ENABLEITEM, 7, 0), 0);  // no such entry
+  QComboBox* list = Control<QComboBox>(13);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);  // over the grey one to the next
+  EXPECT_EQ(SendDlgItemMessage(dialog, 13, CB_GETCURSEL, 0, 0), 2);
+  SendDlgItemMessage(dialog, 13, CB_ENABLEITEM, 1, 1);
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 13, CB_GETCURSEL, 0, 0), 1);
+}
+
 TEST_F(DialogTest, ListsEditsAndMarksAreSetAndReadByIdentifier) {
   dialog = CreateDialogParam(kTestDialog, owner, &RecordDialog);
   SetDlgItemText(dialog, 12, "128");

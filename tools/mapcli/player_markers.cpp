@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "render/fatal_failure.h"
 #include "analysis/map_names.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 
 namespace tesk::mapcli {

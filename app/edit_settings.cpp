@@ -1,0 +1,62 @@
+#include "app/edit_settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/options_refresh.h"
+#include "app/shell_state.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
+#include "platform/window.h"
+#include "terrain/brush.h"
+
+namespace tesk {
+namespace {
+
+constexpr uintptr_t kNoticeMilliseconds = 4000;
+
+MapExtent OpenMapExtent() {
+  return {Map.MapWidth, Map.MapHeight};
+}
+
+}  // namespace
+
+void ShowStatusNotice(const char* text) {
+  SendMessage(Shell.StatusBar, SB_SETNOTICE, kNoticeMilliseconds, TextParam(text));
+}
+
+void StepBrushSize(int32_t step) {
+  const int32_t size = static_cast<int32_t>(Editor.BrushSize) + step;
+  Editor.BrushSize = static_cast<uint32_t>(
+      std::clamp(size, static_cast<int32_t>(kSmallestBrush), static_cast<int32_t>(kLargestBrush)));
+  char text[32];
+  std::snprintf(text, sizeof text, "Brush size %u", static_cast<unsigned>(Editor.BrushSize));
+  ShowStatusNotice(text);
+}
+
+void ChooseBrushSize(uint32_t size) {
+  if (size >= kSmallestBrush && size <= kLargestBrush) Editor.BrushSize = size;
+}
+
+void ChooseMirror(MirrorMode mode) {
+  if (static_cast<uint32_t>(mode) < kMirrorModeCount && MirrorIsExact(mode, OpenMapExtent())) {
+    Editor.Mirror = static_cast<uint32_t>(mode);
+  }
+}
+
+void ChooseNextMirror() {
+  const uint32_t from = static_cast<uint32_t>(MirrorInEffect().mode);
+  for (uint32_t step = 1; step <= kMirrorModeCount; ++step) {
+    const auto mode = static_cast<MirrorMode>((from + step) % kMirrorModeCount);
+    if (!MirrorIsExact(mode, OpenMapExtent())) continue;
+    Editor.Mirror = static_cast<uint32_t>(mode);
+    break;
+  }
+  std::string text = std::string("Mirror: ") + kMirrorModeNames[Editor.Mirror];
+  if (Editor.Mirror == 0 && from == 0) text += " (no other mirror is exact for this map's size)";
+  ShowStatusNotice(text.c_str());
+  RequestOptionsRefresh();
+}
+
+}  // namespace tesk

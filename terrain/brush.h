@@ -1,0 +1,54 @@
+#pragma once
+// Hill brushes: a brush of size n covers the iso cells within n - 1 steps
+// of a centre cell, a step going to any of the eight neighbours, so it is a
+// diamond of (2n - 1) x (2n - 1) cells on screen. A brush edit applies the
+// single-cell raise or lower rule (terrain_editing.h) at each of its cells
+// in one fixed order, top row first and each row from left to right, and at
+// each cell's mirror images right after the cell. Repeating a brush edit at
+// the same centre changes nothing more, so a hill key held over a cell for
+// any number of frames gives the same map.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "terrain/geometry.h"
+#include "terrain/mirror.h"
+
+namespace tesk {
+
+inline constexpr uint32_t kSmallestBrush = 1;
+inline constexpr uint32_t kLargestBrush = 4;
+inline constexpr size_t kLargestBrushCells = (2 * kLargestBrush - 1) * (2 * kLargestBrush - 1);
+
+// The cells of a brush in the order its edit takes them.
+struct BrushCells {
+  std::array<IsoCellRef, kLargestBrushCells> cells{};
+  size_t count = 0;
+  std::span<const IsoCellRef> Cells() const { return {cells.data(), count}; }
+};
+
+// The brush of this size (taken into 1 to 4) around the centre; the cells
+// may lie outside the grid.
+BrushCells BrushAround(IsoCellRef centre, uint32_t size);
+
+// The hill edits of a brush at this altitude and tile set, repeated in the
+// mirror: the rule at each cell of the brush and, after each, at its mirror
+// images (a cell reached twice in one edit is edited once). They do not
+// compose: true when cells were written, and the caller runs ComposeTerrain
+// once.
+bool RaiseBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uint32_t altitude,
+                  uint32_t tileset);
+bool LowerBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uint32_t altitude,
+                  uint32_t tileset);
+
+// The places of a brush edit in the order it takes them: each brush cell,
+// then its mirror images, without repeats. The rhombus cursor draws them.
+struct BrushPlaces {
+  std::array<IsoCellRef, 4 * kLargestBrushCells> cells{};  // up to four images each
+  size_t count = 0;
+  std::span<const IsoCellRef> Cells() const { return {cells.data(), count}; }
+};
+BrushPlaces BrushPlacesAround(IsoCellRef centre, uint32_t size, const MapMirror& mirror);
+
+}  // namespace tesk

@@ -1,0 +1,109 @@
+#include "terrain/edit_guides.h"
+
+#include <algorithm>
+
+#include "core/editor_state.h"
+#include "platform/debug_output.h"
+#include "render/fatal_failure.h"
+#include "render/surface_set.h"
+
+namespace tesk {
+namespace {
+
+constexpr uint16_t kGuideLight = 0x07FF;  // cyan
+constexpr uint16_t kGuideDark = 0x0000;
+constexpr int32_t kDash = 8;
+constexpr int32_t kCrossArm = 48;
+constexpr uint16_t kRectangleColour = 0xFFFF;
+
+// The frame, locked for the guide, with its pixels in view coordinates.
+class LockedView {
+ public:
+  LockedView() {
+    if (Lock(*Surfaces.SystemBackSurface, pixels_) != kSurfaceOk) Fail("Unable to Lock");
+  }
+  ~LockedView() {
+    if (Unlock(*Surfaces.SystemBackSurface) != kSurfaceOk) Fail("Unable to UNLock");
+  }
+  LockedView(const LockedView&) = delete;
+  LockedView& operator=(const LockedView&) = delete;
+
+  void Put(int32_t x, int32_t y, uint16_t colour) const {
+    if (x < 0 || y < 0 || x >= kViewWidth || y >= kViewHeight) return;
+    *PixelAt(pixels_, x + kGuardBand, y + kGuardBand) = colour;
+  }
+  // Dashed runs two pixels wide down a column and along a row, clipped to
+  // the view.
+  void DashedVertical(int32_t x, int32_t top, int32_t bottom) const {
+    for (int32_t y = std::max(top, 0); y < std::min(bottom, kViewHeight); ++y) {
+      const uint16_t colour = ((y + 1024) / kDash) % 2 == 0 ? kGuideLight : kGuideDark;
+      Put(x - 1, y, colour);
+      Put(x, y, colour);
+    }
+  }
+  void DashedHorizontal(int32_t y, int32_t left, int32_t right) const {
+    for (int32_t x = std::max(left, 0); x < std::min(right, kViewWidth); ++x) {
+      const uint16_t colour = ((x + 1024) / kDash) % 2 == 0 ? kGuideLight : kGuideDark;
+      Put(x, y - 1, colour);
+      Put(x, y, colour);
+    }
+  }
+
+ private:
+  static void Fail(const char* text) {
+    OutputDebugText(text);
+    HandleFatalFailure();
+  }
+  LockedPixels pixels_;
+};
+
+// The view position of a map pixel coordinate.
+int32_t ViewX(int64_t mapX) {
+  return static_cast<int32_t>(mapX - 32 * int64_t{Editor.ViewOrigin.column});
+}
+int32_t ViewY(int64_t mapY) {
+  return static_cast<int32_t>(mapY - 32 * int64_t{Editor.ViewOrigin.row});
+}
+
+}  // namespace
+
+void DrawMirrorLines(const MapMirror& mirror) {
+  if (mirror.mode == MirrorMode::kNone) return;
+  const int32_t x = ViewX(16 * int64_t{mirror.extent.width});
+  const int32_t y = ViewY(16 * int64_t{mirror.extent.height});
+  const LockedView view;
+  switch (mirror.mode) {
+    case MirrorMode::kLeftRight:
+      view.DashedVertical(x, 0, kViewHeight);
+      return;
+    case MirrorMode::kTopBottom:
+      view.DashedHorizontal(y, 0, kViewWidth);
+      return;
+    case MirrorMode::kBoth:
+      view.DashedVertical(x, 0, kViewHeight);
+      view.DashedHorizontal(y, 0, kViewWidth);
+      return;
+    case MirrorMode::kPoint:
+      view.DashedVertical(x, y - kCrossArm, y + kCrossArm);
+      view.DashedHorizontal(y, x - kCrossArm, x + kCrossArm);
+      return;
+    case MirrorMode::kNone:
+      return;
+  }
+}
+
+void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite) {
+  const int32_t left = ViewX(32 * int64_t{std::min(corner.column, opposite.column)});
+  const int32_t right = ViewX(32 * (int64_t{std::max(corner.column, opposite.column)} + 1)) - 1;
+  const int32_t top = ViewY(32 * int64_t{std::min(corner.row, opposite.row)});
+  const int32_t bottom = ViewY(32 * (int64_t{std::max(corner.row, opposite.row)} + 1)) - 1;
+  const LockedView view;
+  for (int32_t x = std::max(left, 0); x <= std::min(right, kViewWidth - 1); ++x) {
+    for (const int32_t y : {top, top + 1, bottom - 1, bottom}) view.Put(x, y, kRectangleColour);
+  }
+  for (int32_t y = std::max(top, 0); y <= std::min(bottom, kViewHeight - 1); ++y) {
+    for (const int32_t x : {left, left + 1, right - 1, right}) view.Put(x, y, kRectangleColour);
+  }
+}
+
+}  // namespace tesk

@@ -1,0 +1,18 @@
+#pragma once
+// Guides drawn over a frame while an edit is set up: the mirror's lines and
+// the rectangle of squares a Ctrl drag will fill. Both draw into
+// SystemBackSurface at view positions plus the guard band, inside the view.
+
+#include "terrain/mirror.h"
+
+namespace tesk {
+
+// Dashed lines along the map's centre lines that the mode reflects in (the
+// vertical one for Left-Right, the horizontal one for Top-Bottom, both for
+// Both) and a cross at the map's centre for Point; nothing for None.
+void DrawMirrorLines(const MapMirror& mirror);
+
+// The outline of the squares from `corner` to `opposite` (both included).
+void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite);
+
+}  // namespace tesk

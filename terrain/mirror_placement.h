@@ -1,0 +1,46 @@
+#pragma once
+// Objects placed in a mirror: a doad, a resource field or a start position
+// at a square tile, and again at each mirror image of it inside the map.
+//
+// A doad's image keeps its place on the ground: a tree stands with its trunk
+// on the centre of its anchor tile, so its image is anchored at the image of
+// that tile; a ramp's sprite covers the 5 x 4 tiles from its anchor, so its
+// image is anchored where that block's image begins. The south-east and the
+// south-west ramp are each other's Left-Right image; no kind is the image of
+// a ramp under Top-Bottom or Point (a ramp facing north), so there only the
+// original is placed.
+
+#include <cstdint>
+#include <string>
+
+#include "terrain/mirror.h"
+
+namespace tesk {
+
+// The kind that shows a doad kind's image, or 0 when no kind does.
+uint32_t MirrorDoadKind(uint32_t kind, MirrorImage image);
+
+// What a mirrored doad placement did: the images of the mode that no kind
+// shows (a set of MirrorImage bits: 1 << image), for the status bar.
+struct DoadMirrorResult {
+  uint32_t imagesWithoutKind = 0;
+};
+
+// A placement and its images go together: when the list has no room for
+// all of them, or a start's image fails its site test, none is placed.
+
+// PlaceDoad at the square and at each image whose anchor lies in the map.
+DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapMirror& mirror);
+// What the status bar says of a placement with images that no kind shows
+// ("Ramp 1 - South East has no Top-Bottom mirror: only the original is
+// placed"); empty when every image had its kind.
+std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode);
+// PlaceResource (amount and maximum amount) at the centre of the square and
+// of each image of it; the original may lie outside the map, as a click
+// there places it, and then so do its images.
+void PlaceResourceMirrored(SquarePlace square, uint32_t amount, const MapMirror& mirror);
+// PlaceStartPositionFor the player at the square and, for each image, its
+// paired player (MirrorPlayer) at the image.
+void PlaceStartMirrored(uint32_t player, SquarePlace square, const MapMirror& mirror);
+
+}  // namespace tesk

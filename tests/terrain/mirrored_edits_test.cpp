@@ -1,0 +1,246 @@
+// A map edited in a mirror stays mirrored: after a random run of mirrored
+// hill brushes, painted lines, doads, resource fields and starts on an even
+// map, every iso cell equals its image with the corners mirrored, every
+// object with a mirrored kind has its image and every start its partner's.
+// The composed squares are not compared: the art draws a raised level
+// lifted, with its faces below, so the squares are not symmetric top to
+// bottom.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/grids.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "support/editor_fixture.h"
+#include "terrain/brush.h"
+#include "terrain/composition.h"
+#include "terrain/mirror.h"
+#include "terrain/mirror_placement.h"
+#include "terrain/square_strokes.h"
+#include "terrain/terrain_editing.h"
+
+namespace tesk {
+namespace {
+
+constexpr MapExtent kExtent{128, 128};
+
+class MirroredEditsTest : public EditorStateTest, public ::testing::WithParamInterface<MirrorMode> {
+ protected:
+  void SetUp() override {
+    EditorStateTest::SetUp();
+    Map.MapWidth = kExtent.width;
+    Map.MapHeight = kExtent.height;
+    FillNewTerrain();
+    RecomputeAltitudeRange();
+    ComposeTerrain();
+  }
+  MapMirror Mirror() const { return {GetParam(), kExtent}; }
+
+  // Whether the brush edit and its images stay clear of the map's edges,
+  // where the single-cell rule refuses cells -1 (and 0 when lowering) that
+  // it takes at the far edges.
+  bool ClearOfTheEdges(IsoCellRef centre, uint32_t size) const {
+    const int32_t lastColumn = static_cast<int32_t>(kExtent.width / 4) - 2;
+    const int32_t lastRow = static_cast<int32_t>(kExtent.height) - 3;
+    for (const IsoCellRef place : BrushPlacesAround(centre, size, Mirror()).Cells()) {
+      for (const HillFootprintCell& part : HillFootprint(place.column, place.row)) {
+        if (part.cell.column < 1 || part.cell.column > lastColumn || part.cell.row < 1 ||
+            part.cell.row > lastRow) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  void RandomRun(uint32_t seed, int edits) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int32_t low, int32_t high) {
+      return low + static_cast<int32_t>(random() % static_cast<uint32_t>(high - low + 1));
+    };
+    const int32_t width = static_cast<int32_t>(kExtent.width);
+    const int32_t height = static_cast<int32_t>(kExtent.height);
+    for (int i = 0; i < edits; ++i) {
+      const int kind = pick(0, 99);
+      if (kind < 50) {
+        const uint32_t size = static_cast<uint32_t>(pick(1, 4));
+        const IsoCellRef centre{pick(0, width / 4 - 1), pick(0, height - 2)};
+        if (!ClearOfTheEdges(centre, size)) continue;
+        const uint32_t altitude = static_cast<uint32_t>(60 + 2 * pick(0, 4));
+        const uint32_t tileset = static_cast<uint32_t>(pick(0, 1));
+        const bool wrote = pick(0, 2) == 0
+                               ? LowerBrushAt(centre, size, Mirror(), altitude, tileset)
+                               : RaiseBrushAt(centre, size, Mirror(), altitude, tileset);
+        if (wrote) ComposeTerrain();
+        brushEditsMade += wrote ? 1 : 0;
+      } else if (kind < 60) {
+        PaintSquaresAlong({pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
+                          {pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
+                          TileWord{static_cast<uint32_t>(pick(2, 8))}, Mirror());
+      } else if (kind < 75) {
+        PlaceDoadMirrored(kDoadKindsInListOrder[static_cast<size_t>(pick(0, 3))],
+                          {pick(0, width - 6), pick(0, height - 5)}, Mirror());
+      } else if (kind < 85) {
+        PlaceResourceMirrored({pick(0, width - 1), pick(0, height - 1)}, 2500, Mirror());
+      } else {
+        PlaceStartMirrored(static_cast<uint32_t>(pick(1, 8)),
+                           {pick(0, width - 1), pick(0, height - 1)}, Mirror());
+      }
+    }
+  }
+
+  int brushEditsMade = 0;
+};
+
+bool HasDoad(uint32_t kind, SquarePlace anchor) {
+  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
+    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+    if (doad.kind == kind && doad.x == 32 * anchor.column && doad.y == 32 * anchor.row) return true;
+  }
+  return false;
+}
+
+bool HasResource(SquarePlace square) {
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    if (field.x == 32 * square.column + 16 && field.y == 32 * square.row + 16) return true;
+  }
+  return false;
+}
+
+// Where a doad's image stands, by the rule its kind's picture gives: a tree
+// on the image of its anchor tile, a ramp's 5 x 4 tiles onto their image.
+SquarePlace DoadImageAnchor(uint32_t kind, SquarePlace anchor, MirrorImage image) {
+  const bool ramp = kind == 3 || kind == 4;
+  const SquarePlace mirrored = MirrorSquare(anchor, image, kExtent);
+  return ramp ? SquarePlace{mirrored.column - 4, mirrored.row} : mirrored;
+}
+
+TEST_P(MirroredEditsTest, ARandomRunOfMirroredEditsLeavesAMirroredMap) {
+  RandomRun(17 + static_cast<uint32_t>(GetParam()), 400);
+  const std::span<const MirrorImage> images = MirrorImagesOf(GetParam());
+
+  int cellsCompared = 0;
+  int cellsRaised = 0;
+  for (int32_t row = 0; row < kTileSide; ++row) {
+    for (int32_t column = 0; column < kIsoStride; ++column) {
+      const MapCell cell = ReadCell(column, row);
+      cellsRaised += cell.Corners() != 0 || cell.Altitude() != 64 ? 1 : 0;
+      for (const MirrorImage image : images) {
+        const IsoCellRef mirrored = *MirrorCell({column, row}, image, kExtent);
+        if (mirrored.column < 0 || mirrored.column >= kIsoStride || mirrored.row < 0 ||
+            mirrored.row >= kTileSide) {
+          continue;
+        }
+        ASSERT_EQ(ReadCell(mirrored.column, mirrored.row), MirrorCellWord(cell, image))
+            << "cell " << column << "," << row << " under " << MirrorImageName(image);
+        ++cellsCompared;
+      }
+    }
+  }
+  EXPECT_GT(cellsCompared, 32 * 127);
+  EXPECT_GT(brushEditsMade, 20);
+  EXPECT_GT(cellsRaised, 200);
+
+  int doadsWithImages = 0;
+  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
+    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+    const SquarePlace anchor{doad.x / 32, doad.y / 32};
+    for (const MirrorImage image : images.subspan(1)) {
+      const uint32_t kind = MirrorDoadKind(doad.kind, image);
+      if (kind == 0) continue;
+      EXPECT_TRUE(HasDoad(kind, DoadImageAnchor(doad.kind, anchor, image)))
+          << "doad " << i << " of kind " << doad.kind << " under " << MirrorImageName(image);
+      ++doadsWithImages;
+    }
+  }
+  EXPECT_GT(doadsWithImages, 5);
+
+  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
+    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+    for (const MirrorImage image : images) {
+      EXPECT_TRUE(HasResource(MirrorSquare({field.x / 32, field.y / 32}, image, kExtent)));
+    }
+  }
+  EXPECT_GE(ResourceList.LastIndex, 4);
+
+  int startsSet = 0;
+  for (uint32_t player = 1; player <= kPlayerCount; ++player) {
+    const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+    if (!start.IsSet()) continue;
+    ++startsSet;
+    for (size_t i = 0; i < images.size(); ++i) {
+      const PlayerStart& partner = PlayerStarts.PlayerStartTable[MirrorPlayer(player, i) - 1];
+      const SquarePlace square = MirrorSquare({start.x / 32, start.y / 32}, images[i], kExtent);
+      EXPECT_EQ(partner.x, 32 * square.column + 16) << "player " << player << " image " << i;
+      EXPECT_EQ(partner.y, 32 * square.row + 16) << "player " << player << " image " << i;
+    }
+  }
+  EXPECT_GE(startsSet, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, MirroredEditsTest,
+                         ::testing::Values(MirrorMode::kLeftRight, MirrorMode::kTopBottom,
+                                           MirrorMode::kBoth, MirrorMode::kPoint),
+                         [](const ::testing::TestParamInfo<MirrorMode>& info) {
+                           const std::string name =
+                               kMirrorModeNames[static_cast<size_t>(info.param)];
+                           return name == "Left-Right"   ? "LeftRight"
+                                  : name == "Top-Bottom" ? "TopBottom"
+                                                         : name;
+                         });
+
+// Where no kind shows a doad's image, only the others are placed, and the
+// status bar text says which.
+using MirroredDoadsTest = EditorStateTest;
+
+TEST_F(MirroredDoadsTest, ARampHasNoImageUnderTopBottomOrPoint) {
+  Map.MapWidth = 128;
+  Map.MapHeight = 128;
+  const MapMirror both{MirrorMode::kBoth, kExtent};
+  const DoadMirrorResult result = PlaceDoadMirrored(3, {10, 20}, both);
+  ASSERT_EQ(DoadList.LastIndex, 1);
+  EXPECT_TRUE(HasDoad(3, {10, 20}));
+  EXPECT_TRUE(HasDoad(4, {113, 20}));
+  EXPECT_EQ(MissingMirrorKindText(3, result, MirrorMode::kBoth),
+            "Ramp 1 - South East has no Top-Bottom or Point mirror: the other images are placed");
+
+  const MapMirror topBottom{MirrorMode::kTopBottom, kExtent};
+  const DoadMirrorResult alone = PlaceDoadMirrored(4, {30, 40}, topBottom);
+  EXPECT_EQ(DoadList.LastIndex, 2);
+  EXPECT_EQ(MissingMirrorKindText(4, alone, MirrorMode::kTopBottom),
+            "Ramp 1 - South West has no Top-Bottom mirror: only the original is placed");
+  EXPECT_EQ(
+      MissingMirrorKindText(1, PlaceDoadMirrored(1, {5, 5}, topBottom), MirrorMode::kTopBottom),
+      "");
+  EXPECT_TRUE(HasDoad(1, {5, 122}));
+}
+
+TEST_F(MirroredDoadsTest, APlacementAndItsImagesGoTogetherOrNotAtAll) {
+  Map.MapWidth = 128;
+  Map.MapHeight = 128;
+  FillNewTerrain();
+  RecomputeAltitudeRange();
+  ComposeTerrain();
+  const MapMirror both{MirrorMode::kBoth, kExtent};
+  // Three places left in the doad list: four trees do not fit.
+  for (int32_t i = 0; i < kDoadCapacity - 3; ++i) PlaceDoad(1, 0, 0);
+  PlaceDoadMirrored(1, {20, 20}, both);
+  EXPECT_EQ(DoadList.LastIndex, kDoadCapacity - 4);
+  // A start whose image fails the site test (a resource field beside it)
+  // moves neither player.
+  PlaceResource(32 * 107 + 16, 32 * 30 + 16, 2500, 2500);
+  PlaceStartMirrored(1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_FALSE(PlayerStarts.PlayerStartTable[0].IsSet());
+  EXPECT_FALSE(PlayerStarts.PlayerStartTable[1].IsSet());
+  PlaceStartMirrored(1, {20, 60}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[0].x, 32 * 20 + 16);
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[1].x, 32 * 107 + 16);
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[1].y, 32 * 60 + 16);
+}
+
+}  // namespace
+}  // namespace tesk
