@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/frame_timer.h"
+#include "app/mode_status.h"
 #include "app/options_refresh.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -24,12 +25,14 @@ uint32_t StepAltitude(bool up) {
   return (up ? (altitude & 0xFEu) + 2 : (altitude & 0xFEu) - 2) & 0xFFu;
 }
 
-void ChooseDoadKind(uint32_t kind) {
-  if (Editor.EditMode == kDoadsMode) Editor.CurrentDoadKind = kind;
+bool ChooseDoadKind(uint32_t kind) {
+  if (Editor.EditMode != kDoadsMode) return false;
+  Editor.CurrentDoadKind = kind;
+  return true;
 }
 
 // The general table; true when the command changed what the Options dialog
-// shows.
+// or the mode's status part shows (7 and 8 count, as they always have).
 bool RunGeneralKey(uint32_t key) {
   switch (key) {
     case vk::kSpace:
@@ -55,17 +58,13 @@ bool RunGeneralKey(uint32_t key) {
       if (Editor.EditMode == kDoadsMode) RemoveLastDoad();
       return false;
     case Digit(1):
-      ChooseDoadKind(1);
-      return false;
+      return ChooseDoadKind(1);
     case Digit(2):
-      ChooseDoadKind(5);
-      return false;
+      return ChooseDoadKind(5);
     case Digit(3):
-      ChooseDoadKind(3);
-      return false;
+      return ChooseDoadKind(3);
     case Digit(4):
-      ChooseDoadKind(4);
-      return false;
+      return ChooseDoadKind(4);
     case Digit(7):
       Editor.HillDirection = 0;
       Editor.LowerHillArmed = 1;
@@ -80,7 +79,7 @@ bool RunGeneralKey(uint32_t key) {
       return true;
     case 'G':
       Editor.ShowGrid ^= 1;
-      return false;
+      return true;
     case 'X':
       RestartFrameAverage();
       return false;
@@ -89,25 +88,34 @@ bool RunGeneralKey(uint32_t key) {
   }
 }
 
+// What a key changed shows at once: in the Options dialog, when it is
+// open, and in the status bar.
+void ShowChangedSettings() {
+  RequestOptionsRefresh();
+  ShowModeStatus();
+}
+
 }  // namespace
 
 void HandleKeyDown() {
   if (InputLatch.KeyDownPending != 1) return;
   InputLatch.KeyDownPending = 0;
-  if (Editor.EditMode == kPlayersMode) {
-    HandlePlayersKey();
-    return;
-  }
-  if (RunGeneralKey(InputLatch.KeyDownCode)) RequestOptionsRefresh();
+  const bool changed =
+      Editor.EditMode == kPlayersMode ? HandlePlayersKey() : RunGeneralKey(InputLatch.KeyDownCode);
+  if (changed) ShowChangedSettings();
 }
 
-void HandlePlayersKey() {
+bool HandlePlayersKey() {
   const uint32_t key = InputLatch.KeyDownCode;
   if (key == vk::kEscape || key == vk::kSpace) {
     Editor.EditMode = kSelectMode;
-  } else if (key >= Digit(1) && key <= Digit(8)) {
-    Editor.CurrentPlayer = key - vk::kDigit0;
+    return true;
   }
+  if (key >= Digit(1) && key <= Digit(8)) {
+    Editor.CurrentPlayer = key - vk::kDigit0;
+    return true;
+  }
+  return false;
 }
 
 void HandleKeyUp() {

@@ -1,9 +1,11 @@
-// The Tesk Map Editor program. It takes no command line; everything starts
-// from fixed values.
+// The Tesk Map Editor program: tesk-mapedit [PATH] (app/command_line.h).
 #include "app/start_editor.h"
+#include "platform/settings.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 
-int main() {
-  tesk::StartWindowSystem();
-  tesk::StartEditor();
+int main(int argc, char** argv) {
+  tesk::StartWindowSystem(argc, argv);
+  tesk::UseUserSettings();
+  tesk::StartEditor(tesk::ProgramArguments());
 }

@@ -3,7 +3,10 @@
 #include "app/frame_pipeline.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
+#include "app/mode_status.h"
+#include "app/recent_maps.h"
 #include "app/shell_state.h"
+#include "app/view_navigation.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
 #include "core/editor_state.h"
@@ -15,8 +18,10 @@ namespace {
 
 inline constexpr int32_t kMinimumTrackSize = 350;
 inline constexpr int32_t kScrollBarWidth = 16;
-inline constexpr int32_t kStatusPartCount = 5;
-inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640};
+// The five parts of the mouse and the cell under it, then the mode's part
+// to the bar's end.
+inline constexpr int32_t kStatusPartCount = 6;
+inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, -1};
 
 void LatchMousePosition(intptr_t lParam) {
   InputLatch.MouseX = LowWord(static_cast<uintptr_t>(lParam));
@@ -73,8 +78,21 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       ScrollVertically(LowWord(wParam), HighWord(wParam));
       return 0;
     case WM_MOUSEMOVE:
+      DragView(LowWord(static_cast<uintptr_t>(lParam)), HighWord(static_cast<uintptr_t>(lParam)),
+               LowWord(wParam));
       ShowCursorInfo(LowWord(static_cast<uintptr_t>(lParam)),
                      HighWord(static_cast<uintptr_t>(lParam)));
+      return 0;
+    case WM_MBUTTONDOWN:
+      StartViewDrag(LowWord(static_cast<uintptr_t>(lParam)),
+                    HighWord(static_cast<uintptr_t>(lParam)));
+      return 0;
+    case WM_MBUTTONUP:
+      EndViewDrag();
+      return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      ScrollViewByWheel(WheelTurn(wParam), message == WM_MOUSEHWHEEL, LowWord(wParam));
       return 0;
     case WM_LBUTTONDOWN:
       LatchMousePosition(lParam);
@@ -88,6 +106,8 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       InputLatch.RightDownPending = 1;
       return 0;
     case WM_KEYDOWN:
+      // The arrow keys scroll at once, as the scroll bars do.
+      if (ScrollViewByKey(static_cast<uint32_t>(wParam))) return 0;
       InputLatch.KeyDownCode = static_cast<uint32_t>(wParam);
       InputLatch.KeyDownPending = 1;
       return 0;
@@ -116,6 +136,8 @@ void CreateChildControls(WindowHandle window) {
       CreateWindowEx(0, kScrollBarClass, "tesk_scrollbar",
                      WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, 0, 0, 800, 600, window);
   RegisterMiniMapClass();
+  ShowModeStatus();
+  ShowRecentMaps(window);
 }
 
 void LayoutChildControls(int32_t width, int32_t height) {
@@ -133,22 +155,22 @@ void UpdateScrollBars() {
   ScrollInfo info;
   info.mask = SIF_RANGE | SIF_PAGE | SIF_POS;
   info.maximum = static_cast<int32_t>(Map.MapWidth);
-  info.page = kHorizontalPage;
+  info.page = ViewExtent.page.columns;
   info.position = static_cast<int32_t>(Editor.ViewOrigin.column);
   SetScrollInfo(Shell.HorizontalScrollBar, info, true);
   info.maximum = static_cast<int32_t>(Map.MapHeight);
-  info.page = kVerticalPage;
+  info.page = ViewExtent.page.rows;
   info.position = static_cast<int32_t>(Editor.ViewOrigin.row);
   SetScrollInfo(Shell.VerticalScrollBar, info, true);
 }
 
 void ScrollHorizontally(uint32_t code, uint32_t position) {
-  ScrollAxis(code, position, Editor.ViewOrigin.column, kHorizontalPage, Map.MapWidth,
+  ScrollAxis(code, position, Editor.ViewOrigin.column, ViewExtent.page.columns, Map.MapWidth,
              Shell.HorizontalScrollBar);
 }
 
 void ScrollVertically(uint32_t code, uint32_t position) {
-  ScrollAxis(code, position, Editor.ViewOrigin.row, kVerticalPage, Map.MapHeight,
+  ScrollAxis(code, position, Editor.ViewOrigin.row, ViewExtent.page.rows, Map.MapHeight,
              Shell.VerticalScrollBar);
 }
 

@@ -1,21 +1,32 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
+#include "app/keyboard_help.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
+#include "app/mode_status.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
+#include "app/recent_maps.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
+#include "core/editor_state.h"
 #include "document/open_save.h"
 #include "platform/window.h"
 
 namespace tesk {
 namespace {
 
-// After New Map and Open, whichever way their dialog ended: the mini-map
-// is repainted whole, the bars take the map size, the Options dialog the
-// new state.
+// View > Show All Start Positions: every player's marker, or (the default)
+// the current player's. The next frame draws it.
+void ToggleAllStartPositions() {
+  Editor.ShowAllStartPositions ^= 1;
+  CheckMenuItem(Shell.MainWindow, kMenuAllStartPositions, Editor.ShowAllStartPositions == 1);
+  Editor.ViewDirty = 1;
+}
+
+}  // namespace
+
 void ShowReplacedMap() {
   if (Shell.MiniMapWindowHandle != 0) {
     InvalidateRect(Shell.MiniMapWindowHandle, true);
@@ -23,9 +34,8 @@ void ShowReplacedMap() {
   }
   UpdateScrollBars();
   if (Shell.OptionsDialogHandle != 0) RefreshOptionsDialog(Shell.OptionsDialogHandle);
+  ShowModeStatus();
 }
-
-}  // namespace
 
 void OnMenuCommand(uint32_t identifier) {
   switch (identifier) {
@@ -34,14 +44,14 @@ void OnMenuCommand(uint32_t identifier) {
       ShowReplacedMap();
       return;
     case kMenuOpenMap:
-      OpenMap();
+      if (OpenMap()) NoteRecentMap(CurrentMapSetPath());
       ShowReplacedMap();
       return;
     case kMenuSaveMap:
-      SaveMap();
+      if (SaveMap()) NoteRecentMap(CurrentMapSetPath());
       return;
     case kMenuSaveMapAs:
-      SaveMapAs();
+      if (SaveMapAs()) NoteRecentMap(CurrentMapSetPath());
       return;
     case kMenuExit:
       SendMessage(Shell.MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -52,10 +62,19 @@ void OnMenuCommand(uint32_t identifier) {
     case kMenuOptions:
       OpenOptionsDialog();
       return;
+    case kMenuAllStartPositions:
+      ToggleAllStartPositions();
+      return;
+    case kMenuKeyboardHelp:
+      ShowKeyboardHelp();
+      return;
     case kMenuAbout:
       DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);
       return;
     default:
+      if (identifier >= kMenuRecentMapFirst && identifier < kMenuRecentMapFirst + kRecentMapCount) {
+        OpenRecentMap(identifier - kMenuRecentMapFirst);
+      }
       return;
   }
 }

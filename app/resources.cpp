@@ -8,22 +8,26 @@ namespace {
 using Kind = ControlKind;
 
 constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
-    {kMenuNewMap, "&New Map"},
+    {kMenuNewMap, "&New Map", "Ctrl+N"},
     {kMenuSeparator, nullptr},
-    {kMenuOpenMap, "&Open Existing Map"},
+    {kMenuOpenMap, "&Open Existing Map", "Ctrl+O"},
+    {kMenuRecentMaps, "&Recent Maps", nullptr, MenuItemKind::kSubmenu},
     {kMenuSeparator, nullptr},
-    {kMenuSaveMap, "&Save Map"},
+    {kMenuSaveMap, "&Save Map", "Ctrl+S"},
     {kMenuSeparator, nullptr},
-    {kMenuSaveMapAs, "&Save Map As"},
+    {kMenuSaveMapAs, "Save Map &As", "Ctrl+Shift+S"},
     {kMenuSeparator, nullptr},
-    {kMenuExit, "&Exit"},
+    {kMenuExit, "&Exit", "Ctrl+Q"},
 });
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
+    {kMenuSeparator, nullptr},
+    {kMenuAllStartPositions, "Show All &Start Positions", nullptr, MenuItemKind::kCheck},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
+    {kMenuKeyboardHelp, "&Keyboard and Mouse"},
     {kMenuAbout, "&About"},
 });
 constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({

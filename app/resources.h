@@ -11,11 +11,15 @@ namespace tesk {
 // Menu 600.
 inline constexpr uint32_t kMenuNewMap = 1110;
 inline constexpr uint32_t kMenuOpenMap = 1120;
+inline constexpr uint32_t kMenuRecentMaps = 1125;      // the submenu
+inline constexpr uint32_t kMenuRecentMapFirst = 1150;  // its entries, newest first
 inline constexpr uint32_t kMenuSaveMap = 1130;
 inline constexpr uint32_t kMenuSaveMapAs = 1140;
 inline constexpr uint32_t kMenuExit = 1190;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
+inline constexpr uint32_t kMenuAllStartPositions = 1230;
+inline constexpr uint32_t kMenuKeyboardHelp = 1980;
 inline constexpr uint32_t kMenuAbout = 1990;
 
 // Dialog 1000, New Map.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/command_line.h"
 #include "app/frame_pipeline.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
@@ -79,8 +80,9 @@ void RunMessageLoop() {
   ExitProcess(0);
 }
 
-void StartEditor() {
+void StartEditor(const std::vector<std::string>& arguments) {
   PrepareEditor();
+  OpenCommandLineMap(arguments);
   RunMessageLoop();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The editor's start-up and its message loop.
 
+#include <string>
+#include <vector>
+
 namespace tesk {
 
 // Start-up up to the loop: the main window class and window, the display,
@@ -13,7 +16,8 @@ bool RunLoopPass();
 // The loop until the quit message; then, 50 milliseconds later, the end of
 // the process with exit code 0.
 [[noreturn]] void RunMessageLoop();
-// The program: start-up, then the loop.
-[[noreturn]] void StartEditor();
+// The program: start-up, the map of the command line (app/command_line),
+// then the loop.
+[[noreturn]] void StartEditor(const std::vector<std::string>& arguments);
 
 }  // namespace tesk

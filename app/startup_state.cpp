@@ -2,9 +2,11 @@
 
 #include "app/frame_timer.h"
 #include "app/shell_state.h"
-#include "document/document.h"
+#include "app/view_navigation.h"
+#include "app/view_scrolling.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -12,6 +14,7 @@
 #include "platform/key_state.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "terrain/player_markers.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -30,6 +33,9 @@ void ResetEditorToStartupState() {
   ResetFrameTimer();
   ResetHeldKeys();
   ResetShellState();
+  ResetViewExtent();
+  ResetViewNavigation();
+  ResetPlayerMarkers();
 }
 
 }  // namespace tesk

@@ -6,6 +6,12 @@
 
 namespace tesk {
 
+ViewExtentState ViewExtent;
+
+void ResetViewExtent() {
+  ViewExtent = ViewExtentState{};
+}
+
 uint32_t ScrolledOrigin(uint32_t code, uint32_t thumbPosition, uint32_t origin, uint32_t page,
                         uint32_t largest) {
   switch (code) {

@@ -3,6 +3,7 @@
 // input events and the selections that keys and dialogs change. The frame
 // steps, the drawing of the previews and the placements all read it.
 
+#include <array>
 #include <cstdint>
 
 namespace tesk {
@@ -14,6 +15,9 @@ enum EditModeValue : uint32_t {
   kResourceMode = 3,
   kPlayersMode = 4,
 };
+// The modes by value, as the Options dialog's Mode list names them.
+inline constexpr std::array<const char*, 5> kEditModeNames = {"Select", "Terrain", "Doads",
+                                                              "Resource", "Players"};
 
 // Column and row, in square tiles, of the tile in the view's top-left corner.
 struct ViewOriginPoint {
@@ -49,6 +53,7 @@ struct EditorState {
   uint32_t ShowAltitudeMap = 0;
   uint32_t ShowGrid = 0;
   uint32_t TextOverlayOn = 0;
+  uint32_t ShowAllStartPositions = 0;  // 1: every player's marker, 0: CurrentPlayer's
 };
 
 extern EditorState Editor;

@@ -33,31 +33,32 @@ ChosenPathOffsets OffsetsOf(std::string_view path) {
   return {static_cast<uint32_t>(fileOffset), static_cast<uint32_t>(extensionOffset)};
 }
 
-// Shows the dialog with MapPath as the proposed name and stores the choice
-// in MapPath. False when cancelled, or when the path does not fit.
-bool ChooseMapPath(FileDialogKind kind, std::string_view title, ChosenPathOffsets& chosen) {
-  const FileDialogRequest request{kind, title, kMapFileFilters, 1, MapPathText(), "isotiles"};
-  std::string path;
-  if (!ShowFileDialog(request, path)) return false;
+// Stores a chosen path in MapPath. False, with a message, when it does not
+// fit.
+bool StoreChosenPath(FileDialogKind kind, std::string_view path, ChosenPathOffsets& chosen) {
   if (!SetMapPath(path)) {
     ShowMessageBox("The path is longer than the " + std::to_string(kMapPathCapacity) +
                        " characters a map path may have; nothing was " +
-                       (kind == FileDialogKind::kOpen ? "read" : "written") + ":\n\n" + path,
+                       (kind == FileDialogKind::kOpen ? "read" : "written") + ":\n\n" +
+                       std::string(path),
                    kEditorTitle);
     return false;
   }
   chosen = OffsetsOf(path);
   return true;
 }
-}  // namespace
 
-void ShowPathInTitle(std::string_view path) {
-  SetMainWindowCaption(std::string(kEditorTitle) + " - " + std::string(path));
+// Shows the dialog with MapPath as the proposed name and stores the choice
+// in MapPath. False when cancelled, or when the path does not fit.
+bool ChooseMapPath(FileDialogKind kind, std::string_view title, ChosenPathOffsets& chosen) {
+  const FileDialogRequest request{kind, title, kMapFileFilters, 1, MapPathText(), "isotiles"};
+  std::string path;
+  if (!ShowFileDialog(request, path)) return false;
+  return StoreChosenPath(kind, path, chosen);
 }
 
-void OpenMap() {
-  ChosenPathOffsets chosen;
-  if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", chosen)) return;
+// Reads the set of the path just stored and shows it.
+void ReadChosenSet(const ChosenPathOffsets& chosen) {
   ReportErrorValue(chosen.fileOffset);
   Document.ExtensionOffset = chosen.extensionOffset;
   ShowPathInTitle(MapPathText());
@@ -67,30 +68,48 @@ void OpenMap() {
   Document.UntitledFlag = 0;
   TellUserOfMapFileFailures(MapFileCommand::kOpen);
 }
+}  // namespace
 
-void SaveMap() {
-  if (Document.UntitledFlag == 1) {
-    SaveMapAs();
-    return;
-  }
-  WriteMapFiles();
-  TellUserOfMapFileFailures(MapFileCommand::kSave);
+void ShowPathInTitle(std::string_view path) {
+  SetMainWindowCaption(std::string(kEditorTitle) + " - " + std::string(path));
 }
 
-void SaveMapAs() {
+bool OpenMap() {
+  ChosenPathOffsets chosen;
+  if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", chosen)) return false;
+  ReadChosenSet(chosen);
+  return true;
+}
+
+bool OpenMapAt(std::string_view path) {
+  ChosenPathOffsets chosen;
+  if (!StoreChosenPath(FileDialogKind::kOpen, path, chosen)) return false;
+  ReadChosenSet(chosen);
+  return true;
+}
+
+bool SaveMap() {
+  if (Document.UntitledFlag == 1) return SaveMapAs();
+  WriteMapFiles();
+  TellUserOfMapFileFailures(MapFileCommand::kSave);
+  return true;
+}
+
+bool SaveMapAs() {
   if (Document.ExtensionOffset == 0) {
     SetMapPath("New Map.isotiles");
   } else {
     ReplaceExtension("isotiles");
   }
   ChosenPathOffsets chosen;
-  if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", chosen)) return;
+  if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", chosen)) return false;
   ReportErrorValue(chosen.fileOffset);
   Document.ExtensionOffset = chosen.extensionOffset;
   ReportErrorValue(Document.ExtensionOffset);
   WriteMapFiles();
   Document.UntitledFlag = 0;
   TellUserOfMapFileFailures(MapFileCommand::kSave);
+  return true;
 }
 
 }  // namespace tesk

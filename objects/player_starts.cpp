@@ -16,6 +16,18 @@ const std::array<const char*, kPlayerCount> kPlayerItemNames = {
     "Player 05 - Orange ", "Player 06 - Cyan ", "Player 07 - Green ", "Player 08 - Magenta ",
 };
 
+std::string PlayerName(int player) {
+  std::string name = kPlayerItemNames[static_cast<size_t>(player - 1)];
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+std::string_view PlayerColourName(int player) {
+  std::string_view name = kPlayerItemNames[static_cast<size_t>(player - 1)];
+  name.remove_prefix(name.rfind(" - ") + 3);
+  return name.substr(0, name.find(' '));
+}
+
 void ResetPlayerStarts() {
   PlayerStarts = PlayerStartState{};
 }

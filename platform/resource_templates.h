@@ -13,9 +13,17 @@ namespace tesk {
 inline constexpr uint32_t kMenuSeparator = 0;
 inline constexpr uint32_t kNoControlId = 0xFFFF;  // static texts nobody addresses
 
+enum class MenuItemKind : uint32_t {
+  kCommand,
+  kCheck,    // a command with a check mark (CheckMenuItem)
+  kSubmenu,  // a list of items given at run time (SetSubmenuItems)
+};
+
 struct MenuItemTemplate {
-  uint32_t id = kMenuSeparator;  // the WM_COMMAND identifier, or a separator
-  const char* text = nullptr;    // '&' marks the mnemonic
+  uint32_t id = kMenuSeparator;    // the WM_COMMAND identifier, or a separator
+  const char* text = nullptr;      // '&' marks the mnemonic
+  const char* shortcut = nullptr;  // shown beside the text and run from the keyboard: "Ctrl+S"
+  MenuItemKind kind = MenuItemKind::kCommand;
 };
 
 struct MenuPopupTemplate {

@@ -9,6 +9,7 @@
 #include "render/pixel_pairs.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "terrain/player_markers.h"
 
 namespace tesk {
 
@@ -122,6 +123,10 @@ void DrawDoads() {
 }
 
 void DrawStartMarker() {
+  if (Editor.ShowAllStartPositions == 1) {
+    DrawAllStartMarkers();
+    return;
+  }
   DrawPlayerStartMarker(Editor.CurrentPlayer, *Surfaces.PlayerStartLargeSurface);
 }
 

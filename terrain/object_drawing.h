@@ -1,7 +1,7 @@
 #pragma once
 // Drawing the map objects into the frame: the resource fields, the doads and
-// the current player's start marker over the terrain, and after the overlays
-// the preview of the current EditMode at the mouse.
+// the current player's start marker (or every player's) over the terrain,
+// and after the overlays the preview of the current EditMode at the mouse.
 
 #include <cstdint>
 
@@ -16,7 +16,8 @@ bool ObjectVisible(int32_t x, int32_t y, uint32_t w, uint32_t h);
 
 void DrawResourceFields();
 void DrawDoads();
-// The start marker of CurrentPlayer, from PlayerStartLargeSurface.
+// The start marker of CurrentPlayer, from PlayerStartLargeSurface; with
+// ShowAllStartPositions every player's in its colour (DrawAllStartMarkers).
 void DrawStartMarker();
 // The start marker of a player (1 to 8) with the given 160 x 160 marker
 // image, keyed as PlayerStartLargeSurface is; nothing for an unset start.

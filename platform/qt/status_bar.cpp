@@ -41,7 +41,16 @@ void StatusBarWidget::FitToParent() {
   if (parentWidget() == nullptr) return;
   const int width = parentWidget()->width();
   setGeometry(0, parentWidget()->height() - kStatusBarHeight, width, kStatusBarHeight);
-  if (parts_.size() == 1) parts_[0]->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
+  if (edges_.empty()) {
+    if (!parts_.empty()) parts_[0]->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
+    return;
+  }
+  int32_t left = 0;
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    const int32_t right = edges_[i] == -1 ? width : edges_[i];
+    parts_[i]->setGeometry(left + 2, 2, right - left - 2, kStatusBarHeight - 2);
+    left = right;
+  }
 }
 
 intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -51,16 +60,15 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
       const QString first = parts_.front()->text();
       for (QLabel* part : parts_) delete part;
       parts_.clear();
-      int32_t left = 0;
+      edges_.assign(edges, edges + wParam);
       for (uintptr_t i = 0; i < wParam; ++i) {
         auto* part = new QLabel(this);
         part->setFrameShape(QFrame::Panel);
         part->setFrameShadow(QFrame::Sunken);
-        part->setGeometry(left + 2, 2, edges[i] - left - 2, kStatusBarHeight - 2);
         part->show();
         parts_.push_back(part);
-        left = edges[i];
       }
+      FitToParent();
       if (!parts_.empty()) ShowFitted(parts_.front(), first, font());
       return 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The status bar control: a strip along the bottom of its parent's client
-// area, divided into parts at given right edges, one text per part.
+// area, divided into parts at given right edges, one text per part. A right
+// edge of -1 is the bar's own right edge.
 
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +23,7 @@ class StatusBarWidget : public QFrame {
  private:
   void FitToParent();
   std::vector<QLabel*> parts_;
+  std::vector<int32_t> edges_;  // empty: one part, the whole bar
 };
 
 }  // namespace tesk::qtbackend

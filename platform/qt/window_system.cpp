@@ -21,8 +21,8 @@ void ShowQtMessageBox(std::string_view text, std::string_view caption) {
 
 }  // namespace
 
-void StartWindowSystem() {
-  StartToolkit();
+void StartWindowSystem(int argc, char** argv) {
+  StartToolkit(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tesk Map Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tesk-mapedit"));
   QApplication::setQuitOnLastWindowClosed(false);

@@ -12,8 +12,8 @@
 #include "app/frame_pipeline.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
-#include "editor_window_fixture.h"
 #include "document/document.h"
+#include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
@@ -41,18 +41,76 @@ class MenuCommandsTest : public EditorWindowTest {
   }
 };
 
-TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
+TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
   const QMenuBar* bar = Widget(Shell.MainWindow)->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   QStringList texts;
   for (QAction* popup : bar->actions()) {
     texts << popup->text();
-    for (QAction* item : popup->menu()->actions())
-      texts << (item->isSeparator() ? "-" : item->text());
+    for (QAction* item : popup->menu()->actions()) {
+      QString text = item->isSeparator() ? "-" : item->text();
+      if (!item->shortcut().isEmpty()) text += "\t" + item->shortcut().toString();
+      texts << text;
+    }
   }
-  EXPECT_EQ(texts, QStringList({"&File", "&New Map", "-", "&Open Existing Map", "-", "&Save Map",
-                                "-", "&Save Map As", "-", "&Exit", "&View", "&Mini map", "-",
-                                "&Options", "&Help", "&About"}));
+  EXPECT_EQ(texts, QStringList({"&File",
+                                "&New Map\tCtrl+N",
+                                "-",
+                                "&Open Existing Map\tCtrl+O",
+                                "&Recent Maps",
+                                "-",
+                                "&Save Map\tCtrl+S",
+                                "-",
+                                "Save Map &As\tCtrl+Shift+S",
+                                "-",
+                                "&Exit\tCtrl+Q",
+                                "&View",
+                                "&Mini map",
+                                "-",
+                                "&Options",
+                                "-",
+                                "Show All &Start Positions",
+                                "&Help",
+                                "&Keyboard and Mouse",
+                                "&About"}));
+  // Alt+F, A reaches Save Map As.
+  Widget(Shell.MainWindow)->activateWindow();
+  QTest::keyClick(Widget(Shell.MainWindow), Qt::Key_F, Qt::AltModifier);
+  QMenu* file = bar->actions()[0]->menu();
+  ASSERT_TRUE(file->isVisible());
+  QTest::keyClick(file, Qt::Key_A);
+  EXPECT_FALSE(file->isVisible());
+  Pass();
+  EXPECT_EQ(fileDialogKinds, std::vector<FileDialogKind>{FileDialogKind::kSave});
+}
+
+TEST_F(MenuCommandsTest, EachShortcutRunsItsCommandFromTheView) {
+  Widget(Shell.MainWindow)->activateWindow();
+  View()->setFocus();
+  const auto shortcut = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(View(), key, Qt::ControlModifier | modifiers);
+    Pass();
+  };
+  shortcut(Qt::Key_O, Qt::NoModifier);
+  shortcut(Qt::Key_S, Qt::NoModifier);  // untitled: asks for a name
+  shortcut(Qt::Key_S, Qt::ShiftModifier);
+  EXPECT_EQ(fileDialogKinds,
+            (std::vector<FileDialogKind>{FileDialogKind::kOpen, FileDialogKind::kSave,
+                                         FileDialogKind::kSave}));
+  bool newMapShown = false;
+  WhenModalShows([&](QDialog& dialog) {
+    newMapShown = dialog.windowTitle() == "New Map Parameters";
+    QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+  });
+  shortcut(Qt::Key_N, Qt::NoModifier);
+  EXPECT_TRUE(newMapShown);
+  // None of them reached the key commands (O is a paint key, S none).
+  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  Widget(Shell.MainWindow)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Shell.MainWindow)));
+  QTest::keyClick(View(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(RunLoopPass());
+  EXPECT_FALSE(IsWindow(Shell.MainWindow));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
@@ -195,13 +253,13 @@ TEST_F(MenuCommandsTest, OptionsShowsTheStateAndItsControlsChangeIt) {
   Control<QCheckBox>(options, kOptionsShowWalkMap)->click();
   EXPECT_EQ(Editor.ShowWalkMap, 1u);
   EXPECT_EQ(FrameTimer.FrameCount, frames + 1);
-  // The mark and the flag toggle independently: G changes the flag only.
+  // G shows its change in the mark at once, so mark and flag stay together.
   TapKey(Qt::Key_G);
   EXPECT_EQ(Editor.ShowGrid, 0u);
-  EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
   Control<QCheckBox>(options, kOptionsShowGrid)->click();
   EXPECT_EQ(Editor.ShowGrid, 1u);
-  EXPECT_FALSE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
 }
 
 TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
@@ -220,11 +278,11 @@ TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   TapKey(Qt::Key_End);
   EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowAltitudeMap)->isChecked());
   EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->count(), 5);
-  // Space in Players mode goes to Select without a refresh.
+  // Space in Players mode goes to Select, and the dialog shows it.
   for (int i = 0; i < 4; ++i) TapKey(Qt::Key_Space);
   EXPECT_EQ(Editor.EditMode, kSelectMode);
-  EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Players");
-  EXPECT_EQ(items->count(), 8);
+  EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Select");
+  EXPECT_EQ(items->count(), 0);
 }
 
 TEST_F(MenuCommandsTest, OptionsOpensOnceClosesWithItsCloseBoxAndOpensAfresh) {

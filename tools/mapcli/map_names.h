@@ -1,5 +1,6 @@
 #pragma once
-// The names the editor gives players and doad kinds, as tesk-map prints them.
+// The names the editor gives doad kinds, as tesk-map prints them (players'
+// names: objects/player_starts.h).
 
 #include <cstdint>
 #include <string>
@@ -7,11 +8,6 @@
 
 namespace tesk::mapcli {
 
-// The Options dialog's Item list entry of player 1 to 8, without its
-// trailing blanks: "Player 03 - Red".
-std::string PlayerName(int player);
-// The colour word of that entry: "Red".
-std::string_view PlayerColourName(int player);
 // The Item list entry of a doad kind ("Tree 1"), or "unknown kind".
 std::string DoadKindName(uint32_t kind);
 // The known kinds with their names: "1 (Tree 1), 5 (Tree 2), ...".

@@ -11,8 +11,8 @@
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
 #include "terrain/object_drawing.h"
+#include "terrain/player_markers.h"
 #include "terrain/terrain_image.h"
-#include "tools/mapcli/player_markers.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -77,16 +77,12 @@ void CopyFromFrame(QImage& picture, ViewOriginPoint origin, uint32_t column, uin
   UnlockSurface(frame);
 }
 
-using PlayerMarkers = std::array<std::unique_ptr<Surface>, kPlayerCount>;
-
 // The objects a frame draws over the terrain, in the frame's order, with the
 // start markers of all players (player 8 on top) in their own colours.
-void DrawObjects(const PlayerMarkers& markers) {
+void DrawObjects() {
   DrawResourceFields();
   DrawDoads();
-  for (uint32_t player = 1; player <= kPlayerCount; ++player) {
-    DrawPlayerStartMarker(player, *markers[player - 1]);
-  }
+  DrawAllStartMarkers();
 }
 
 // The view origin that puts the map square `first` at the start of the
@@ -105,7 +101,6 @@ QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
   // Without objects every square of a view is complete.
   const CompleteArea area =
       withObjects ? CompleteAreaOfView() : CompleteArea{0, 0, kViewColumns, kViewRows};
-  const PlayerMarkers markers = withObjects ? MakePlayerMarkers() : PlayerMarkers{};
   const ViewOriginPoint kept = Editor.ViewOrigin;
   const uint32_t down = (rows + area.rows - 1) / area.rows;
   for (uint32_t j = 0; j < down; ++j) {
@@ -114,7 +109,7 @@ QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
       Editor.ViewOrigin = {OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)};
       DrawTerrainView();
       CopyTerrainToFrame();
-      if (withObjects) DrawObjects(markers);
+      if (withObjects) DrawObjects();
       CopyFromFrame(picture, Editor.ViewOrigin, firstColumn - Editor.ViewOrigin.column,
                     firstRow - Editor.ViewOrigin.row, area.columns, area.rows);
     }

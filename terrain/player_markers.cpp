@@ -1,13 +1,13 @@
-#include "tools/mapcli/player_markers.h"
+#include "terrain/player_markers.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "render/surface_set.h"
-#include "tools/mapcli/map_names.h"
+#include "terrain/object_drawing.h"
 
-namespace tesk::mapcli {
+namespace tesk {
 namespace {
 
 struct NamedColour {
@@ -47,8 +47,10 @@ uint16_t PlayerColour(int player) {
   return Pixel565(255, 255, 255);
 }
 
-std::array<std::unique_ptr<Surface>, kPlayerCount> MakePlayerMarkers() {
-  std::array<std::unique_ptr<Surface>, kPlayerCount> markers;
+namespace {
+
+PlayerMarkers MakePlayerMarkers() {
+  PlayerMarkers markers;
   Surface& source = *Surfaces.PlayerStartLargeSurface;
   const LockedPixels from = LockSurface(source);
   // The marker's brightest pixel gives the player's colour at full strength.
@@ -86,4 +88,20 @@ std::array<std::unique_ptr<Surface>, kPlayerCount> MakePlayerMarkers() {
   return markers;
 }
 
-}  // namespace tesk::mapcli
+}  // namespace
+
+PlayerMarkerState PlayerMarkerSet;
+
+void DrawAllStartMarkers() {
+  PlayerMarkers& markers = PlayerMarkerSet.markers;
+  if (!markers[0]) markers = MakePlayerMarkers();
+  for (int player = 1; player <= kPlayerCount; ++player) {
+    DrawPlayerStartMarker(static_cast<uint32_t>(player), *markers[static_cast<size_t>(player - 1)]);
+  }
+}
+
+void ResetPlayerMarkers() {
+  PlayerMarkerSet = PlayerMarkerState{};
+}
+
+}  // namespace tesk

@@ -1,0 +1,24 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/menu_commands.h"
+#include "app/recent_maps.h"
+#include "document/open_save.h"
+
+namespace tesk {
+
+void OpenCommandLineMap(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    std::fprintf(stderr, "tesk-mapedit: one map at a time; ignored: %s\n", arguments[i].c_str());
+  }
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(arguments.front(), error);
+  if (!OpenMapAt(error ? arguments.front() : path.string())) return;
+  ShowReplacedMap();
+  NoteRecentMap(CurrentMapSetPath());
+}
+
+}  // namespace tesk
