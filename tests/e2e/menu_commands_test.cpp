@@ -1,15 +1,18 @@
 // The menu of the running editor: every command, the New Map dialog, the
 // Options dialog, the About box, the mini-map window, Open and Save.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <filesystem>
 
 #include "app/frame_pipeline.h"
+#include "app/keyboard_help.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
 #include "document/document.h"
@@ -17,6 +20,7 @@
 #include "objects/doads.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
+#include "terrain/player_markers.h"
 
 namespace tesk {
 namespace {
@@ -283,6 +287,98 @@ TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   EXPECT_EQ(Editor.EditMode, kSelectMode);
   EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Select");
   EXPECT_EQ(items->count(), 0);
+}
+
+TEST_F(MenuCommandsTest, KeyboardAndMouseListsEveryCommandInOneWindow) {
+  const auto helpWindows = [] {
+    QList<QDialog*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(widget);
+      if (dialog != nullptr && dialog->isVisible() && dialog->windowTitle() == "Keyboard and Mouse")
+        found << dialog;
+    }
+    return found;
+  };
+  ChooseMenu(kMenuKeyboardHelp);
+  ChooseMenu(kMenuKeyboardHelp);  // brings the open one to the front
+  const QList<QDialog*> windows = helpWindows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the editor runs on beside it
+  const auto* table = windows[0]->findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  const std::span<const KeyCommandHelp> commands = KeyCommandTable();
+  ASSERT_EQ(table->rowCount(), static_cast<int>(commands.size()));
+  ASSERT_EQ(table->columnCount(), 3);
+  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "What it does");
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const KeyCommandHelp& command = commands[static_cast<size_t>(row)];
+    EXPECT_EQ(table->item(row, 0)->text(), command.input);
+    EXPECT_EQ(table->item(row, 1)->text(), command.modes);
+    EXPECT_EQ(table->item(row, 2)->text(), command.action);
+  }
+  // Every row is in view without scrolling.
+  EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
+  windows[0]->close();
+  Pass();
+  EXPECT_TRUE(helpWindows().isEmpty());
+}
+
+TEST_F(MenuCommandsTest, ShowAllStartPositionsDrawsEveryPlayersMarkerInItsColour) {
+  // Players 1 (the current one) and 3 have starts far apart.
+  PlayerStarts.PlayerStartTable[0] = {5 * 32 + 16, 5 * 32 + 16, 25000};
+  PlayerStarts.PlayerStartTable[2] = {17 * 32 + 16, 11 * 32 + 16, 25000};
+  // The marker's brightest pixel, which takes each player's colour in full.
+  const Surface& marker = *Surfaces.PlayerStartLargeSurface;
+  const auto brightness = [](uint16_t p) {
+    return std::max({(p >> 11) << 3, ((p >> 5) & 0x3F) << 2, (p & 0x1F) << 3});
+  };
+  const LockedPixels markerPixels = LockSurface(*Surfaces.PlayerStartLargeSurface);
+  int bx = 0, by = 0;
+  for (int y = 0; y < static_cast<int>(marker.height); ++y) {
+    for (int x = 0; x < static_cast<int>(marker.width); ++x) {
+      if (brightness(*PixelAt(markerPixels, x, y)) > brightness(*PixelAt(markerPixels, bx, by))) {
+        bx = x;
+        by = y;
+      }
+    }
+  }
+  const uint16_t ownColour = *PixelAt(markerPixels, bx, by);
+  UnlockSurface(*Surfaces.PlayerStartLargeSurface);
+  // That pixel of a player's marker in the frame (origin 0, 0).
+  const auto shownAt = [&](int player) {
+    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
+    const uint16_t pixel = *PixelAt(frame, 224 + start.x - 80 + bx, 224 + start.y - 80 + by);
+    UnlockSurface(*Surfaces.SystemBackSurface);
+    return pixel;
+  };
+  QAction* item = nullptr;
+  for (QAction* popup : Widget(Shell.MainWindow)->findChild<QMenuBar*>()->actions()) {
+    for (QAction* entry : popup->menu()->actions()) {
+      if (entry->text() == "Show All &Start Positions") item = entry;
+    }
+  }
+  ASSERT_NE(item, nullptr);
+
+  Pass();
+  const uint16_t groundAtPlayer3 = shownAt(3);
+  EXPECT_EQ(shownAt(1), ownColour);  // the current player's, in its own colours
+  EXPECT_NE(groundAtPlayer3, PlayerColour(3));
+  EXPECT_FALSE(item->isChecked());
+
+  ChooseMenu(kMenuAllStartPositions);
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_EQ(shownAt(1), PlayerColour(1));
+  EXPECT_EQ(shownAt(3), PlayerColour(3));
+  Editor.CurrentPlayer = 3;  // whoever is current
+  Pass();
+  EXPECT_EQ(shownAt(1), PlayerColour(1));
+
+  ChooseMenu(kMenuAllStartPositions);
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(shownAt(3), ownColour);  // only the current player's again
+  EXPECT_NE(shownAt(1), ownColour);
+  EXPECT_NE(shownAt(1), PlayerColour(1));
 }
 
 TEST_F(MenuCommandsTest, OptionsOpensOnceClosesWithItsCloseBoxAndOpensAfresh) {

@@ -56,6 +56,22 @@ TEST_F(ControlsTest, StatusBarShowsItsTextUntilDividedThenOneTextPerPart) {
   EXPECT_EQ(parts[1]->geometry().left(), 128 + 2);
 }
 
+TEST_F(ControlsTest, AStatusPartWithoutARightEdgeReachesTheBarsEndAsTheWindowResizes) {
+  const WindowHandle status = CreateWindowEx(0, kStatusBarClass, "Tesk status",
+                                             WS_CHILD | WS_VISIBLE, 0, 600, 500, 42, window);
+  const int32_t edges[] = {128, 256, -1};
+  SendMessage(status, SB_SETPARTS, 3, reinterpret_cast<intptr_t>(edges));
+  const auto parts = Widget(status)->findChildren<QLabel*>();
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[2]->geometry().left(), 256 + 2);
+  EXPECT_EQ(parts[2]->geometry().right() + 1, GetClientRect(window).right);
+  Widget(window)->resize(700, 400);
+  QApplication::processEvents();
+  SendMessage(status, WM_SIZE, 0, 0);
+  EXPECT_EQ(parts[2]->geometry().right() + 1, GetClientRect(window).right);
+  EXPECT_EQ(parts[1]->geometry().right() + 1, 256);
+}
+
 TEST_F(ControlsTest, AlignStylesGiveTheStandardThickness) {
   const WindowHandle vertical = MakeBar(SBS_VERT | SBS_RIGHTALIGN);
   const WindowHandle horizontal = MakeBar(SBS_HORZ | SBS_BOTTOMALIGN);
