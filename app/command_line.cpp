@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/recent_maps.h"
-#include "document/open_save.h"
 
 namespace tesk {
 

@@ -58,13 +58,10 @@ bool RunGeneralKey(uint32_t key) {
       if (Editor.EditMode == kDoadsMode) RemoveLastDoad();
       return false;
     case Digit(1):
-      return ChooseDoadKind(1);
     case Digit(2):
-      return ChooseDoadKind(5);
     case Digit(3):
-      return ChooseDoadKind(3);
     case Digit(4):
-      return ChooseDoadKind(4);
+      return ChooseDoadKind(kDoadKindsInListOrder[key - Digit(1)]);
     case Digit(7):
       Editor.HillDirection = 0;
       Editor.LowerHillArmed = 1;

@@ -1,6 +1,7 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
+#include "app/file_commands.h"
 #include "app/keyboard_help.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
@@ -11,7 +12,6 @@
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
-#include "document/open_save.h"
 #include "platform/window.h"
 
 namespace tesk {

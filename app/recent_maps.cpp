@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "document/document.h"
-#include "document/open_save.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 

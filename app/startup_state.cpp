@@ -7,7 +7,6 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
-#include "document/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -27,7 +26,6 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
-  ResetMapFileReport();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/editor_state.h"
+
 namespace tesk {
 
 // The view's extent in whole squares: one page of each scroll bar, and what
@@ -13,8 +15,9 @@ struct ViewPageSize {
   uint32_t columns;
   uint32_t rows;
 };
-// The 800 x 600 view: 25 columns and 18 whole rows of 32 x 32 pixels.
-inline constexpr ViewPageSize kStartupViewPage = {25, 18};
+// The 800 x 600 view: its 25 columns and 18 whole rows (the 19th row of the
+// editor's view is cut to 24 pixels).
+inline constexpr ViewPageSize kStartupViewPage = {kViewColumns, kViewRows - 1};
 
 // The page of the view as it is shown now. The scroll bars, their actions,
 // the keys and the wheel that scroll, and the mini-map all read it.

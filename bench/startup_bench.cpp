@@ -20,7 +20,7 @@ namespace tesk {
 namespace {
 
 void CloseEditor() {
-  if (IsWindow(Shell.MainWindow)) DestroyWindow(Shell.MainWindow);
+  DestroyWindow(Shell.MainWindow);
   DispatchPendingMessages();
   ResetEditorToStartupState();
 }

@@ -19,10 +19,25 @@ enum EditModeValue : uint32_t {
 inline constexpr std::array<const char*, 5> kEditModeNames = {"Select", "Terrain", "Doads",
                                                               "Resource", "Players"};
 
+// The editor's view is 25 x 19 square tiles of 32 x 32 pixels (800 x 608).
+inline constexpr uint32_t kViewColumns = 25;
+inline constexpr uint32_t kViewRows = 19;
+inline constexpr int32_t kViewWidth = static_cast<int32_t>(32 * kViewColumns);
+inline constexpr int32_t kViewHeight = static_cast<int32_t>(32 * kViewRows);
+
 // Column and row, in square tiles, of the tile in the view's top-left corner.
 struct ViewOriginPoint {
   uint32_t column = 0;
   uint32_t row = 0;
+};
+
+// A view of the map: the square tile in its top-left corner and its size in
+// square tiles. The editor shows the one of kViewColumns x kViewRows at its
+// ViewOrigin (EditorView); tools draw others.
+struct ViewArea {
+  ViewOriginPoint origin;
+  uint32_t columns = kViewColumns;
+  uint32_t rows = kViewRows;
 };
 
 // One event of each kind, recorded by the window procedure and consumed by
@@ -58,6 +73,10 @@ struct EditorState {
 
 extern EditorState Editor;
 extern InputLatchRecord InputLatch;
+
+inline ViewArea EditorView() {
+  return {Editor.ViewOrigin, kViewColumns, kViewRows};
+}
 
 void ResetEditorState();
 

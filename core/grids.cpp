@@ -41,8 +41,8 @@ void RecomputeAltitudeRange() {
   Map.MaxAltitude = high;
 }
 
-void WidenAltitudeRange() {
-  const uint32_t written = Map.CurrentAltitude & 0xFEu;
+void WidenAltitudeRange(uint32_t altitude) {
+  const uint32_t written = altitude & 0xFEu;
   if (written < Map.MinAltitude) {
     Map.MinAltitude = written;
   } else if (written > Map.MaxAltitude) {

@@ -57,9 +57,11 @@ inline void WriteTile(TileWord value, int32_t column, int32_t row);
 void FillNewTerrain();
 // Lowest and highest cell altitude among the cells in use.
 void RecomputeAltitudeRange();
-// Takes the altitude an edit is about to write (CurrentAltitude with bit 0
-// cleared) into the range, so that composition visits its level.
-void WidenAltitudeRange();
+// Takes the altitude an edit at this altitude is about to write (bit 0
+// cleared) into the range, so that composition visits its level. The hill
+// edits call it with the altitude they work at (CurrentAltitude for the
+// editor's own).
+void WidenAltitudeRange(uint32_t altitude);
 
 // Cells in use: IsoColumns x IsoRows, never more than the grid holds.
 uint32_t IsoCellsInUse();

@@ -6,15 +6,14 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/grids.h"
-#include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
-#include "platform/files.h"
 #include "render/error_report.h"
 #include "terrain/terrain_image.h"
 
@@ -22,12 +21,7 @@ namespace tesk {
 static_assert(std::endian::native == std::endian::little, "the grids are read as file bytes");
 
 namespace {
-constexpr uint32_t kHeaderFieldBytes = 12;  // data offset and the two values
 constexpr uint32_t kTerrainGridBytes = sizeof(Grids.TileGrid);
-
-// The fixed work buffers the files are decoded from.
-std::array<uint8_t, 131072> LargeWorkBuffer;
-std::array<uint8_t, 16384> PlayersWorkBuffer;
 
 uint32_t WordAt(std::span<const uint8_t> bytes, uint64_t offset) {
   uint32_t word;
@@ -39,33 +33,24 @@ std::string Count(uint64_t n) {
   return std::to_string(n);
 }
 
-// Names and opens the file; reports and returns false when it cannot be opened.
-bool OpenSetFile(std::string_view extension, FileReader& reader, std::string& path) {
-  const bool fits = NameSetFile(extension, path);
-  if (fits && OpenFileForReading(path, reader)) return true;
-  OutputDebugText("\r\nLoad Error1");
-  ReportMapFileFailure(path, fits ? "cannot be opened; that part of the map was kept."
-                                  : "the name is longer than 511 characters; that part of the "
-                                    "map was kept.");
-  return false;
+void Note(MapFileResult& result, MapFileStatus status, std::string note) {
+  result.status = status;
+  result.notes.push_back(std::move(note));
+}
+
+// The bytes a reader with a work buffer of that size would hold.
+std::span<const uint8_t> InWorkBuffer(std::span<const uint8_t> bytes, size_t bufferBytes) {
+  return bytes.first(std::min(bytes.size(), bufferBytes));
 }
 
 // A file that ends inside its header fields: that part of the map is kept.
-void ReportShortHeader(const std::string& path, uint32_t got) {
+bool HeaderIsShort(std::span<const uint8_t> bytes, MapFileResult& result) {
+  if (bytes.size() >= kMapFileHeaderFieldBytes) return false;
   OutputDebugText("\r\nLoad Error3");
-  ReportMapFileFailure(path, "holds " + Count(got) +
-                                 " bytes, fewer than its header; that part of the map was kept.");
-}
-
-// Reads up to the buffer's size and closes the file. The bytes read; a file
-// shorter than the header fields is reported and yields an empty span.
-std::span<const uint8_t> ReadWholeFile(FileReader& reader, std::span<uint8_t> buffer,
-                                       const std::string& path) {
-  const uint32_t got = ReadFileBytes(reader, buffer.data(), static_cast<uint32_t>(buffer.size()));
-  CloseFile(reader);
-  if (got >= kHeaderFieldBytes) return buffer.first(got);
-  ReportShortHeader(path, got);
-  return {};
+  Note(result, MapFileStatus::kShortHeader,
+       "holds " + Count(bytes.size()) +
+           " bytes, fewer than its header; that part of the map was kept.");
+  return true;
 }
 
 // Takes records 0 to count - 1, each at offset + k * step, for as long as a
@@ -83,16 +68,17 @@ uint32_t TakeRecords(std::span<const uint8_t> bytes, uint32_t offset, uint32_t s
 }
 
 // The note for a list file whose records were not all taken.
-void ReportPartialList(const std::string& path, int64_t named, uint32_t taken, uint32_t capacity,
-                       std::string_view what) {
+void NotePartialList(MapFileResult& result, int64_t named, uint32_t taken, uint32_t capacity,
+                     std::string_view what) {
   if (named <= taken) return;
   const std::string counts = Count(static_cast<uint64_t>(named)) + " " + std::string(what);
   if (named > capacity) {
-    ReportMapFileFailure(path, "names " + counts + ", more than the " + Count(capacity) +
-                                   " the map can hold; the first " + Count(taken) + " were taken.");
+    Note(result, MapFileStatus::kClamped,
+         "names " + counts + ", more than the " + Count(capacity) +
+             " the map can hold; the first " + Count(taken) + " were taken.");
   } else {
-    ReportMapFileFailure(path, "ends after " + Count(taken) + " of the " + counts +
-                                   " it should hold; those were taken.");
+    Note(result, MapFileStatus::kCut,
+         "ends after " + Count(taken) + " of the " + counts + " it should hold; those were taken.");
   }
 }
 
@@ -119,52 +105,50 @@ uint32_t RecordsToTake(int32_t lastIndex, int32_t capacity) {
   return static_cast<uint32_t>(std::clamp<int64_t>(int64_t{lastIndex} + 1, 0, capacity));
 }
 
-uint32_t SideFromFile(uint32_t side, const std::string& path, std::string_view name) {
+uint32_t SideFromFile(uint32_t side, MapFileResult& result, std::string_view name) {
   const uint32_t low = side & 511u;
   if (low <= kTileSide) return low;
-  ReportMapFileFailure(path, "gives a " + std::string(name) + " of " + Count(low) +
-                                 " tiles; taken as " + Count(kTileSide) + ".");
+  Note(result, MapFileStatus::kClamped,
+       "gives a " + std::string(name) + " of " + Count(low) + " tiles; taken as " +
+           Count(kTileSide) + ".");
   return kTileSide;
 }
 }  // namespace
 
-void ReadTerrainFile() {
-  FileReader reader;
-  std::string path;
-  if (!OpenSetFile(kTerrainExtension, reader, path)) return;
-  std::array<uint32_t, 3> header{};
-  const uint32_t headerBytes = ReadFileBytes(reader, header.data(), kHeaderFieldBytes);
-  if (headerBytes < kHeaderFieldBytes) {
-    CloseFile(reader);
+MapFileResult DecodeTerrainFile(std::span<const uint8_t> bytes) {
+  MapFileResult result;
+  if (bytes.size() < kMapFileHeaderFieldBytes) {
     OutputDebugText("\r\nLoad Error3");
-    ReportMapFileFailure(
-        path, "holds " + Count(headerBytes) + " bytes, fewer than its header; the map was kept.");
-    return;
+    Note(result, MapFileStatus::kShortHeader,
+         "holds " + Count(bytes.size()) + " bytes, fewer than its header; the map was kept.");
+    return result;
   }
-  const auto [dataOffset, width, height] = header;
+  const uint32_t dataOffset = WordAt(bytes, 0);
+  const uint32_t width = WordAt(bytes, 4);
+  const uint32_t height = WordAt(bytes, 8);
   ReportErrorValue(dataOffset);
   ReportErrorValue(width);
   ReportErrorValue(height);
-  const uint32_t got = SeekFile(reader, dataOffset)
-                           ? ReadFileBytes(reader, Grids.TileGrid.data(), kTerrainGridBytes)
-                           : 0;
-  CloseFile(reader);
+  const std::span<const uint8_t> tiles =
+      bytes.size() > dataOffset ? bytes.subspan(dataOffset) : std::span<const uint8_t>{};
+  const size_t got = std::min<size_t>(tiles.size(), kTerrainGridBytes);
+  if (got > 0) std::memcpy(Grids.TileGrid.data(), tiles.data(), got);
   if (got < kTerrainGridBytes) {
     OutputDebugText("\r\nLoad Error3");
-    ReportMapFileFailure(path, "holds " + Count(got) + " of the " + Count(kTerrainGridBytes) +
-                                   " bytes of the tile layer; the map size was kept.");
-    return;
+    Note(result, MapFileStatus::kCut,
+         "holds " + Count(got) + " of the " + Count(kTerrainGridBytes) +
+             " bytes of the tile layer; the map size was kept.");
+    return result;
   }
-  Map.MapWidth = SideFromFile(width, path, "width");
-  Map.MapHeight = SideFromFile(height, path, "height");
+  Map.MapWidth = SideFromFile(width, result, "width");
+  Map.MapHeight = SideFromFile(height, result, "height");
+  return result;
 }
 
-void ReadIsoTilesFile() {
-  FileReader reader;
-  std::string path;
-  if (!OpenSetFile(kIsoTilesExtension, reader, path)) return;
-  const std::span<const uint8_t> bytes = ReadWholeFile(reader, LargeWorkBuffer, path);
-  if (bytes.empty()) return;
+MapFileResult DecodeIsoTilesFile(std::span<const uint8_t> file) {
+  MapFileResult result;
+  const std::span<const uint8_t> bytes = InWorkBuffer(file, kListWorkBufferBytes);
+  if (HeaderIsShort(bytes, result)) return result;
   const uint32_t dataOffset = WordAt(bytes, 0) & 511u;
   Map.IsoColumns = WordAt(bytes, 4) & 511u;
   Map.IsoRows = WordAt(bytes, 8) & 511u;
@@ -175,47 +159,48 @@ void ReadIsoTilesFile() {
   const uint64_t named = uint64_t{Map.IsoColumns} * Map.IsoRows;
   const uint64_t present = bytes.size() > dataOffset ? (bytes.size() - dataOffset) / 4 : 0;
   const uint64_t copied = std::min({named, present, uint64_t{kIsoCapacity}});
-  std::memcpy(Grids.TerrainGrid.data(), bytes.data() + dataOffset,
-              static_cast<size_t>(copied) * sizeof(MapCell));
+  if (copied > 0) {
+    std::memcpy(Grids.TerrainGrid.data(), bytes.subspan(dataOffset).data(),
+                static_cast<size_t>(copied) * sizeof(MapCell));
+  }
   if (named > kIsoCapacity) {
-    ReportMapFileFailure(path, "names " + Count(named) + " cells, more than the " +
-                                   Count(kIsoCapacity) + " the map holds; the first " +
-                                   Count(copied) + " were taken.");
+    Note(result, MapFileStatus::kClamped,
+         "names " + Count(named) + " cells, more than the " + Count(kIsoCapacity) +
+             " the map holds; the first " + Count(copied) + " were taken.");
   } else if (copied < named) {
-    ReportMapFileFailure(path, "ends after " + Count(copied) + " of the " + Count(named) +
-                                   " cells it should hold; the others kept their values.");
+    Note(result, MapFileStatus::kCut,
+         "ends after " + Count(copied) + " of the " + Count(named) +
+             " cells it should hold; the others kept their values.");
   }
   RecomputeAltitudeRange();
   ComposeTerrain();
+  return result;
 }
 
-void ReadDoadsFile() {
-  FileReader reader;
-  std::string path;
-  if (!OpenSetFile(kDoadsExtension, reader, path)) return;
-  const std::span<const uint8_t> bytes = ReadWholeFile(reader, LargeWorkBuffer, path);
-  if (bytes.empty()) return;
+MapFileResult DecodeDoadsFile(std::span<const uint8_t> file) {
+  MapFileResult result;
+  const std::span<const uint8_t> bytes = InWorkBuffer(file, kListWorkBufferBytes);
+  if (HeaderIsShort(bytes, result)) return result;
   ListHeader header;
   DoadList.LastIndex = -1;
-  if (!ReadListHeader(bytes, header)) return;
+  if (!ReadListHeader(bytes, header)) return result;
   const uint32_t taken = TakeRecords(
       bytes, header.dataOffset, header.recordSize, kDoadRecordBytes,
       RecordsToTake(header.lastIndex, kDoadCapacity), [](std::span<const uint8_t> record) {
         PlaceDoad(WordAt(record, 0), static_cast<int32_t>(WordAt(record, 4)),
                   static_cast<int32_t>(WordAt(record, 8)));
       });
-  ReportPartialList(path, int64_t{header.lastIndex} + 1, taken, kDoadCapacity, "doads");
+  NotePartialList(result, int64_t{header.lastIndex} + 1, taken, kDoadCapacity, "doads");
+  return result;
 }
 
-void ReadResourcesFile() {
-  FileReader reader;
-  std::string path;
-  if (!OpenSetFile(kResourcesExtension, reader, path)) return;
-  const std::span<const uint8_t> bytes = ReadWholeFile(reader, LargeWorkBuffer, path);
-  if (bytes.empty()) return;
+MapFileResult DecodeResourcesFile(std::span<const uint8_t> file) {
+  MapFileResult result;
+  const std::span<const uint8_t> bytes = InWorkBuffer(file, kListWorkBufferBytes);
+  if (HeaderIsShort(bytes, result)) return result;
   ListHeader header;
   ResourceList.LastIndex = -1;
-  if (!ReadListHeader(bytes, header)) return;
+  if (!ReadListHeader(bytes, header)) return result;
   const uint32_t taken = TakeRecords(
       bytes, header.dataOffset, header.recordSize, kResourceRecordBytes,
       RecordsToTake(header.lastIndex, kResourceCapacity), [](std::span<const uint8_t> record) {
@@ -223,16 +208,15 @@ void ReadResourcesFile() {
                       static_cast<int32_t>(WordAt(record, 4)), WordAt(record, 8),
                       WordAt(record, 12));
       });
-  ReportPartialList(path, int64_t{header.lastIndex} + 1, taken, kResourceCapacity,
-                    "resource fields");
+  NotePartialList(result, int64_t{header.lastIndex} + 1, taken, kResourceCapacity,
+                  "resource fields");
+  return result;
 }
 
-void ReadPlayersFile() {
-  FileReader reader;
-  std::string path;
-  if (!OpenSetFile(kPlayersExtension, reader, path)) return;
-  const std::span<const uint8_t> bytes = ReadWholeFile(reader, PlayersWorkBuffer, path);
-  if (bytes.empty()) return;
+MapFileResult DecodePlayersFile(std::span<const uint8_t> file) {
+  MapFileResult result;
+  const std::span<const uint8_t> bytes = InWorkBuffer(file, kPlayersWorkBufferBytes);
+  if (HeaderIsShort(bytes, result)) return result;
   const uint32_t dataOffset = WordAt(bytes, 0);
   const uint32_t recordCount = WordAt(bytes, 4);
   const uint32_t recordSize = WordAt(bytes, 8);
@@ -249,7 +233,16 @@ void ReadPlayersFile() {
                                        start.y = static_cast<int32_t>(WordAt(record, 4));
                                        start.startAmount = WordAt(record, 8);
                                      });
-  ReportPartialList(path, named, taken, kPlayerCount, "player records");
+  NotePartialList(result, named, taken, kPlayerCount, "player records");
+  return result;
+}
+
+uint64_t MapFileBytesWanted(std::string_view extension, std::span<const uint8_t> header) {
+  if (extension == kPlayersExtension) return kPlayersWorkBufferBytes;
+  if (extension != kTerrainExtension) return kListWorkBufferBytes;
+  if (header.size() < kMapFileHeaderFieldBytes) return kMapFileHeaderFieldBytes;
+  return std::max<uint64_t>(uint64_t{WordAt(header, 0)} + kTerrainGridBytes,
+                            kMapFileHeaderFieldBytes);
 }
 
 }  // namespace tesk

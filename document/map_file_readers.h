@@ -1,21 +1,41 @@
 #pragma once
-// The readers of the five map files. Each names its file by replacing the
-// extension of MapPath, writes the path to the debug output and replaces
-// its part of the map only when the file opens. Whatever a file says, no
-// reader writes past a grid, a list or its work buffer.
+// The decoders of the five map files: each takes the bytes of its file, as
+// read, writes the header values to the debug output ("Value:..." and
+// "\r\nLoad Error3" for a file shorter than it must be), replaces its part
+// of the map and returns what it could not take as the file says (the path
+// is left to the caller, which read the file). Whatever the bytes say, no
+// decoder writes past a grid or a list, and each looks only at the bytes
+// its reader reads: a list file's first 131,072 (16,384 for .players), a
+// .terrain file's header fields and the tile layer at its data offset.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "document/map_file_report.h"
 
 namespace tesk {
 
+inline constexpr uint32_t kMapFileHeaderFieldBytes = 12;  // data offset and the two values
+inline constexpr uint32_t kListWorkBufferBytes = 131072;  // .isotiles, .doads, .resources
+inline constexpr uint32_t kPlayersWorkBufferBytes = 16384;
+
 // MapWidth, MapHeight (low 9 bits, at most 256) and the whole TileGrid.
-void ReadTerrainFile();
+MapFileResult DecodeTerrainFile(std::span<const uint8_t> bytes);
 // IsoColumns, IsoRows (low 9 bits) and at most 16,384 cells in linear
 // order; then the altitude range and the composition.
-void ReadIsoTilesFile();
+MapFileResult DecodeIsoTilesFile(std::span<const uint8_t> bytes);
 // Replaces the DoadList (at most 101 doads), stamping each footprint.
-void ReadDoadsFile();
+MapFileResult DecodeDoadsFile(std::span<const uint8_t> bytes);
 // Replaces the ResourceList (at most 2049 fields).
-void ReadResourcesFile();
+MapFileResult DecodeResourcesFile(std::span<const uint8_t> bytes);
 // Overwrites the player slots the file holds (at most 8, at least one).
-void ReadPlayersFile();
+MapFileResult DecodePlayersFile(std::span<const uint8_t> bytes);
+
+// How many of a file's first bytes its decoder looks at, given the first
+// kMapFileHeaderFieldBytes of them (or all the file holds): the work
+// buffer's size; for .terrain, the end of the tile layer its data offset
+// names.
+uint64_t MapFileBytesWanted(std::string_view extension, std::span<const uint8_t> header);
 
 }  // namespace tesk

@@ -1,11 +1,14 @@
 #pragma once
 // The map file set: five little-endian files that share the base name of
 // MapPath and differ by extension, each with a 16-byte header (data offset,
-// two values, a reserved zero word).
+// two values, a reserved zero word). Each file is named by replacing the
+// extension of MapPath (the path goes to the debug output), then read and
+// decoded, or encoded and written.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "document/map_file_report.h"
 
 namespace tesk {
 
@@ -20,18 +23,23 @@ inline constexpr uint32_t kDoadRecordBytes = 12;
 inline constexpr uint32_t kResourceRecordBytes = 16;
 inline constexpr uint32_t kPlayerRecordBytes = 12;
 
-// Names one file of the set: ReplaceExtension, then the full path into path
-// and to the debug output. False when the name does not fit in MapPath; path
-// then holds the name the file would have had.
-bool NameSetFile(std::string_view extension, std::string& path);
+// The readers: each names its file, reads as much of it as its decoder
+// looks at and decodes it. A file that cannot be opened ("\r\nLoad Error1")
+// leaves its part of the map as it was.
+MapFileResult ReadTerrainFile();
+MapFileResult ReadIsoTilesFile();
+MapFileResult ReadDoadsFile();
+MapFileResult ReadResourcesFile();
+MapFileResult ReadPlayersFile();
 
 // Reads .terrain, .isotiles, .doads, .resources and .players, each whether
-// or not the one before succeeded; a file that cannot be opened leaves its
-// part of the map as it was.
-void ReadMapFiles();
+// or not the one before succeeded.
+MapSetReport ReadMapFiles();
 // Writes .terrain, .doads, .resources, .isotiles and .players, each to a
-// temporary file beside its target. Only when all five are complete do they
-// replace the files on disk; otherwise every old file stays as it was.
-void WriteMapFiles();
+// temporary file beside its target ("\r\nSave Error1" when it cannot be
+// created, "\r\nSave Error3" when a write fails). Only when all five are
+// complete do they replace the files on disk; otherwise every old file
+// stays as it was.
+MapSetReport WriteMapFiles();
 
 }  // namespace tesk

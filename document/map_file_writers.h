@@ -1,25 +1,23 @@
 #pragma once
-// The writers of the five map files. Each names its file by replacing the
-// extension of MapPath, writes the path to the debug output and writes its
-// bytes into a temporary file beside the target; the caller puts the
-// complete set in place (map_file_set.h).
+// The bytes of the five map files as the editor writes them, from the map's
+// records: a 16-byte header (data offset 16, two values, a zero word), then
+// the payload. Writing them to disk is the file set's business
+// (map_file_set.h).
 
-#include <string>
-
-#include "platform/files.h"
+#include <cstdint>
+#include <vector>
 
 namespace tesk {
 
-struct PendingMapFile {
-  std::string path;
-  FileWriter writer;
-  bool complete = false;  // created, and every byte accepted
-};
-
-void WriteTerrainFile(PendingMapFile& file);
-void WriteDoadsFile(PendingMapFile& file);
-void WriteResourcesFile(PendingMapFile& file);
-void WriteIsoTilesFile(PendingMapFile& file);
-void WritePlayersFile(PendingMapFile& file);
+// MapWidth, MapHeight and the whole TileGrid: 262,160 bytes.
+std::vector<uint8_t> EncodeTerrainFile();
+// The DoadList's last index, record size 12, and kind, x, y per doad.
+std::vector<uint8_t> EncodeDoadsFile();
+// The ResourceList's last index, record size 16, and x, y, amount, maximum.
+std::vector<uint8_t> EncodeResourcesFile();
+// IsoColumns, IsoRows and the cells in use (at most the 16,384 the grid holds).
+std::vector<uint8_t> EncodeIsoTilesFile();
+// Count 8, record size 12, and x, y, start amount of the eight players.
+std::vector<uint8_t> EncodePlayersFile();
 
 }  // namespace tesk

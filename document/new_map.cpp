@@ -1,7 +1,7 @@
 #include "document/new_map.h"
 
-#include "document/document.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"

@@ -1,26 +1,23 @@
 #pragma once
-// The File menu's open, save and save-as commands: they choose the map's
-// file set through the open and save dialogs, run the readers or writers
-// and tell the user, in one message box afterwards, of any file that failed.
+// Opening and saving a map's file set by path: what the File menu's
+// commands do once their dialog has returned a path (app/file_commands.h
+// shows the dialogs and the message box), and what tesk-map does with the
+// path it is given. The path names any file of the set; the set is the five
+// files that share its base name.
 
 #include <string_view>
 
+#include "document/map_file_report.h"
+
 namespace tesk {
 
-// Each returns true when it read or wrote the set, false when its dialog
-// was cancelled or the path did not fit.
-//
-// Asks for a file of a set, reads the set and shows its path in the caption.
-bool OpenMap();
-// The same for a path given without the dialog (any file of the set).
-bool OpenMapAt(std::string_view path);
-// Writes the set under the current name; asks for one first while the map
-// is untitled.
-bool SaveMap();
-// Asks for a name, proposing the current set's .isotiles file (or
-// "New Map.isotiles"), and writes the set. The caption stays as it is.
-bool SaveMapAs();
-// The main window's caption: the editor's title, " - " and the path.
-void ShowPathInTitle(std::string_view path);
+// Takes path as MapPath (its extension offset, and the offset of its file
+// name to the debug output), reads the set, draws the view and the radar
+// and marks the map as named. A path longer than MapPath holds is refused
+// and changes nothing.
+MapSetReport OpenMapSet(std::string_view path);
+// Takes path as MapPath as OpenMapSet does (the extension offset to the
+// debug output too), writes the set and marks the map as named.
+MapSetReport SaveMapSet(std::string_view path);
 
 }  // namespace tesk

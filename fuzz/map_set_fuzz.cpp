@@ -1,8 +1,8 @@
-// A whole set opened with the File menu's command: the input is split into
-// the five files, some of which may be missing. Frames of the opened map are
-// drawn with the generated artwork. The set is then saved under another name
-// and opened again; what a complete set reads back is what the first open
-// gave.
+// A whole set opened by path, as the File menu's Open opens it: the input is
+// split into the five files, some of which may be missing. Frames of the
+// opened map are drawn with the generated artwork. The set is then saved
+// under another name and opened again; what a complete set reads back is
+// what the first open gave.
 //
 // Input: one byte whose bits 0 to 4 say which of .terrain, .isotiles,
 // .doads, .resources and .players exist and whose bits 5 to 7 choose the
@@ -39,24 +39,29 @@ std::array<std::string_view, 5> SplitInFive(std::string_view rest) {
   return pieces;
 }
 
-// Opens base through the open command; returns how many files it reported.
-size_t OpenSet(const fs::path& base) {
-  AnswerDialogsWith(base.string() + ".isotiles");
-  const int boxesBefore = MessageBoxesShown();
-  OpenMap();
-  const size_t failures = MapFileReport.failures.size();
-  Require(MessageBoxesShown() - boxesBefore == (failures > 0 ? 1 : 0),
-          "an open with failed files must tell the user once, and only then");
+// Opens the set base by path; the report must name as not opened exactly
+// the files of present's bits 0 to 4 that are missing, and have a message
+// exactly when a file failed. Returns how many notes it holds.
+size_t OpenSet(const fs::path& base, uint8_t present) {
+  const MapSetReport report = OpenMapSet(base.string() + ".isotiles");
+  Require(report.pathTaken && report.files.size() == kReadOrder.size(), "the set was not read");
+  for (size_t i = 0; i < kReadOrder.size(); ++i) {
+    const bool missing = ((present >> i) & 1u) == 0;
+    Require((report.files[i].status == MapFileStatus::kNotOpened) == missing,
+            "the report does not say which files are missing");
+  }
+  const size_t failures = MapFileFailures(report).size();
+  Require(MapSetReportMessage(report).empty() == (failures == 0),
+          "an open with failed files must have a message, and only then");
   RequireConsistentMap();
   return failures;
 }
 
 void SaveSet(const fs::path& base) {
-  AnswerDialogsWith(base.string() + ".isotiles");
-  const int boxesBefore = MessageBoxesShown();
-  SaveMapAs();
-  Require(MapFileReport.failures.empty() && MessageBoxesShown() == boxesBefore,
-          "saving the map that was opened failed");
+  const MapSetReport report = SaveMapSet(base.string() + ".isotiles");
+  for (const MapFileResult& file : report.files) {
+    Require(file.status == MapFileStatus::kReplaced, "saving the map that was opened failed");
+  }
 }
 }  // namespace
 
@@ -78,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fs::remove(file);
     }
   }
-  const size_t firstFailures = OpenSet(input);
+  const size_t firstFailures = OpenSet(input, present);
   TakeMapDocument(first);
   RequireFramesRender(present >> 5);
   // The frames changed only the view and the editor's choices.
@@ -91,14 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   SaveSet(WorkFolder() / "saved");
   StartFromBaseline();
-  const size_t secondFailures = OpenSet(WorkFolder() / "saved");
+  const size_t secondFailures = OpenSet(WorkFolder() / "saved", 0x1F);
   Require(firstFailures > 0 || secondFailures == 0, "a clean set, saved, did not open cleanly");
   TakeMapDocument(second);
   if (cellsRead) RequireSameMapDocument(first, second, "opened, saved and opened again");
 
   SaveSet(WorkFolder() / "again");
   StartFromBaseline();
-  Require(OpenSet(WorkFolder() / "again") == secondFailures, "a saved set reads differently");
+  Require(OpenSet(WorkFolder() / "again", 0x1F) == secondFailures, "a saved set reads differently");
   TakeMapDocument(third);
   RequireSameMapDocument(second, third, "a saved set, saved and opened again");
   return 0;

@@ -1,12 +1,12 @@
-// The .players reader on any bytes, fed as a file; then the round trip
-// through the writer.
+// The .players decoder on any bytes; then the round trip through the
+// encoder.
 #include <cstddef>
 #include <cstdint>
 
 #include "document/map_file_readers.h"
-#include "document/map_file_set.h"
+#include "document/map_file_writers.h"
 #include "support/map_fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return tesk::fuzz::FuzzMapFile(tesk::kPlayersExtension, tesk::ReadPlayersFile, data, size);
+  return tesk::fuzz::FuzzMapFile(tesk::DecodePlayersFile, tesk::EncodePlayersFile, data, size);
 }

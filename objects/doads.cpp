@@ -1,5 +1,8 @@
 #include "objects/doads.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "core/grids.h"
 
 namespace tesk {
@@ -7,37 +10,39 @@ namespace tesk {
 DoadListState DoadList;
 
 namespace {
-constexpr uint8_t L = kFootLeave, C = kFootClear, S = kFootSet;
 
-constexpr DoadFootprint kNoFootprint = [] {
-  DoadFootprint all{};
-  all.fill(L);
-  return all;
-}();
+// A footprint drawn as rows of squares from the anchor tile, right and down:
+// '.' leaves the square as it is, 'o' makes it walkable, '#' blocks it.
+// Squares past the rows drawn are left.
+constexpr DoadFootprint FootprintPicture(std::initializer_list<std::string_view> rows) {
+  DoadFootprint footprint{};
+  footprint.fill(kFootLeave);
+  size_t r = 0;
+  for (const std::string_view row : rows) {
+    for (size_t c = 0; c < row.size(); ++c) {
+      footprint[r * 8 + c] = row[c] == '#' ? kFootSet : row[c] == 'o' ? kFootClear : kFootLeave;
+    }
+    ++r;
+  }
+  return footprint;
+}
+
+constexpr DoadFootprint kNoFootprint = FootprintPicture({});
 
 // South-east ramp: a walkable slope down to the right, rock at its lower left.
-constexpr DoadFootprint kSouthEastRamp = {
-    C, C, C, L, L, L, L, L,  //
-    C, C, C, C, L, L, L, L,  //
-    S, C, C, C, L, L, L, L,  //
-    S, S, C, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-};
+constexpr DoadFootprint kSouthEastRamp = FootprintPicture({
+    "ooo.",
+    "oooo",
+    "#ooo",
+    "##o.",
+});
 
 // South-west ramp: a walkable slope down to the left, rock at its lower right.
-constexpr DoadFootprint kSouthWestRamp = {
-    L, L, C, C, C, L, L, L,  //
-    L, C, C, C, S, L, L, L,  //
-    L, L, L, S, S, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-    L, L, L, L, L, L, L, L,  //
-};
+constexpr DoadFootprint kSouthWestRamp = FootprintPicture({
+    "..ooo",
+    ".ooo#",
+    "...##",
+});
 
 constexpr DoadKindInfo kTree1{"Tree 1", 128, 128, -60, -105, &kNoFootprint, 0};
 constexpr DoadKindInfo kTree2{"Tree 2", 128, 128, -60, -105, &kNoFootprint, 1};

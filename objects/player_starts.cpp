@@ -68,12 +68,17 @@ uint32_t StartSiteTest(int32_t leftColumn, int32_t topRow) {
   return 1;
 }
 
-void PlaceStartPosition(int32_t tx, int32_t ty) {
-  if (Editor.CurrentPlayer < 1 || Editor.CurrentPlayer > kPlayerCount) return;
-  if (StartSiteTest(tx - 2, ty - 2) == 0) return;
-  PlayerStart& start = PlayerStarts.PlayerStartTable[Editor.CurrentPlayer - 1];
+bool PlaceStartPositionFor(uint32_t player, int32_t tx, int32_t ty) {
+  if (player < 1 || player > kPlayerCount) return false;
+  if (StartSiteTest(tx - 2, ty - 2) == 0) return false;
+  PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
   start.x = 32 * tx + 16;
   start.y = 32 * ty + 16;
+  return true;
+}
+
+void PlaceStartPosition(int32_t tx, int32_t ty) {
+  PlaceStartPositionFor(Editor.CurrentPlayer, tx, ty);
 }
 
 }  // namespace tesk

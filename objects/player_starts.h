@@ -38,7 +38,11 @@ std::string_view PlayerColourName(int player);
 void ResetPlayerStarts();
 // 1 if the 5 x 5 block with this top-left tile is a valid start site.
 uint32_t StartSiteTest(int32_t leftColumn, int32_t topRow);
-// Moves CurrentPlayer's start to tile (tx, ty) if its block passes the test.
+// Moves the start of a player (1 to 8) to the centre of tile (tx, ty) if the
+// block around it (top-left tile (tx - 2, ty - 2)) passes the test; true
+// when it moved.
+bool PlaceStartPositionFor(uint32_t player, int32_t tx, int32_t ty);
+// PlaceStartPositionFor CurrentPlayer.
 void PlaceStartPosition(int32_t tx, int32_t ty);
 
 }  // namespace tesk

@@ -209,7 +209,6 @@ WindowHandle CreateWindowEx(uint32_t extendedStyle, const char* className, const
                             WindowHandle parentOrOwner);
 // Destroys the owned windows first, then sends WM_DESTROY and removes it.
 void DestroyWindow(WindowHandle window);
-bool IsWindow(WindowHandle window);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Default handling: WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE, WM_CLOSE destroys.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
@@ -235,7 +234,6 @@ void CheckMenuItem(WindowHandle window, uint32_t id, bool checked);
 
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);
-ScrollInfo GetScrollInfo(WindowHandle bar);
 
 // Copies a rectangle of 16-bit 565 pixels into the client area of a window
 // at (x, y) and shows it at once (inside WM_PAINT: as part of that paint).

@@ -10,16 +10,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/editor_state.h"
 #include "platform/surface.h"
 
 namespace tesk {
 
 inline constexpr int32_t kGuardBand = 224;
 // The 800 x 608 view inside the guard band.
-inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + 800, kGuardBand + 608};
+inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + kViewWidth,
+                                      kGuardBand + kViewHeight};
 
-inline constexpr uint32_t kTerrainBackWidth = 800, kTerrainBackHeight = 608;
-inline constexpr uint32_t kSystemBackWidth = 1248, kSystemBackHeight = 1056;
+inline constexpr uint32_t kTerrainBackWidth = kViewWidth, kTerrainBackHeight = kViewHeight;
+inline constexpr uint32_t kSystemBackWidth = kViewWidth + 2 * kGuardBand,
+                          kSystemBackHeight = kViewHeight + 2 * kGuardBand;
 inline constexpr uint32_t kRadarBackWidth = 256, kRadarBackHeight = 256;
 // The presentation target: the largest part of the frame ever shown.
 inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;

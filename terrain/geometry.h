@@ -9,12 +9,6 @@
 
 namespace tesk {
 
-// The view is 25 x 19 square tiles (800 x 608 pixels).
-inline constexpr int32_t kViewWidth = 800;
-inline constexpr int32_t kViewHeight = 608;
-inline constexpr uint32_t kViewColumns = 25;
-inline constexpr uint32_t kViewRows = 19;
-
 struct IsoCellRef {
   int32_t column;
   int32_t row;

@@ -1,6 +1,5 @@
 #include "terrain/object_drawing.h"
 
-#include "core/editor_state.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -19,48 +18,46 @@ constexpr Rect kResourceImage{0, 0, 64, 64};
 constexpr Rect kStartMarkerImage{0, 0, 160, 160};
 constexpr int32_t kStartMarkerSide = 160;
 
-uint32_t ViewLeft() {
-  return 32u * Editor.ViewOrigin.column;
+uint32_t ViewLeft(const ViewArea& view) {
+  return 32u * view.origin.column;
 }
-uint32_t ViewTop() {
-  return 32u * Editor.ViewOrigin.row;
+uint32_t ViewTop(const ViewArea& view) {
+  return 32u * view.origin.row;
 }
 
-// Surface position of map pixel (x, y).
-int32_t FrameX(int32_t x) {
-  return static_cast<int32_t>(static_cast<uint32_t>(x) - ViewLeft()) + kGuardBand;
+// Frame position of map pixel (x, y).
+int32_t FrameX(const ViewArea& view, int32_t x) {
+  return static_cast<int32_t>(static_cast<uint32_t>(x) - ViewLeft(view)) + kGuardBand;
 }
-int32_t FrameY(int32_t y) {
-  return static_cast<int32_t>(static_cast<uint32_t>(y) - ViewTop()) + kGuardBand;
+int32_t FrameY(const ViewArea& view, int32_t y) {
+  return static_cast<int32_t>(static_cast<uint32_t>(y) - ViewTop(view)) + kGuardBand;
 }
 
 // The pixel loops do not clip. A block drawn with them must lie inside the
 // frame: near the view that is always so, but a mouse position past the view
 // could put a preview outside the frame's memory; such a block is not drawn.
-bool BlockFitsFrame(int32_t x, int32_t y, int32_t w, int32_t h) {
-  return x >= 0 && y >= 0 && x <= static_cast<int32_t>(kSystemBackWidth) - w &&
-         y <= static_cast<int32_t>(kSystemBackHeight) - h;
+bool BlockFitsFrame(const Surface& frame, int32_t x, int32_t y, int32_t w, int32_t h) {
+  return x >= 0 && y >= 0 && x <= static_cast<int32_t>(frame.width) - w &&
+         y <= static_cast<int32_t>(frame.height) - h;
 }
 
-// Frame 0 of the kind's sprite with its origin at surface pixel (x, y); a
-// kind whose sprite was not loaded is not drawn.
-void DrawDoadSprite(uint32_t kind, int32_t x, int32_t y) {
+// Frame 0 of the kind's sprite with its origin at frame pixel (x, y); a kind
+// whose sprite was not loaded is not drawn.
+void DrawDoadSprite(Surface& frame, uint32_t kind, int32_t x, int32_t y) {
   const DoadKindInfo& info = DoadKindTable(kind);
   const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
   const int32_t ox = x + info.offsetX;
   const int32_t oy = y + info.offsetY;
   constexpr int32_t extent = static_cast<int32_t>(kSpriteExtentLimit);
-  if (sprite == nullptr || !BlockFitsFrame(ox, oy, extent, extent)) return;
-  Surface& frame = *Surfaces.SystemBackSurface;
+  if (sprite == nullptr || !BlockFitsFrame(frame, ox, oy, extent, extent)) return;
   const LockedPixels pixels = LockSurface(frame);
   BlitSprite(pixels.pixels, pixels.pitch, ox, oy, *sprite);
   UnlockSurface(frame);
 }
 
-void BlitResourceImage(int32_t left, int32_t top, const char* failure) {
+void BlitResourceImage(Surface& frame, int32_t left, int32_t top, const char* failure) {
   const Rect dest{left, top, left + 64, top + 64};
-  if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.ResourceSurface, &kResourceImage) !=
-      kSurfaceOk) {
+  if (BltKeyed(frame, &dest, *Surfaces.ResourceSurface, &kResourceImage) != kSurfaceOk) {
     OutputDebugText(failure);
     FatalExit();
   }
@@ -69,11 +66,11 @@ void BlitResourceImage(int32_t left, int32_t top, const char* failure) {
 using PairOperation = void (*)(const uint16_t*, int32_t, uint16_t*, int32_t, const Rect&, int32_t,
                                int32_t);
 
-// The 160 x 160 start marker to surface pixel (x, y) with a pixel-pair
+// The 160 x 160 start marker to frame pixel (x, y) with a pixel-pair
 // operation, both surfaces locked for the time of it.
-void DrawStartImage(PairOperation operation, Surface& marker, int32_t x, int32_t y) {
-  if (!BlockFitsFrame(x, y, kStartMarkerSide, kStartMarkerSide)) return;
-  Surface& frame = *Surfaces.SystemBackSurface;
+void DrawStartImage(PairOperation operation, Surface& frame, Surface& marker, int32_t x,
+                    int32_t y) {
+  if (!BlockFitsFrame(frame, x, y, kStartMarkerSide, kStartMarkerSide)) return;
   const LockedPixels source = LockSurface(marker);
   const LockedPixels dest = LockSurface(frame);
   operation(source.pixels, source.pitch, dest.pixels, dest.pitch, kStartMarkerImage, x, y);
@@ -91,67 +88,83 @@ int32_t MouseSquareY() {
 
 }  // namespace
 
-bool ObjectVisible(int32_t x, int32_t y, uint32_t w, uint32_t h) {
+bool ObjectVisible(const ViewArea& view, int32_t x, int32_t y, uint32_t w, uint32_t h) {
   const uint32_t ux = static_cast<uint32_t>(x);
   const uint32_t uy = static_cast<uint32_t>(y);
-  const uint32_t left = ViewLeft();
-  const uint32_t top = ViewTop();
-  return ux + w / 2 > left && ux < left + 800 + w / 2 && uy + h / 2 > top && uy < top + 608 + h / 2;
+  const uint32_t left = ViewLeft(view);
+  const uint32_t top = ViewTop(view);
+  return ux + w / 2 > left && ux < left + 32 * view.columns + w / 2 && uy + h / 2 > top &&
+         uy < top + 32 * view.rows + h / 2;
 }
 
-void DrawResourceFields() {
+void DrawResourceFieldsTo(Surface& frame, const ViewArea& view) {
   for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
     const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
     if (field.inUse == 0) continue;
     const uint32_t w = field.drawWidth;
     const uint32_t h = field.drawHeight;
-    if (!ObjectVisible(field.x, field.y, w, h)) continue;
+    if (!ObjectVisible(view, field.x, field.y, w, h)) continue;
     // The image is 64 x 64, as is every field's drawing size.
-    BlitResourceImage(FrameX(field.x) - static_cast<int32_t>(w / 2),
-                      FrameY(field.y) - static_cast<int32_t>(h / 2), "RES01 BLIT FAILED!");
+    BlitResourceImage(frame, FrameX(view, field.x) - static_cast<int32_t>(w / 2),
+                      FrameY(view, field.y) - static_cast<int32_t>(h / 2), "RES01 BLIT FAILED!");
   }
 }
 
-void DrawDoads() {
+void DrawDoadsTo(Surface& frame, const ViewArea& view) {
   for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
     const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
     if (doad.inUse == 0) continue;
     const DoadKindInfo& info = DoadKindTable(doad.kind);
-    if (!ObjectVisible(doad.x, doad.y, info.drawWidth, info.drawHeight)) continue;
-    DrawDoadSprite(doad.kind, FrameX(doad.x), FrameY(doad.y));
+    if (!ObjectVisible(view, doad.x, doad.y, info.drawWidth, info.drawHeight)) continue;
+    DrawDoadSprite(frame, doad.kind, FrameX(view, doad.x), FrameY(view, doad.y));
   }
+}
+
+void DrawPlayerStartMarkerTo(Surface& frame, const ViewArea& view, uint32_t player,
+                             Surface& marker) {
+  if (player < 1 || player > kPlayerCount) return;
+  const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+  constexpr int32_t half = kStartMarkerSide / 2;
+  if (!start.IsSet()) return;
+  if (!ObjectVisible(view, start.x, start.y, kStartMarkerSide, kStartMarkerSide)) return;
+  DrawStartImage(&CopyRectKeyed, frame, marker, FrameX(view, start.x) - half,
+                 FrameY(view, start.y) - half);
+}
+
+void DrawResourceFields() {
+  DrawResourceFieldsTo(*Surfaces.SystemBackSurface, EditorView());
+}
+
+void DrawDoads() {
+  DrawDoadsTo(*Surfaces.SystemBackSurface, EditorView());
 }
 
 void DrawStartMarker() {
   if (Editor.ShowAllStartPositions == 1) {
-    DrawAllStartMarkers();
+    DrawAllStartMarkersTo(*Surfaces.SystemBackSurface, EditorView());
     return;
   }
-  DrawPlayerStartMarker(Editor.CurrentPlayer, *Surfaces.PlayerStartLargeSurface);
-}
-
-void DrawPlayerStartMarker(uint32_t player, Surface& marker) {
-  if (player < 1 || player > kPlayerCount) return;
-  const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
-  if (!start.IsSet() || !ObjectVisible(start.x, start.y, 160, 160)) return;
-  DrawStartImage(&CopyRectKeyed, marker, FrameX(start.x) - 80, FrameY(start.y) - 80);
+  DrawPlayerStartMarkerTo(*Surfaces.SystemBackSurface, EditorView(), Editor.CurrentPlayer,
+                          *Surfaces.PlayerStartLargeSurface);
 }
 
 void DrawDoadPreview() {
   if (Editor.EditMode != kDoadsMode) return;
-  DrawDoadSprite(Editor.CurrentDoadKind, MouseSquareX() + kGuardBand, MouseSquareY() + kGuardBand);
+  DrawDoadSprite(*Surfaces.SystemBackSurface, Editor.CurrentDoadKind, MouseSquareX() + kGuardBand,
+                 MouseSquareY() + kGuardBand);
 }
 
 void DrawResourcePreview() {
   if (Editor.EditMode != kResourceMode) return;
   const int32_t px = MouseSquareX() + 16;
   const int32_t py = MouseSquareY() + 16;
-  BlitResourceImage(px + kGuardBand - 32, py + kGuardBand - 32, "SHOW RES01 BLIT FAILED!");
+  BlitResourceImage(*Surfaces.SystemBackSurface, px + kGuardBand - 32, py + kGuardBand - 32,
+                    "SHOW RES01 BLIT FAILED!");
 }
 
 void DrawStartPreview() {
   if (Editor.EditMode != kPlayersMode) return;
-  DrawStartImage(&BlendRectHalf, *Surfaces.PlayerStartLargeSurface,
+  DrawStartImage(&BlendRectHalf, *Surfaces.SystemBackSurface, *Surfaces.PlayerStartLargeSurface,
                  MouseSquareX() + kGuardBand - 64, MouseSquareY() + kGuardBand - 64);
 }
 

@@ -1,27 +1,38 @@
 #pragma once
-// Drawing the map objects into the frame: the resource fields, the doads and
-// the current player's start marker (or every player's) over the terrain,
-// and after the overlays the preview of the current EditMode at the mouse.
+// Drawing the map objects into a frame: the resource fields, the doads and a
+// player's start marker (or every player's) over the terrain, and after the overlays the preview
+// of the current EditMode at the mouse. A frame is a surface that holds a
+// view with the guard band on every side: view pixel (x, y) is its pixel
+// (x + kGuardBand, y + kGuardBand). The routines without a frame argument
+// draw the editor's view into SystemBackSurface.
 
 #include <cstdint>
 
+#include "core/editor_state.h"
 #include "platform/surface.h"
 
 namespace tesk {
 
 // True when an object at map pixel (x, y) of size w x h is near the view:
-// x + w/2 > L, x < L + 800 + w/2, and the same vertically, with (L, T) the map
-// pixel of the view's top-left corner; every comparison on unsigned values.
-bool ObjectVisible(int32_t x, int32_t y, uint32_t w, uint32_t h);
+// x + w/2 > L, x < L + width + w/2, and the same vertically, with (L, T) the
+// map pixel of the view's top-left corner and width x height its size in
+// pixels; every comparison on unsigned values.
+bool ObjectVisible(const ViewArea& view, int32_t x, int32_t y, uint32_t w, uint32_t h);
+
+// The objects near the view, each into the frame that shows the view. The
+// start marker is the one of a player (1 to 8) with the given 160 x 160
+// marker image, keyed as PlayerStartLargeSurface is; nothing for an unset
+// start.
+void DrawResourceFieldsTo(Surface& frame, const ViewArea& view);
+void DrawDoadsTo(Surface& frame, const ViewArea& view);
+void DrawPlayerStartMarkerTo(Surface& frame, const ViewArea& view, uint32_t player,
+                             Surface& marker);
 
 void DrawResourceFields();
 void DrawDoads();
 // The start marker of CurrentPlayer, from PlayerStartLargeSurface; with
 // ShowAllStartPositions every player's in its colour (DrawAllStartMarkers).
 void DrawStartMarker();
-// The start marker of a player (1 to 8) with the given 160 x 160 marker
-// image, keyed as PlayerStartLargeSurface is; nothing for an unset start.
-void DrawPlayerStartMarker(uint32_t player, Surface& marker);
 
 // Each only in its own mode: Doads, Resource, Players.
 void DrawDoadPreview();

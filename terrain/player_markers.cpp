@@ -92,11 +92,12 @@ PlayerMarkers MakePlayerMarkers() {
 
 PlayerMarkerState PlayerMarkerSet;
 
-void DrawAllStartMarkers() {
+void DrawAllStartMarkersTo(Surface& frame, const ViewArea& view) {
   PlayerMarkers& markers = PlayerMarkerSet.markers;
   if (!markers[0]) markers = MakePlayerMarkers();
   for (int player = 1; player <= kPlayerCount; ++player) {
-    DrawPlayerStartMarker(static_cast<uint32_t>(player), *markers[static_cast<size_t>(player - 1)]);
+    DrawPlayerStartMarkerTo(frame, view, static_cast<uint32_t>(player),
+                            *markers[static_cast<size_t>(player - 1)]);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "core/editor_state.h"
 #include "objects/player_starts.h"
 #include "platform/surface.h"
 
@@ -28,8 +29,9 @@ struct PlayerMarkerState {
 };
 extern PlayerMarkerState PlayerMarkerSet;
 
-// Every player's start marker (player 8 on top) in its colour.
-void DrawAllStartMarkers();
+// Every player's start marker (player 8 on top) in its colour, into a
+// frame of the view (terrain/object_drawing.h).
+void DrawAllStartMarkersTo(Surface& frame, const ViewArea& view);
 // Forgets the kept markers (they are made again from the next marker).
 void ResetPlayerMarkers();
 

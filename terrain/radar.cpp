@@ -33,16 +33,19 @@ void PlotWorkPixel(int64_t x, int64_t y, uint16_t colour) {
   RadarImages.RadarWorkImage[static_cast<size_t>(y) * kRadarSide + static_cast<size_t>(x)] = colour;
 }
 
+// The view's outline: columns 0 and kViewColumns from row 0 to kViewRows -
+// 1, rows 0 and kViewRows from column 0 to kViewColumns - 1, so its
+// bottom-right corner pixel stays out.
 void DrawViewRectangle() {
   const int64_t x0 = Editor.ViewOrigin.column;
   const int64_t y0 = Editor.ViewOrigin.row;
-  for (int64_t dy = 0; dy <= 18; ++dy) {
+  for (int64_t dy = 0; dy < kViewRows; ++dy) {
     PlotWorkPixel(x0, y0 + dy, kRadarViewColour);
-    PlotWorkPixel(x0 + 25, y0 + dy, kRadarViewColour);
+    PlotWorkPixel(x0 + kViewColumns, y0 + dy, kRadarViewColour);
   }
-  for (int64_t dx = 0; dx <= 24; ++dx) {
+  for (int64_t dx = 0; dx < kViewColumns; ++dx) {
     PlotWorkPixel(x0 + dx, y0, kRadarViewColour);
-    PlotWorkPixel(x0 + dx, y0 + 19, kRadarViewColour);
+    PlotWorkPixel(x0 + dx, y0 + kViewRows, kRadarViewColour);
   }
 }
 

@@ -8,25 +8,121 @@ namespace tesk {
 
 namespace {
 
-int64_t EditAltitude() {
-  return Map.CurrentAltitude;
-}
-uint32_t WrittenAltitude() {
-  return Map.CurrentAltitude & 0xFEu;
-}
-uint32_t EditTileset() {
-  return Map.CurrentTileset & 0xFu;
+// What a hill edit compares each cell with and writes: the altitude it works
+// at, the even altitude it writes and the tile set of a raised level.
+struct HillLevel {
+  int64_t altitude;
+  uint32_t written;
+  uint32_t tileset;
+};
+
+HillLevel LevelOf(uint32_t altitude, uint32_t tileset) {
+  return {altitude, altitude & 0xFEu, tileset & 0xFu};
 }
 
 MapCell CellAt(IsoCellRef cell) {
   return ReadCell(cell.column, cell.row);
 }
 
-}  // namespace
+IsoCellRef CellUnderMouse() {
+  return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+}
 
 // The rewritten cells are built with MapCell::Make, which leaves the reserved
 // bits 4 to 7 and 24 to 31 clear; only a raise at the cell's own altitude
 // keeps them.
+
+bool RaiseCellTest(IsoCellRef cell, const HillLevel& level) {
+  const MapCell word = CellAt(cell);
+  const int64_t h = level.altitude;
+  const int64_t a = word.Altitude();
+  if (a == h) return (word.word & 0xFFu) == 0 || word.UpperTileset() == level.tileset;
+  if (a == h - 1 || a == h - 2) return word.Corners() == 15;
+  return false;
+}
+
+void RaiseCellWrite(IsoCellRef cell, uint32_t cornerValue, const HillLevel& level) {
+  const MapCell old = CellAt(cell);
+  const int64_t h = level.altitude;
+  const int64_t a = old.Altitude();
+  MapCell written;
+  if (a == h) {
+    written.word = ((old.word | cornerValue) & ~0x00F00000u) | (level.tileset << 20);
+  } else if (a == h - 1 || a == h - 2) {
+    // The fully raised cell becomes a cell of the level above: its upper
+    // tile set is now the lower one.
+    const uint32_t corners = ((~old.Corners() & 15u) | cornerValue) & 15u;
+    written = MapCell::Make(corners, level.written, old.UpperTileset(), level.tileset);
+  } else {
+    return;
+  }
+  WriteCell(written, cell.column, cell.row);
+}
+
+// What the lowering test carries from one cell to the next: the lower tile
+// set that every cell at the altitude must share (-1 until the first such
+// cell), and whether a flat cell one level up was met.
+struct LowerTestRun {
+  int32_t referenceTileset = -1;
+  bool higherCellSeen = false;
+};
+
+bool LowerCellTest(IsoCellRef cell, const HillLevel& level, LowerTestRun& run) {
+  const MapCell word = CellAt(cell);
+  const int64_t h = level.altitude;
+  const int64_t a = word.Altitude();
+  if (a == h) {
+    const int32_t lower = static_cast<int32_t>(word.LowerTileset());
+    if (run.referenceTileset == -1) {
+      run.referenceTileset = lower;
+      return true;
+    }
+    return lower == run.referenceTileset;
+  }
+  if (a == h + 1 || a == h + 2) {
+    if (word.Corners() != 0) return false;
+    run.higherCellSeen = true;
+    return true;
+  }
+  return false;
+}
+
+void LowerCellWrite(IsoCellRef cell, uint32_t cornerValue, const HillLevel& level) {
+  const MapCell old = CellAt(cell);
+  const int64_t h = level.altitude;
+  const int64_t a = old.Altitude();
+  MapCell written;
+  if (a == h) {
+    written = MapCell::Make(old.Corners() & ~cornerValue, level.written, old.LowerTileset(),
+                            old.UpperTileset());
+  } else if (a == h + 1 || a == h + 2) {
+    // The flat cell one level up becomes a fully raised cell of this level:
+    // its lower tile set is now the upper one.
+    const uint32_t corners = (~old.Corners() & 15u) & ~cornerValue;
+    written = MapCell::Make(corners, level.written, level.tileset, old.LowerTileset());
+  } else {
+    return;
+  }
+  WriteCell(written, cell.column, cell.row);
+}
+
+bool CanRaise(IsoCellRef centre, const HillLevel& level) {
+  for (const HillFootprintCell& part : HillFootprint(centre.column, centre.row)) {
+    if (!RaiseCellTest(part.cell, level)) return false;
+  }
+  return true;
+}
+
+bool CanLower(IsoCellRef centre, const HillLevel& level) {
+  LowerTestRun run;
+  for (const HillFootprintCell& part : HillFootprint(centre.column, centre.row)) {
+    if (!LowerCellTest(part.cell, level, run)) return false;
+  }
+  return !run.higherCellSeen || run.referenceTileset == -1 ||
+         static_cast<uint32_t>(run.referenceTileset) == level.tileset;
+}
+
+}  // namespace
 
 std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row) {
   const IsoCellRef centre{column, row};
@@ -43,111 +139,48 @@ std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row) {
   }};
 }
 
-bool RaiseCellTest(IsoCellRef cell) {
-  const MapCell word = CellAt(cell);
-  const int64_t h = EditAltitude();
-  const int64_t a = word.Altitude();
-  if (a == h) return (word.word & 0xFFu) == 0 || word.UpperTileset() == EditTileset();
-  if (a == h - 1 || a == h - 2) return word.Corners() == 15;
-  return false;
+bool CanRaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  return CanRaise(cell, LevelOf(altitude, tileset));
 }
 
-void RaiseCellWrite(IsoCellRef cell, uint32_t cornerValue) {
-  const MapCell old = CellAt(cell);
-  const int64_t h = EditAltitude();
-  const int64_t a = old.Altitude();
-  MapCell written;
-  if (a == h) {
-    written.word = ((old.word | cornerValue) & ~0x00F00000u) | (EditTileset() << 20);
-  } else if (a == h - 1 || a == h - 2) {
-    // The fully raised cell becomes a cell of the level above: its upper
-    // tile set is now the lower one.
-    const uint32_t corners = ((~old.Corners() & 15u) | cornerValue) & 15u;
-    written = MapCell::Make(corners, WrittenAltitude(), old.UpperTileset(), EditTileset());
-  } else {
-    return;
-  }
-  WriteCell(written, cell.column, cell.row);
-}
-
-bool LowerCellTest(IsoCellRef cell, LowerTestRun& run) {
-  const MapCell word = CellAt(cell);
-  const int64_t h = EditAltitude();
-  const int64_t a = word.Altitude();
-  if (a == h) {
-    const int32_t lower = static_cast<int32_t>(word.LowerTileset());
-    if (run.referenceTileset == -1) {
-      run.referenceTileset = lower;
-      return true;
-    }
-    return lower == run.referenceTileset;
-  }
-  if (a == h + 1 || a == h + 2) {
-    if (word.Corners() != 0) return false;
-    run.higherCellSeen = 1;
-    return true;
-  }
-  return false;
-}
-
-void LowerCellWrite(IsoCellRef cell, uint32_t cornerValue) {
-  const MapCell old = CellAt(cell);
-  const int64_t h = EditAltitude();
-  const int64_t a = old.Altitude();
-  MapCell written;
-  if (a == h) {
-    written = MapCell::Make(old.Corners() & ~cornerValue, WrittenAltitude(), old.LowerTileset(),
-                            old.UpperTileset());
-  } else if (a == h + 1 || a == h + 2) {
-    // The flat cell one level up becomes a fully raised cell of this level:
-    // its lower tile set is now the upper one.
-    const uint32_t corners = (~old.Corners() & 15u) & ~cornerValue;
-    written = MapCell::Make(corners, WrittenAltitude(), EditTileset(), old.LowerTileset());
-  } else {
-    return;
-  }
-  WriteCell(written, cell.column, cell.row);
+bool CanLowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  return CanLower(cell, LevelOf(altitude, tileset));
 }
 
 uint32_t CanRaiseHill(int32_t column, int32_t row) {
-  for (const HillFootprintCell& part : HillFootprint(column, row)) {
-    if (!RaiseCellTest(part.cell)) return 0;
-  }
-  return 1;
+  return CanRaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset) ? 1 : 0;
 }
 
 uint32_t CanLowerHill(int32_t column, int32_t row) {
-  LowerTestRun run;
-  for (const HillFootprintCell& part : HillFootprint(column, row)) {
-    if (!LowerCellTest(part.cell, run)) return 0;
+  return CanLowerHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset) ? 1 : 0;
+}
+
+bool RaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  WidenAltitudeRange(altitude);
+  const HillLevel level = LevelOf(altitude, tileset);
+  if (cell.column == -1 || cell.row == -1 || !CanRaise(cell, level)) return false;
+  for (const HillFootprintCell& part : HillFootprint(cell.column, cell.row)) {
+    RaiseCellWrite(part.cell, part.cornerValue, level);
   }
-  if (run.higherCellSeen == 1 && run.referenceTileset != -1 &&
-      static_cast<uint32_t>(run.referenceTileset) != EditTileset()) {
-    return 0;
+  return true;
+}
+
+bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  WidenAltitudeRange(altitude);
+  const HillLevel level = LevelOf(altitude, tileset);
+  if (cell.column <= 0 || cell.row <= 0 || !CanLower(cell, level)) return false;
+  for (const HillFootprintCell& part : HillFootprint(cell.column, cell.row)) {
+    LowerCellWrite(part.cell, part.cornerValue, level);
   }
-  return 1;
+  return true;
 }
 
 void RaiseHill() {
-  WidenAltitudeRange();
-  const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
-  if (picked.column == -1 || picked.row == -1) return;
-  if (CanRaiseHill(picked.column, picked.row) == 0) return;
-  for (const HillFootprintCell& part : HillFootprint(picked.column, picked.row)) {
-    RaiseCellWrite(part.cell, part.cornerValue);
-  }
-  ComposeTerrain();
+  if (RaiseHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) ComposeTerrain();
 }
 
 void LowerHill() {
-  WidenAltitudeRange();
-  const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
-  if (picked.column <= 0 || picked.row <= 0) return;
-  if (CanLowerHill(picked.column, picked.row) == 0) return;
-  for (const HillFootprintCell& part : HillFootprint(picked.column, picked.row)) {
-    LowerCellWrite(part.cell, part.cornerValue);
-  }
-  ComposeTerrain();
+  if (LowerHillAt(CellUnderMouse(), Map.CurrentAltitude, Map.CurrentTileset)) ComposeTerrain();
 }
 
 void LowerHillStep() {
@@ -164,13 +197,15 @@ void RaiseHillStep() {
   BuildRadarImage();
 }
 
-void PaintSquare() {
-  const SquareTile square =
-      ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
-  WriteTile(TileWord{Editor.PaintValue}, static_cast<int32_t>(square.column),
-            static_cast<int32_t>(square.row));
+void PaintSquareAt(SquareTile square, TileWord word) {
+  WriteTile(word, static_cast<int32_t>(square.column), static_cast<int32_t>(square.row));
   DrawTerrainView();
   BuildRadarImage();
+}
+
+void PaintSquare() {
+  PaintSquareAt(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin),
+                TileWord{Editor.PaintValue});
 }
 
 }  // namespace tesk

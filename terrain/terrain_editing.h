@@ -1,12 +1,14 @@
 #pragma once
 // Editing the terrain: painting one square tile with a chosen word, and
-// raising or lowering a hill of nine iso cells at the cell under the mouse.
-// A level is 2 altitude units; hills are edited at CurrentAltitude and the
-// level a hill edit creates gets CurrentTileset.
+// raising or lowering a hill of nine iso cells. A level is 2 altitude units.
+// The edits at a given square or cell take the word, the altitude and the
+// tile set as arguments; the editor's own edits wrap them with the square or
+// cell under the mouse, PaintValue, CurrentAltitude and CurrentTileset.
 
 #include <array>
 #include <cstdint>
 
+#include "core/words.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
@@ -22,28 +24,29 @@ struct HillFootprintCell {
 // bottom, top, upper-right, upper-left.
 std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row);
 
-// Per-cell steps of a raise. The test reads the cell with ReadCell, also past
-// the grid's edges; the write goes through WriteCell.
-bool RaiseCellTest(IsoCellRef cell);
-void RaiseCellWrite(IsoCellRef cell, uint32_t cornerValue);
-
-// What the lowering test carries from one cell to the next: the lower tile
-// set that every cell at CurrentAltitude must share (-1 until the first such
-// cell), and whether a flat cell one level up was met.
-struct LowerTestRun {
-  int32_t referenceTileset = -1;
-  uint32_t higherCellSeen = 0;
-};
-bool LowerCellTest(IsoCellRef cell, LowerTestRun& run);
-void LowerCellWrite(IsoCellRef cell, uint32_t cornerValue);
-
-// 1 when the edit may be made at that cell, else 0.
+// Whether a hill edit at the cell may be made at this altitude; a raise
+// gives the level it creates the tile set (its low 4 bits), and lowering next
+// to a flat cell one level up needs it too. Cells are read with ReadCell,
+// also past the grid's edges.
+bool CanRaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+bool CanLowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+// The same at CurrentAltitude and CurrentTileset: 1 when the edit may be
+// made at that cell, else 0.
 uint32_t CanRaiseHill(int32_t column, int32_t row);
 uint32_t CanLowerHill(int32_t column, int32_t row);
 
-// The edits at the iso cell under the mouse. Both first widen the altitude
-// range, also when the edit is then refused; a made edit recomposes the
-// square tiles.
+// The hill edits at a cell. Both first widen the altitude range by the
+// altitude (also when the edit is then refused), then, when the test passes,
+// write the nine cells through WriteCell (the altitude with bit 0 clear).
+// They do not compose: true when cells were written, and the caller then
+// runs ComposeTerrain, once for any number of edits. A raise at a cell
+// column or row -1, and a lower at one of 0 or less, is refused; those are
+// the picks at the map's top and left edges.
+bool RaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+
+// The edits at the iso cell under the mouse at CurrentAltitude with
+// CurrentTileset; a made edit recomposes the square tiles.
 void RaiseHill();
 void LowerHill();
 
@@ -52,8 +55,10 @@ void LowerHill();
 void LowerHillStep();
 void RaiseHillStep();
 
-// Writes PaintValue into the square tile under the mouse (nothing outside the
-// map), then draws the view and the radar again.
+// Writes the word into the square tile (nothing outside the map), then draws
+// the view and the radar again.
+void PaintSquareAt(SquareTile square, TileWord word);
+// PaintSquareAt the square under the mouse with PaintValue.
 void PaintSquare();
 
 }  // namespace tesk

@@ -20,21 +20,24 @@ void BlitOrDie(Surface& dest, const Rect& destRect, const Surface& source, const
 
 }  // namespace
 
-void DrawTerrainView() {
-  if (!Surfaces.TerrainBackSurface || !Surfaces.TileSurface) return;
-  Surface& view = *Surfaces.TerrainBackSurface;
+void DrawTerrainViewTo(Surface& target, ViewArea view) {
+  if (!Surfaces.TileSurface) return;
   const Surface& tiles = *Surfaces.TileSurface;
-  const ViewOriginPoint origin = Editor.ViewOrigin;
-  for (int32_t r = 0; r < static_cast<int32_t>(kViewRows); ++r) {
-    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
+  for (int32_t r = 0; r < static_cast<int32_t>(view.rows); ++r) {
+    for (int32_t c = 0; c < static_cast<int32_t>(view.columns); ++c) {
       // Past the grid ReadTile gives 0: such squares show slot 0.
-      const TileWord tile =
-          ReadTile(static_cast<int32_t>(origin.column) + c, static_cast<int32_t>(origin.row) + r);
+      const TileWord tile = ReadTile(static_cast<int32_t>(view.origin.column) + c,
+                                     static_cast<int32_t>(view.origin.row) + r);
       const int32_t top = 32 * static_cast<int32_t>(DrawnTileSlot(tile));
-      BlitOrDie(view, Rect{32 * c, 32 * r, 32 * c + 32, 32 * r + 32}, tiles,
+      BlitOrDie(target, Rect{32 * c, 32 * r, 32 * c + 32, 32 * r + 32}, tiles,
                 Rect{0, top, 32, top + 32});
     }
   }
+}
+
+void DrawTerrainView() {
+  if (!Surfaces.TerrainBackSurface) return;
+  DrawTerrainViewTo(*Surfaces.TerrainBackSurface, EditorView());
 }
 
 void CopyTerrainToFrame() {

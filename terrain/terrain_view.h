@@ -1,13 +1,20 @@
 #pragma once
-// The terrain view: the 25 x 19 square tiles at ViewOrigin drawn from the tile
-// strip into the terrain surface, and that surface copied into every frame.
+// The terrain view: square tiles of the TileGrid drawn from the tile strip
+// into a surface, the editor's 25 x 19 at ViewOrigin into the terrain surface,
+// and that surface copied into every frame.
+
+#include "core/editor_state.h"
+#include "platform/surface.h"
 
 namespace tesk {
 
-// Fills the whole TerrainBackSurface from the TileGrid at ViewOrigin. Squares
-// past the grid draw as slot 0. A failed copy ends the editor. Nothing is
-// drawn while the display does not exist (map commands run in tests and
-// before start-up has made it).
+// Draws the view's columns x rows squares into the target, square (c, r) of
+// the view at pixel (32 c, 32 r); the target must hold them all. Squares past
+// the grid draw as slot 0. A failed copy ends the editor.
+void DrawTerrainViewTo(Surface& target, ViewArea view);
+// The editor's view into the whole TerrainBackSurface. Nothing is drawn while
+// the display does not exist (map commands run in tests and before start-up
+// has made it).
 void DrawTerrainView();
 // Copies the TerrainBackSurface into the visible area of the frame.
 void CopyTerrainToFrame();

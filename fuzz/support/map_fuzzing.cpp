@@ -1,19 +1,14 @@
 #include "support/map_fuzzing.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "app/frame_pipeline.h"
 #include "app/startup_state.h"
-#include "document/document.h"
 #include "core/editor_state.h"
-#include "document/map_file_report.h"
-#include "document/map_file_set.h"
 #include "platform/debug_output.h"
-#include "platform/file_dialog.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
-#include "platform/window_caption.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
 #include "terrain/radar.h"
@@ -25,18 +20,6 @@ namespace tesk::fuzz {
 namespace fs = std::filesystem;
 
 namespace {
-int MessageBoxCount = 0;
-std::string DialogAnswer;
-
-void InstallQuietSeams() {
-  SetDebugSink([](std::string_view) {});
-  SetMessageBoxHandler([](std::string_view, std::string_view) { ++MessageBoxCount; });
-  SetWindowCaptionHandler([](std::string_view) {});
-  SetFileDialogHandler([](const FileDialogRequest&, std::string& path) {
-    path = DialogAnswer;
-    return !path.empty();
-  });
-}
 
 void BuildBaselineMap() {
   ResetEditorToStartupState();
@@ -54,7 +37,7 @@ void BuildBaselineMap() {
 
 const MapDocument& Baseline() {
   static MapDocument* baseline = [] {
-    InstallQuietSeams();
+    SetDebugSink([](std::string_view) {});
     BuildBaselineMap();
     auto* document = new MapDocument;
     TakeMapDocument(*document);
@@ -78,22 +61,6 @@ void StartFromBaseline() {
   DoadList = baseline.doads;
   ResourceList = baseline.resources;
   PlayerStarts = baseline.starts;
-  MessageBoxCount = 0;
-  DialogAnswer.clear();
-}
-
-int MessageBoxesShown() {
-  return MessageBoxCount;
-}
-
-void UseSet(const fs::path& base) {
-  const std::string path = base.string() + ".isotiles";
-  Require(SetMapPath(path), "the work folder's path is too long for MapPath");
-  Document.ExtensionOffset = static_cast<uint32_t>(base.string().size() + 1);
-}
-
-void AnswerDialogsWith(const fs::path& path) {
-  DialogAnswer = path.string();
 }
 
 void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when) {
@@ -144,32 +111,19 @@ void RequireFramesRender(uint8_t choice) {
   RunFrame();
 }
 
-void SaveSetAs(const fs::path& base) {
-  UseSet(base);
-  WriteMapFiles();
-  Require(MapFileReport.failures.empty(), "saving the map read from the input failed");
-  Require(MapFileReport.filesReplaced, "the save put no file in place");
-}
-
-int FuzzMapFile(std::string_view extension, void (*read)(), const uint8_t* data, size_t size) {
+int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size) {
   static MapDocument first, again;
   StartFromBaseline();
-  const fs::path input = WorkFolder() / "input";
-  WriteInputFile(input.string() + "." + std::string(extension), data, size);
-  UseSet(input);
-  read();
-  const bool readCleanly = MapFileReport.failures.empty();
+  const bool readCleanly = decode({data, size}).status == MapFileStatus::kRead;
   RequireConsistentMap();
   DrawTerrainView();
   BuildRadarImage();
   TakeMapDocument(first);
 
-  const fs::path saved = WorkFolder() / "saved";
-  SaveSetAs(saved);
+  const std::vector<uint8_t> saved = encode();
   StartFromBaseline();
-  UseSet(saved);
-  read();
-  Require(!readCleanly || MapFileReport.failures.empty(),
+  const MapFileResult savedRead = decode(saved);
+  Require(!readCleanly || savedRead.status == MapFileStatus::kRead,
           "a file read cleanly, once saved, did not read back cleanly");
   TakeMapDocument(again);
   RequireSameMapDocument(first, again, "read, saved and read again");

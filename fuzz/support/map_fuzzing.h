@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "document/map_file_report.h"
 #include "support/fuzz_files.h"
 #include "tests/support/map_document.h"
 
@@ -15,14 +16,8 @@ namespace tesk::fuzz {
 
 // Start-up state with a map that has something in every part (a hill, doads,
 // resource fields, start positions), so a part a file leaves alone shows.
-// Debug texts are dropped; message boxes are counted.
+// Debug texts are dropped.
 void StartFromBaseline();
-int MessageBoxesShown();
-
-// Makes base (a path without extension) the current set, as a dialog would.
-void UseSet(const std::filesystem::path& base);
-// The next open or save dialog returns path.
-void AnswerDialogsWith(const std::filesystem::path& path);
 
 void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when);
 
@@ -39,12 +34,10 @@ void StartDisplayOnce();
 // text overlay.
 void RequireFramesRender(uint8_t choice);
 
-// Writes the map as the set base with the real writers and requires every
-// file to be written.
-void SaveSetAs(const std::filesystem::path& base);
-
-// One file of the set fed through its reader, then the round trip: what was
-// read, saved and read again from the same starting map, is the same.
-int FuzzMapFile(std::string_view extension, void (*read)(), const uint8_t* data, size_t size);
+using MapFileDecoder = MapFileResult (*)(std::span<const uint8_t>);
+using MapFileEncoder = std::vector<uint8_t> (*)();
+// One file of the set fed to its decoder, then the round trip: what was
+// decoded, encoded and decoded again from the same starting map is the same.
+int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size);
 
 }  // namespace tesk::fuzz

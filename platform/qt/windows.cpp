@@ -178,10 +178,6 @@ void DestroyWindow(WindowHandle window) {
   DeleteWidgetLater(widget);
 }
 
-bool IsWindow(WindowHandle window) {
-  return FindRecord(window) != nullptr;
-}
-
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   WindowRecord* record = FindRecord(window);
   if (record == nullptr) return 0;
@@ -269,12 +265,6 @@ void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool) {
   WindowRecord* record = FindRecord(bar);
   if (record == nullptr || record->kind != RecordKind::ScrollBar) return;
   static_cast<ScrollBarWidget*>(record->widget.data())->Apply(info);
-}
-
-ScrollInfo GetScrollInfo(WindowHandle bar) {
-  WindowRecord* record = FindRecord(bar);
-  if (record == nullptr || record->kind != RecordKind::ScrollBar) return {};
-  return static_cast<ScrollBarWidget*>(record->widget.data())->Info();
 }
 
 void CopyPixelsToWindow(WindowHandle window, const uint16_t* pixels, int32_t pitchBytes,

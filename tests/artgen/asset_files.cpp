@@ -6,9 +6,6 @@
 
 namespace artgen_test {
 
-namespace {
-
-// The editor's "..\BITMAPS\x.bmp" as "BITMAPS/x.bmp".
 std::string FromEditorPath(const std::string& editorPath) {
   std::string path = editorPath.substr(editorPath.rfind("..\\", 0) == 0 ? 3 : 0);
   for (char& c : path) {
@@ -16,6 +13,8 @@ std::string FromEditorPath(const std::string& editorPath) {
   }
   return path;
 }
+
+namespace {
 
 std::string TileName(int major, int minor) {
   char name[32];

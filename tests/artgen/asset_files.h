@@ -17,6 +17,9 @@ struct AssetEntry {
   bool keyed;  // black is transparent
 };
 
+// The editor's "..\BITMAPS\x.bmp" as "BITMAPS/x.bmp".
+std::string FromEditorPath(const std::string& editorPath);
+
 // Every file of the editor's asset table, in load order.
 std::vector<AssetEntry> AssetTable();
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "artgen/asset_files.h"
+#include "render/asset_table.h"
 
 namespace artgen_test {
 namespace {
@@ -70,6 +71,32 @@ TEST(AssetTree, OnlyTheKeyColourIsBlackIn565) {
     if (entry.keyed) {
       EXPECT_GT(transparent, 0) << entry.path;
     }
+  }
+}
+
+// The start marker is drawn with the paired keyed copy (CopyRectKeyed, over
+// columns 2k and 2k + 1 of the image), which leaves a pair out only when
+// both of its pixels are black and otherwise writes both: a pair of one
+// black and one coloured pixel would put a black dot on the terrain. In
+// every image so drawn the two pixels of each pair are both key or both not.
+TEST(AssetTree, PairCopiedImagesNeverPairTheKeyWithAColour) {
+  for (const char* editorPath : {tesk::kPlayerStartFile}) {
+    std::string path = std::string(editorPath).substr(3);  // without "..\"
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const QImage image = LoadAsset(path);
+    ASSERT_FALSE(image.isNull()) << path;
+    ASSERT_EQ(image.width() % 2, 0) << path;
+    int mixed = 0, pairs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); x += 2) {
+        const bool leftKey = (image.pixel(x, y) & 0xFFFFFF) == 0;
+        const bool rightKey = (image.pixel(x + 1, y) & 0xFFFFFF) == 0;
+        mixed += leftKey != rightKey;
+        pairs += !leftKey;
+      }
+    }
+    EXPECT_EQ(mixed, 0) << path;
+    EXPECT_GT(pairs, 1000) << path;  // the marker is there to be drawn
   }
 }
 

@@ -1,9 +1,12 @@
 // The generated artwork through the editor's own code: its loaders accept
 // every file, the sprites decode through its sprite loader, and a sample map
 // composed by its composition looks like terrain. The sample picture is
-// written to the build root (artwork_sample_map.png) for a person to judge.
+// written to the build root (artwork_sample_map.png), the views of the cases
+// where the tiles of different stamps meet to artwork_cases/, for a person to
+// judge.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <algorithm>
 #include <string_view>
@@ -145,13 +148,53 @@ TEST_F(EditorArtTest, RampDecksCoverTheWalkableSquaresOfTheirFootprints) {
   }
 }
 
+// A ramp's upper end, where it meets the plateau, runs along the crown of
+// the face it climbs: a line of the iso grid (one row per two columns),
+// rising to the right on the south-east ramp, which climbs a face that looks
+// south-east, and falling to the right on the south-west ramp. It lies
+// inside the sprite, not cut flat by the sprite's top edge.
+TEST_F(EditorArtTest, RampUpperEndsFollowTheCrownInsideTheirSprites) {
+  for (const auto& [kind, risesToTheRight] : {std::pair{3u, true}, std::pair{4u, false}}) {
+    const DoadKindInfo& info = DoadKindTable(kind);
+    const int32_t ax = 100, ay = 100;
+    const std::vector<uint16_t> buffer = Blit(static_cast<SpriteSlot>(info.spriteIndex), ax, ay);
+    // The deck's highest row in each column of the sprite, -1 where none.
+    std::vector<int> top(info.drawWidth, -1);
+    for (int x = 0; x < static_cast<int>(info.drawWidth); ++x) {
+      for (int y = 0; y < static_cast<int>(info.drawHeight) && top[x] < 0; ++y) {
+        const uint16_t p = buffer[static_cast<size_t>((ay + y) * kBufferSide + ax + x)];
+        if (p != kUntouched && Saturated(FromPixel565(p))) top[x] = y;
+      }
+    }
+    EXPECT_LE(std::count(top.begin(), top.end(), 0), 4) << "kind " << kind;
+    // The upper end: from the deck's highest point to the sprite's side.
+    int corner = -1;
+    for (int x = 0; x < static_cast<int>(top.size()); ++x) {
+      if (top[x] >= 0 && (corner < 0 || top[x] < top[corner])) corner = x;
+    }
+    ASSERT_GE(corner, 0) << "kind " << kind;
+    const int from = risesToTheRight ? 0 : corner;
+    const int to = risesToTheRight ? corner : static_cast<int>(top.size()) - 1;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int x = from; x <= to; ++x) {
+      if (top[x] < 0) continue;
+      n += 1, sx += x, sy += top[x], sxx += double(x) * x, sxy += double(x) * top[x];
+    }
+    EXPECT_GE(n, 24) << "kind " << kind;
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    EXPECT_NEAR(slope, risesToTheRight ? -0.5 : 0.5, 0.12) << "kind " << kind;
+  }
+}
+
 // The view at origin (0, 0) as the editor's frame draws it: the terrain
-// view, then the resource fields and the doads over it.
+// view, then the resource fields, the doads and the current player's start
+// marker over it.
 QImage DrawSampleView() {
   DrawTerrainView();
   CopyTerrainToFrame();
   if (ResourceList.LastIndex >= 0) DrawResourceFields();
   if (DoadList.LastIndex >= 0) DrawDoads();
+  DrawStartMarker();
   QImage view(800, 608, QImage::Format_RGB32);
   const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
   for (int32_t y = 0; y < 608; ++y) {
@@ -202,6 +245,17 @@ TEST_F(EditorArtTest, SampleMapComposesIntoSeamlessTerrain) {
   EXPECT_FALSE(Saturated(face));
   EXPECT_GT(qRed(ground), qBlue(ground) + 30);
   EXPECT_TRUE(terrain.save("../artwork_sample_map.png"));
+}
+
+TEST_F(EditorArtTest, CasesWhereStampsMeetComposeIntoSeamlessTerrain) {
+  ASSERT_TRUE(QDir("..").mkpath("artwork_cases"));
+  for (ArtworkCase c : kArtworkCases) {
+    SCOPED_TRACE(ArtworkCaseName(c));
+    BuildArtworkCase(c);
+    const QImage view = DrawSampleView();
+    EXPECT_LT(SeamRatio(view), 1.25);
+    EXPECT_TRUE(view.save(QString("../artwork_cases/%1.png").arg(ArtworkCaseName(c))));
+  }
 }
 
 }  // namespace

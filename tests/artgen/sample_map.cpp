@@ -2,25 +2,63 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "core/grids.h"
 #include "objects/doads.h"
+#include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
 
 namespace tesk {
 
-void BuildSampleMap() {
-  FillNewTerrain();  // brown ground, yellow raised level
-  RecomputeAltitudeRange();
-  const IsoCellRef hills[] = {{1, 4},  {4, 4},  {5, 4},  {1, 10}, {1, 12},
-                              {4, 10}, {5, 10}, {4, 11}, {4, 12}, {5, 12}};
-  for (const IsoCellRef& hill : hills) {
-    ASSERT_EQ(CanRaiseHill(hill.column, hill.row), 1u) << hill.column << "," << hill.row;
-    for (const HillFootprintCell& f : HillFootprint(hill.column, hill.row)) {
-      RaiseCellWrite(f.cell, f.cornerValue);
+namespace {
+
+constexpr uint32_t kBrown = 0, kYellow = 1;
+constexpr uint32_t kGroundAltitude = 64;
+
+// A new terrain of flat ground in one soil at the ground altitude.
+void NewGround(uint32_t soil) {
+  Map.CurrentAltitude = kGroundAltitude;
+  FillNewTerrain();
+  if (soil != kBrown) {
+    for (int32_t row = 0; row < static_cast<int32_t>(Map.IsoRows); ++row) {
+      for (int32_t column = 0; column < static_cast<int32_t>(Map.IsoColumns); ++column) {
+        WriteCell(MapCell::Make(0, kGroundAltitude, soil, soil), column, row);
+      }
     }
   }
+  RecomputeAltitudeRange();
+}
+
+// Hill edits as the editor makes them with the mouse on those cells, at
+// `altitude` with the tile set `soil`.
+void RaiseHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
+  for (const IsoCellRef& centre : centres) {
+    ASSERT_TRUE(RaiseHillAt(centre, altitude, soil)) << centre.column << "," << centre.row;
+  }
+}
+
+void LowerHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
+  for (const IsoCellRef& centre : centres) {
+    ASSERT_TRUE(LowerHillAt(centre, altitude, soil)) << centre.column << "," << centre.row;
+  }
+}
+
+void HillAndPit(uint32_t soil) {
+  NewGround(soil);
+  RaiseHills(kGroundAltitude, soil, {{1, 4}, {1, 10}, {1, 12}});
+  LowerHills(kGroundAltitude - 2, soil, {{3, 5}, {3, 11}, {3, 13}});
+}
+
+}  // namespace
+
+void BuildSampleMap() {
+  NewGround(kBrown);  // brown ground, yellow raised level
+  RaiseHills(
+      kGroundAltitude, kYellow,
+      {{1, 4}, {4, 4}, {5, 4}, {1, 10}, {1, 12}, {4, 10}, {5, 10}, {4, 11}, {4, 12}, {5, 12}});
   ComposeTerrain();
   // The ramps lead from the single hill and from the pair down to the ground.
   PlaceDoad(3, 32 * 7, 32 * 4);
@@ -30,6 +68,64 @@ void BuildSampleMap() {
   for (const auto& t : trees) PlaceDoad(static_cast<uint32_t>(t[0]), 32 * t[1], 32 * t[2]);
   const int fields[][2] = {{12, 16}, {13, 17}, {14, 16}, {20, 0}, {6, 17}};
   for (const auto& f : fields) PlaceResource(32 * f[0] + 16, 32 * f[1] + 16, 2500, 2500);
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 19 + 16, 32 * 7 + 16};
+}
+
+const char* ArtworkCaseName(ArtworkCase c) {
+  switch (c) {
+    case ArtworkCase::kStraightEdge:
+      return "straight_edge";
+    case ArtworkCase::kHillsApart:
+      return "hills_apart";
+    case ArtworkCase::kLevelOnLevel:
+      return "level_on_level";
+    case ArtworkCase::kBrownPit:
+      return "brown_pit";
+    case ArtworkCase::kYellowPit:
+      return "yellow_pit";
+  }
+  return "";
+}
+
+void BuildArtworkCase(ArtworkCase c) {
+  switch (c) {
+    case ArtworkCase::kStraightEdge:
+      NewGround(kBrown);
+      RaiseHills(kGroundAltitude, kYellow,
+                 {{1, 6},
+                  {2, 6},
+                  {3, 6},
+                  {4, 6},
+                  {1, 8},
+                  {2, 8},
+                  {3, 8},
+                  {4, 8},
+                  {1, 10},
+                  {2, 10},
+                  {3, 10},
+                  {4, 10}});
+      break;
+    case ArtworkCase::kHillsApart:
+      NewGround(kBrown);
+      RaiseHills(kGroundAltitude, kYellow, {{1, 4}, {4, 4}, {3, 9}, {3, 15}});
+      break;
+    case ArtworkCase::kLevelOnLevel:
+      NewGround(kBrown);
+      RaiseHills(
+          kGroundAltitude, kYellow,
+          {{1, 4}, {2, 4}, {3, 4},  {4, 4},  {1, 6},  {2, 6},  {3, 6},  {4, 6},  {1, 8},  {2, 8},
+           {3, 8}, {4, 8}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {1, 12}, {2, 12}, {3, 12}, {4, 12}});
+      RaiseHills(kGroundAltitude + 2, kBrown, {{2, 6}});
+      RaiseHills(kGroundAltitude + 2, kYellow, {{3, 10}});
+      break;
+    case ArtworkCase::kBrownPit:
+      HillAndPit(kBrown);
+      break;
+    case ArtworkCase::kYellowPit:
+      HillAndPit(kYellow);
+      break;
+  }
+  ComposeTerrain();
 }
 
 }  // namespace tesk

@@ -184,6 +184,79 @@ TEST_F(RockTileMaterials, SoilsAndRockAreDistinct) {
   EXPECT_GT(n[kRock], 600);  // the middle of the front face
 }
 
+double Distance(QRgb c, const Colour& m) {
+  return std::hypot(qRed(c) - m.r, qGreen(c) - m.g, qBlue(c) - m.b);
+}
+
+// The radar colours every square with pixel (16, 16) of its tile. That
+// pixel stands for the tile: it is the mean colour of the tile's most common
+// material, so the mini-map shows faces, tops and ground in their own
+// colours, and a flat ground, whose squares show eight different tiles, in
+// one colour instead of a plaid.
+TEST_F(RockTileMaterials, TheRadarPixelOfEveryTileStandsForTheTile) {
+  constexpr std::array<int, 8> kFlat = {70, 71, 60, 61, 10, 11, 0, 1};
+  for (const RockSet& set : kSets) {
+    for (int offset = 0; offset < 72 + 32; ++offset) {
+      const QImage tile = BlockTile(set.folder, offset);
+      std::array<int, kMaterials> n{};
+      const Material dominant = Dominant(tile, set, n);
+      Colour sum;
+      int count = 0;
+      for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+          Material m = Classify(tile.pixel(x, y), set);
+          if (set.lower == set.upper && m == kTop) m = kGround;
+          if (m != dominant || (x == 16 && y == 16)) continue;
+          const QRgb c = tile.pixel(x, y);
+          sum.r += qRed(c), sum.g += qGreen(c), sum.b += qBlue(c), ++count;
+        }
+      }
+      const Colour mean{sum.r / count, sum.g / count, sum.b / count};
+      EXPECT_LT(Distance(tile.pixel(16, 16), mean), 16.0)
+          << set.folder << " block offset " << offset;
+    }
+    std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
+    for (int offset : kFlat) {
+      const QRgb c = BlockTile(set.folder, offset).pixel(16, 16);
+      const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+      for (int k = 0; k < 3; ++k) {
+        low[k] = std::min(low[k], channels[k]), high[k] = std::max(high[k], channels[k]);
+      }
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_LE(high[k] - low[k], 6) << set.folder << " channel " << k;
+  }
+  // The two paint tiles are of one material each.
+  for (const char* file : {"BITMAPS/TILE/TILE005.BMP", "BITMAPS/TILE/TILE001.BMP"}) {
+    const QImage tile = LoadAsset(file);
+    EXPECT_LT(Distance(tile.pixel(16, 16), MeanColour({tile})), 3.0) << file;
+  }
+}
+
+// The faces are lit mostly from above, a little from the upper left: the
+// face that looks south-west is lighter than the one that looks south-east,
+// enough to show a hill's form, but so little that where composition puts
+// the two side by side, at every joint of a straight edge, no hard seam
+// shows.
+TEST_F(RockTileMaterials, FacesOfBothSidesDifferLittleInLight) {
+  auto rockLight = [&](int major, int minor) {
+    const QImage tile = LoadRockTile("rock02_by", "main", major, minor);
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const QRgb c = tile.pixel(x, y);
+        if (Classify(c, kSets[0]) != kRock) continue;
+        sum += (qRed(c) + qGreen(c) + qBlue(c)) / 3.0, ++n;
+      }
+    }
+    return sum / n;
+  };
+  // The middles of the front faces, left and right of the front corner.
+  const double ratio = rockLight(4, 4) / rockLight(4, 7);
+  EXPECT_GT(ratio, 1.05);
+  EXPECT_LT(ratio, 1.3);
+}
+
 // A map of one stamp everywhere, laid out as the composition lays it: every
 // square row shows the stamp's upper row of tiles from its cell's column, odd
 // rows shifted by two squares, their first two squares the lower row's first

@@ -103,17 +103,16 @@ TEST_F(GridsTest, FillNewTerrainUsesLowByteOfAltitude) {
 
 TEST_F(GridsTest, WidenAltitudeRangeTakesTheEvenAltitudeWritten) {
   struct Case {
-    uint32_t current, min, max, wantMin, wantMax;
+    uint32_t altitude, min, max, wantMin, wantMax;
   };
   for (const Case& c :
        {Case{40, 64, 70, 40, 70}, Case{66, 64, 70, 64, 70}, Case{80, 64, 70, 64, 80},
         Case{81, 64, 70, 64, 80}, Case{63, 64, 70, 62, 70}}) {
-    Map.CurrentAltitude = c.current;
     Map.MinAltitude = c.min;
     Map.MaxAltitude = c.max;
-    WidenAltitudeRange();
-    EXPECT_EQ(Map.MinAltitude, c.wantMin) << c.current;
-    EXPECT_EQ(Map.MaxAltitude, c.wantMax) << c.current;
+    WidenAltitudeRange(c.altitude);
+    EXPECT_EQ(Map.MinAltitude, c.wantMin) << c.altitude;
+    EXPECT_EQ(Map.MaxAltitude, c.wantMax) << c.altitude;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "support/map_document.h"
 
 namespace tesk {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(MapFileReadersTest, MissingFilesLeaveTheirPartsAndSkipTheComposition) {
   for (int i = 0; i < 65536; ++i) grid += Words({fileWord.word});
   WriteSetFile("terrain", Words({16, 100, 90, 0}) + grid);
 
-  ReadMapFiles();
+  const std::vector<MapFileFailure> failures = MapFileFailures(ReadMapFiles());
 
   EXPECT_EQ(Map.MapWidth, 100u);
   EXPECT_EQ(Map.MapHeight, 90u);
@@ -63,23 +64,23 @@ TEST_F(MapFileReadersTest, MissingFilesLeaveTheirPartsAndSkipTheComposition) {
     expected += SetPath(ext) + "\r\nLoad Error1";
   }
   EXPECT_EQ(debug, expected);
-  ASSERT_EQ(MapFileReport.failures.size(), 4u);
-  EXPECT_EQ(MapFileReport.failures[0].path, SetPath("isotiles"));
-  EXPECT_EQ(MapFileReport.failures[3].path, SetPath("players"));
-  EXPECT_NE(MapFileReport.failures[3].reason.find("cannot be opened"), std::string::npos);
+  ASSERT_EQ(failures.size(), 4u);
+  EXPECT_EQ(failures[0].path, SetPath("isotiles"));
+  EXPECT_EQ(failures[3].path, SetPath("players"));
+  EXPECT_NE(failures[3].reason.find("cannot be opened"), std::string::npos);
 }
 
 TEST_F(MapFileReadersTest, ShortTerrainFileKeepsTheSizeAndFillsOnlyWhatArrived) {
   FillTiles(TileWord{0x11111111u});
   WriteSetFile("terrain", Words({16, 100, 100, 0}) + std::string(100000 - 16, '\x22'));
-  ReadTerrainFile();
+  const MapFileResult cut = ReadTerrainFile();
   EXPECT_EQ(Map.MapWidth, 256u);
   EXPECT_EQ(Map.MapHeight, 256u);
   EXPECT_EQ(Grids.TileGrid[0].word, 0x22222222u);
   EXPECT_EQ(Grids.TileGrid[24995].word, 0x22222222u);  // the last whole word that arrived
   EXPECT_EQ(Grids.TileGrid[24996].word, 0x11111111u);
   EXPECT_EQ(debug, SetPath("terrain") + "Value:16Value:100Value:100\r\nLoad Error3");
-  ASSERT_EQ(MapFileReport.failures.size(), 1u);
+  ASSERT_EQ(cut.notes.size(), 1u);
 
   // Shorter than its header: nothing is taken at all.
   debug.clear();
@@ -98,15 +99,14 @@ TEST_F(MapFileReadersTest, TerrainSizesKeepNineBitsAndAtMost256) {
   };
   for (const Case& c : {Case{126, 126, false}, Case{256, 256, false}, Case{257, 256, true},
                         Case{300, 256, true}, Case{511, 256, true}, Case{522, 10, false}}) {
-    ResetMapFileReport();
     // A data offset of 24: the grid starts behind 8 bytes the reader skips.
     WriteSetFile("terrain", Words({24, c.inFile, c.inFile, 0, 0xEEEEEEEEu, 0xEEEEEEEEu}) +
                                 Words({0x5u}) + std::string(262140, '\0'));
-    ReadTerrainFile();
+    const MapFileResult result = ReadTerrainFile();
     EXPECT_EQ(Map.MapWidth, c.taken) << c.inFile;
     EXPECT_EQ(Map.MapHeight, c.taken) << c.inFile;
     EXPECT_EQ(Grids.TileGrid[0].word, 5u) << c.inFile;
-    EXPECT_EQ(MapFileReport.failures.size(), c.reported ? 2u : 0u) << c.inFile;
+    EXPECT_EQ(result.notes.size(), c.reported ? 2u : 0u) << c.inFile;
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(MapFileReadersTest, IsoTilesCellsAreCopiedOnlyWhereTheGridAndTheBytesReac
       bytes += Words({MapCell::Make(i % 16, 40 + 2 * (i % 5), 0, 1).word});
     }
     WriteSetFile("isotiles", bytes);
-    ReadIsoTilesFile();
+    const MapFileResult result = ReadIsoTilesFile();
 
     EXPECT_EQ(Map.IsoColumns, c.columns) << c.name;
     EXPECT_EQ(Map.IsoRows, c.rows) << c.name;
@@ -149,7 +149,7 @@ TEST_F(MapFileReadersTest, IsoTilesCellsAreCopiedOnlyWhereTheGridAndTheBytesReac
       EXPECT_EQ(Grids.TerrainGrid[c.copied], MapCell::Make(0, 200, 0, 0)) << c.name;
     }
     EXPECT_EQ(Grids.TileGrid[0].word, 0x5EA1u) << c.name;  // nothing ran past the cells
-    EXPECT_EQ(MapFileReport.failures.size(), c.reported ? 1u : 0u) << c.name;
+    EXPECT_EQ(result.notes.size(), c.reported ? 1u : 0u) << c.name;
   }
   // The last case copied no cell: the range comes from the cells it left.
   EXPECT_EQ(Map.MinAltitude, 200u);
@@ -244,7 +244,7 @@ TEST_F(MapFileReadersTest, ListFilesNeverTakeMoreThanTheListOrTheBytesHold) {
     }
     if (c.cutTo != 0) bytes.resize(c.cutTo);
     WriteSetFile(c.extension, bytes);
-    ReadMapFiles();
+    const MapSetReport report = ReadMapFiles();
 
     const int32_t last = doads ? DoadList.LastIndex : ResourceList.LastIndex;
     EXPECT_EQ(last, c.lastIndexAfter == -2 ? 0 : c.lastIndexAfter) << c.name;
@@ -255,7 +255,7 @@ TEST_F(MapFileReadersTest, ListFilesNeverTakeMoreThanTheListOrTheBytesHold) {
       EXPECT_EQ(x, doads ? 32 * k : 16 + 32 * k) << c.name;
     }
     // Four of the set's files are missing; this one adds a note when cut short.
-    EXPECT_EQ(MapFileReport.failures.size(), c.reported ? 5u : 4u) << c.name;
+    EXPECT_EQ(MapFileFailures(report).size(), c.reported ? 5u : 4u) << c.name;
   }
 }
 
@@ -287,7 +287,7 @@ TEST_F(MapFileReadersTest, PlayersFileOverwritesOnlyTheSlotsItHolds) {
     }
     WriteSetFile("players", bytes);
     debug.clear();
-    ReadPlayersFile();
+    const MapFileResult result = ReadPlayersFile();
     for (int slot = 0; slot < kPlayerCount; ++slot) {
       const PlayerStart& start = PlayerStarts.PlayerStartTable[slot];
       const uint32_t k = static_cast<uint32_t>(slot);
@@ -303,7 +303,71 @@ TEST_F(MapFileReadersTest, PlayersFileOverwritesOnlyTheSlotsItHolds) {
     EXPECT_EQ(debug, SetPath("players") + "Value:" + std::to_string(c.dataOffset) +
                          "Value:" + std::to_string(c.count))
         << c.name;
-    EXPECT_EQ(MapFileReport.failures.size(), c.reported ? 1u : 0u) << c.name;
+    EXPECT_EQ(result.notes.size(), c.reported ? 1u : 0u) << c.name;
+  }
+}
+
+// The file layer reads as much of a file as its decoder looks at: decoding
+// the whole file's bytes and reading the file give the same map, result and
+// debug texts, also where the bytes lie far behind the header or past the
+// work buffer.
+TEST_F(MapFileReadersTest, ReadingAFileGivesItsDecoderTheBytesItLooksAt) {
+  using Decoder = MapFileResult (*)(std::span<const uint8_t>);
+  using Reader = MapFileResult (*)();
+  const std::string grid(262144, '\x33');
+  struct Case {
+    const char* name;
+    std::string_view extension;
+    Decoder decode;
+    Reader read;
+    std::string bytes;
+    MapFileStatus status;
+  };
+  const auto doads = [](uint32_t dataOffset, size_t size) {
+    std::string bytes = Words({dataOffset, 0, 12, 0});
+    bytes.resize(size, '\x01');
+    return bytes;
+  };
+  const Case cases[] = {
+      {"tile layer 200,000 bytes behind the header", "terrain", DecodeTerrainFile, ReadTerrainFile,
+       Words({200000, 126, 126, 0}) + std::string(200000 - 16, '\0') + grid, MapFileStatus::kRead},
+      {"data offset 0: the header is read as tiles", "terrain", DecodeTerrainFile, ReadTerrainFile,
+       Words({0, 64, 64, 0}) + grid, MapFileStatus::kRead},
+      {"data offset past the end", "terrain", DecodeTerrainFile, ReadTerrainFile,
+       Words({0xFFFFFF00u, 64, 64, 0}) + grid, MapFileStatus::kCut},
+      {"a doad across the work buffer's end", "doads", DecodeDoadsFile, ReadDoadsFile,
+       doads(131064, 131100), MapFileStatus::kCut},
+      {"a doad at the work buffer's end", "doads", DecodeDoadsFile, ReadDoadsFile,
+       doads(131060, 131100), MapFileStatus::kRead},
+      {"a player record past the work buffer", "players", DecodePlayersFile, ReadPlayersFile,
+       Words({16380, 1, 12, 0}) + std::string(16400, '\x02'), MapFileStatus::kCut},
+      {"cells followed by 134,448 other bytes", "isotiles", DecodeIsoTilesFile, ReadIsoTilesFile,
+       Words({16, 64, 256, 0}) + std::string(200000, '\x04'), MapFileStatus::kRead},
+  };
+  for (const Case& c : cases) {
+    ResetEditorToStartupState();
+    UseSet(folder / "set");
+    debug.clear();
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                                         c.bytes.size());
+    const MapFileResult decoded = c.decode(bytes);
+    const std::string decodedDebug = debug;
+    MapDocument fromBytes, fromFile;
+    TakeMapDocument(fromBytes);
+
+    ResetEditorToStartupState();
+    UseSet(folder / "set");
+    debug.clear();
+    WriteSetFile(c.extension, c.bytes);
+    const MapFileResult read = c.read();
+    TakeMapDocument(fromFile);
+
+    EXPECT_EQ(decoded.status, c.status) << c.name;
+    EXPECT_EQ(read.status, c.status) << c.name;
+    EXPECT_EQ(read.notes, decoded.notes) << c.name;
+    EXPECT_EQ(read.path, SetPath(c.extension)) << c.name;
+    EXPECT_EQ(debug, SetPath(c.extension) + decodedDebug) << c.name;
+    EXPECT_EQ(FirstDifference(fromBytes, fromFile), "") << c.name;
   }
 }
 

@@ -50,7 +50,7 @@ class MapFileSetTest : public MapFilesTest {
 TEST_F(MapFileSetTest, UntouchedStartupMapGivesTheFiveFilesByteForByte) {
   BuildStartupMap();
   UseSet(folder / "fresh");
-  WriteMapFiles();
+  const MapSetReport report = WriteMapFiles();
 
   const std::string terrain = Contents(folder / "fresh.terrain");
   ASSERT_EQ(terrain.size(), 262160u);
@@ -75,7 +75,7 @@ TEST_F(MapFileSetTest, UntouchedStartupMapGivesTheFiveFilesByteForByte) {
   EXPECT_EQ(debug, base + "terrain" + base + "doads" + base + "resources" + base + "isotiles" +
                        base + "players");
   EXPECT_EQ(MapPathText(), base + "players");
-  EXPECT_TRUE(MapFileReport.failures.empty());
+  EXPECT_TRUE(MapFileFailures(report).empty());
 }
 
 TEST_F(MapFileSetTest, EditedMapGivesItsSizesCellsListsAndStarts) {
@@ -122,9 +122,9 @@ TEST_F(MapFileSetTest, ReadingTheWrittenSetGivesBackTheMap) {
   Map.CurrentAltitude = 100;
   Map.CurrentTileset = 0;
   UseSet(folder / "trip");
-  ReadMapFiles();
+  const MapSetReport report = ReadMapFiles();
 
-  EXPECT_TRUE(MapFileReport.failures.empty());
+  EXPECT_TRUE(MapFileFailures(report).empty());
   EXPECT_EQ(Map.MapWidth, 126u);
   EXPECT_EQ(Map.MapHeight, 126u);
   EXPECT_EQ(Map.IsoColumns, 64u);

@@ -1,14 +1,12 @@
-// The open, save and save-as commands: the dialogs they show, the names
-// they propose, the caption, and what the user is told when files fail.
+// Opening and saving a set by path: the report says of each file whether it
+// was read or written whole, missing, short, clamped or refused, and why;
+// its message is the one the editor shows.
 #include "document/open_save.h"
 
-#include <unistd.h>
-
 #include <array>
+#include <functional>
 
-#include "core/editor_state.h"
 #include "document/map_file_set.h"
-#include "document/new_map.h"
 #include "map_files_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -16,326 +14,205 @@
 
 namespace tesk {
 namespace {
+namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 5> kExtensions = {"terrain", "isotiles", "doads",
-                                                         "resources", "players"};
+using Status = MapFileStatus;
+using Statuses = std::array<Status, 5>;
+constexpr std::array<std::string_view, 5> kReadOrder = {"terrain", "isotiles", "doads", "resources",
+                                                        "players"};
+constexpr std::array<std::string_view, 5> kWriteOrder = {"terrain", "doads", "resources",
+                                                         "isotiles", "players"};
 
 class OpenSaveTest : public MapFilesTest {
  protected:
-  // Saves a small map as the set base in the folder, then starts afresh.
-  void SaveSampleSet(const std::string& base) {
+  // A small map with a doad, a resource field and a start position, saved
+  // as folder/set; then the start-up state again.
+  void SaveSampleSet() {
+    for (std::string_view extension : kReadOrder) fs::remove_all(SetFile(extension));
     BuildStartupMap();
     PlaceDoad(3, 320, 640);
     PlaceResource(400, 208, 2500, 2500);
+    PlaceResource(1616, 1616, 123, 4567);
     PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
-    UseSet(folder / base);
-    WriteMapFiles();
+    UseSet(folder / "set");
+    ASSERT_TRUE(MapFileFailures(WriteMapFiles()).empty());
     ResetEditorToStartupState();
     debug.clear();
   }
-  std::string Path(const std::string& name) const { return (folder / name).string(); }
-  std::array<std::string, 5> SetContents(const std::string& base) const {
-    std::array<std::string, 5> all;
-    for (size_t i = 0; i < kExtensions.size(); ++i) {
-      all[i] = Contents(folder / (base + "." + std::string(kExtensions[i])));
+  std::string SetFile(std::string_view extension) const {
+    return (folder / ("set." + std::string(extension))).string();
+  }
+  static Statuses StatusesOf(const MapSetReport& report) {
+    Statuses statuses{};
+    EXPECT_EQ(report.files.size(), statuses.size());
+    for (size_t i = 0; i < std::min(statuses.size(), report.files.size()); ++i) {
+      statuses[i] = report.files[i].status;
     }
-    return all;
+    return statuses;
   }
 };
 
-TEST_F(OpenSaveTest, OpenShowsTheOpenDialogReadsTheSetAndNamesItInTheCaption) {
-  SaveSampleSet("sample");
-  dialogAnswer = Path("sample.isotiles");
-  OpenMap();
+TEST_F(OpenSaveTest, OpenReportsEachFileOfTheSet) {
+  constexpr Status R = Status::kRead;
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    Statuses statuses;
+    const char* note;  // of the one damaged file; "" when none
+  };
+  const Case cases[] = {
+      {"the complete set", [] {}, {R, R, R, R, R}, ""},
+      {"players missing",
+       [this] { fs::remove(SetFile("players")); },
+       {R, R, R, R, Status::kNotOpened},
+       "cannot be opened; that part of the map was kept."},
+      {"doads shorter than its header",
+       [this] { fs::resize_file(SetFile("doads"), 8); },
+       {R, R, Status::kShortHeader, R, R},
+       "holds 8 bytes, fewer than its header; that part of the map was kept."},
+      {"resources cut inside its second field",
+       [this] { fs::resize_file(SetFile("resources"), 16 + 16 + 10); },
+       {R, R, R, Status::kCut, R},
+       "ends after 1 of the 2 resource fields it should hold; those were taken."},
+      {"terrain wider than 256",
+       [this] {
+         std::string bytes = Contents(SetFile("terrain"));
+         bytes.replace(4, 4, Words({300}));
+         WriteBytes(SetFile("terrain"), bytes);
+       },
+       {Status::kClamped, R, R, R, R},
+       "gives a width of 300 tiles; taken as 256."},
+      {"nine player records",
+       [this] {
+         std::string bytes = Words({16, 9, 12, 0});
+         for (int k = 0; k < 9; ++k) bytes += Words({16, 16, 25000});
+         WriteBytes(SetFile("players"), bytes);
+       },
+       {R, R, R, R, Status::kClamped},
+       "names 9 player records, more than the 8 the map can hold; the first 8 were taken."},
+  };
+  for (const Case& c : cases) {
+    ResetEditorToStartupState();
+    SaveSampleSet();
+    c.damage();
+    const MapSetReport report = OpenMapSet(SetFile("doads"));
 
-  ASSERT_EQ(dialogs.size(), 1u);
-  const DialogCall& call = dialogs[0];
-  EXPECT_EQ(call.kind, FileDialogKind::kOpen);
-  EXPECT_EQ(call.title, "Open Tesk Map");
-  using Filter = std::pair<std::string, std::string>;
-  EXPECT_EQ(call.filters, (std::vector<Filter>{{"Tesk Map Files (*.isotiles)", "*.isotiles"},
-                                               {"All Files (*.*)", "*.*"}}));
-  EXPECT_EQ(call.selectedFilter, 1u);
-  // The untitled map's bare name, in the home folder (no folder is kept).
-  EXPECT_EQ(call.initialName, (std::filesystem::path(UserHomeFolder()) / "Untitled").string());
-  EXPECT_EQ(call.defaultExtension, "isotiles");
-
-  EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - " + dialogAnswer});
-  EXPECT_EQ(Document.UntitledFlag, 0u);
-  EXPECT_EQ(DoadList.LastIndex, 0);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[1].startAmount, 1000u);
-  EXPECT_TRUE(debug.starts_with("Value:" + std::to_string(folder.string().size() + 1) +
-                                Path("sample.terrain")));
-  EXPECT_TRUE(messages.empty());
-
-  // The next dialog proposes the path with the extension the readers used last.
-  dialogAnswer.clear();
-  OpenMap();
-  ASSERT_EQ(dialogs.size(), 2u);
-  EXPECT_EQ(dialogs[1].initialName, Path("sample.players"));
-  EXPECT_EQ(captions.size(), 1u);
+    EXPECT_TRUE(report.pathTaken) << c.name;
+    EXPECT_EQ(report.path, SetFile("doads")) << c.name;
+    EXPECT_EQ(StatusesOf(report), c.statuses) << c.name;
+    std::string message;
+    for (size_t i = 0; i < report.files.size(); ++i) {
+      const MapFileResult& file = report.files[i];
+      EXPECT_EQ(file.path, SetFile(kReadOrder[i])) << c.name;
+      EXPECT_EQ(file.notes.size(), file.status == Status::kRead ? 0u : 1u) << c.name;
+      if (file.status == Status::kRead) continue;
+      EXPECT_EQ(file.notes[0], c.note) << c.name;
+      message = "Not every file of the map could be read as it is:\n\n" + file.path + ": " + c.note;
+    }
+    EXPECT_EQ(MapSetReportMessage(report), message) << c.name;
+    // Opened whatever the files said: the map is named, and the next Save
+    // writes this set.
+    EXPECT_EQ(Document.UntitledFlag, 0u) << c.name;
+    EXPECT_EQ(MapPathText(), SetFile("players")) << c.name;
+    EXPECT_EQ(ResourceList.records[0].amount, 2500u) << c.name;
+  }
 }
 
-TEST_F(OpenSaveTest, CancelledOpenChangesNothing) {
+TEST_F(OpenSaveTest, SaveReportsEachFileAndWhetherTheSetWasReplaced) {
+  constexpr Status K = Status::kKept;
+  struct Case {
+    const char* name;
+    std::function<void()> obstruct;
+    Statuses statuses;  // in writing order
+    const char* heading;
+  };
+  const Case cases[] = {
+      {"nothing in the way", [] {}, {}, ""},
+      {"a folder where .players goes",
+       [this] {
+         fs::remove(SetFile("players"));
+         fs::create_directory(SetFile("players"));
+       },
+       {K, K, K, K, Status::kNotCreated},
+       "The map was not saved. No file on disk was changed:"},
+      {"a write failing in .resources (after .terrain and the 40 bytes of .doads)",
+       [] { FailFileWritesAfter(262160 + 40 + 20); },
+       {K, K, Status::kWriteFailed, Status::kWriteFailed, Status::kWriteFailed},
+       "The map was not saved. No file on disk was changed:"},
+  };
+  for (const Case& c : cases) {
+    ResetEditorToStartupState();
+    SaveSampleSet();
+    const std::string before = Contents(SetFile("doads"));
+    ASSERT_TRUE(OpenMapSet(SetFile("isotiles")).pathTaken);
+    PlaceDoad(5, 64, 64);
+    c.obstruct();
+    const MapSetReport report = SaveMapSet(SetFile("isotiles"));
+    FailFileWritesAfter(-1);
+
+    EXPECT_TRUE(report.pathTaken) << c.name;
+    const bool replaced = c.heading[0] == '\0';
+    const Statuses statuses =
+        replaced ? Statuses{Status::kReplaced, Status::kReplaced, Status::kReplaced,
+                            Status::kReplaced, Status::kReplaced}
+                 : c.statuses;
+    EXPECT_EQ(StatusesOf(report), statuses) << c.name;
+    EXPECT_EQ(FilesReplaced(report), replaced) << c.name;
+    EXPECT_EQ(Contents(SetFile("doads")) == before, !replaced) << c.name;
+    const std::string message = MapSetReportMessage(report);
+    EXPECT_TRUE(message.starts_with(c.heading)) << c.name << "\n" << message;
+    for (size_t i = 0; i < report.files.size(); ++i) {
+      EXPECT_EQ(report.files[i].path, SetFile(kWriteOrder[i])) << c.name;
+      const bool failed = statuses[i] != Status::kReplaced && statuses[i] != Status::kKept;
+      EXPECT_EQ(report.files[i].notes.size(), failed ? 1u : 0u) << c.name;
+      EXPECT_EQ(message.find(SetFile(kWriteOrder[i]) + ": ") != std::string::npos, failed)
+          << c.name;
+    }
+    EXPECT_EQ(Document.UntitledFlag, 0u) << c.name;
+  }
+}
+
+TEST_F(OpenSaveTest, APathLongerThanMapPathIsRefusedBeforeAnyFile) {
   BuildStartupMap();
-  PlaceDoad(1, 32, 32);
-  OpenMap();
-  EXPECT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(Document.UntitledFlag, 1u);
+  const std::string path = (folder / (std::string(600, 'x') + ".isotiles")).string();
+  for (MapFileCommand command : {MapFileCommand::kOpen, MapFileCommand::kSave}) {
+    const bool open = command == MapFileCommand::kOpen;
+    const MapSetReport report = open ? OpenMapSet(path) : SaveMapSet(path);
+    EXPECT_EQ(report.command, command);
+    EXPECT_FALSE(report.pathTaken);
+    EXPECT_TRUE(report.files.empty());
+    EXPECT_EQ(MapSetReportMessage(report),
+              "The path is longer than the 511 characters a map path may have; nothing was " +
+                  std::string(open ? "read" : "written") + ":\n\n" + path);
+  }
   EXPECT_EQ(MapPathText(), "Untitled");
-  EXPECT_EQ(DoadList.LastIndex, 0);
-  EXPECT_TRUE(captions.empty());
-  EXPECT_TRUE(debug.empty());
-}
-
-TEST_F(OpenSaveTest, ChoosingTheDoadsFileOfASetReadsTheSameFiveFiles) {
-  SaveSampleSet("sample");
-  dialogAnswer = Path("sample.isotiles");
-  OpenMap();
-  const MapGrids viaIsoTiles = Grids;
-  const std::string debugViaIsoTiles = debug;
-
-  ResetEditorToStartupState();
-  debug.clear();
-  dialogAnswer = Path("sample.doads");
-  OpenMap();
-  EXPECT_TRUE(Grids.TerrainGrid == viaIsoTiles.TerrainGrid);
-  EXPECT_TRUE(Grids.TileGrid == viaIsoTiles.TileGrid);
-  EXPECT_EQ(debug, debugViaIsoTiles);  // the same five paths, read in the same order
-  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("sample.doads"));
-}
-
-TEST_F(OpenSaveTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog) {
-  BuildStartupMap();
-  dialogAnswer = Path("first.isotiles");
-  SaveMap();
-  ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].kind, FileDialogKind::kSave);
-  EXPECT_EQ(dialogs[0].title, "Save As ---  Map");
-  EXPECT_EQ(dialogs[0].initialName,
-            (std::filesystem::path(UserHomeFolder()) / "New Map.isotiles").string());
-  EXPECT_EQ(dialogs[0].defaultExtension, "isotiles");
-  EXPECT_EQ(Document.UntitledFlag, 0u);
-  const std::string offsets = "Value:" + std::to_string(folder.string().size() + 1) +
-                              "Value:" + std::to_string(dialogAnswer.size() - 8);
-  EXPECT_TRUE(debug.starts_with(offsets + Path("first.terrain"))) << debug;
-  EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
-  EXPECT_TRUE(captions.empty());  // saving never changes the caption
-
-  PlaceDoad(5, 64, 64);
-  SaveMap();
-  EXPECT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
-  EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(OpenSaveTest, CancelledSaveKeepsTheProposedNameAndWritesNothing) {
-  BuildStartupMap();
-  SaveMap();
-  EXPECT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(MapPathText(), "New Map.isotiles");
   EXPECT_EQ(Document.UntitledFlag, 1u);
+  EXPECT_TRUE(debug.empty());
   EXPECT_EQ(FilesInFolder(), 0u);
 }
 
-TEST_F(OpenSaveTest, AfterOpenSaveWritesTheOpenedSetAndNewMapAsksAgain) {
-  SaveSampleSet("sample");
-  dialogAnswer = Path("sample.isotiles");
-  OpenMap();
-  PlaceDoad(1, 96, 96);
-  SaveMap();
-  EXPECT_EQ(dialogs.size(), 1u);  // only the open dialog
-  EXPECT_EQ(Contents(folder / "sample.doads"), Words({16, 1, 12, 0, 3, 320, 640, 1, 96, 96}));
-
-  StartNewMap(62, 62, 64);
-  dialogAnswer.clear();
-  SaveMap();
-  ASSERT_EQ(dialogs.size(), 2u);
-  EXPECT_EQ(dialogs[1].kind, FileDialogKind::kSave);
-  EXPECT_EQ(dialogs[1].initialName, Path("sample.isotiles"));
-  EXPECT_EQ(captions.size(), 1u);  // still the opened file's name
-}
-
-TEST_F(OpenSaveTest, SaveAsToAnotherNameKeepsTheCaption) {
-  SaveSampleSet("sample");
-  dialogAnswer = Path("sample.isotiles");
-  OpenMap();
-  dialogAnswer = Path("copy.isotiles");
-  SaveMapAs();
-  EXPECT_EQ(dialogs[1].initialName, Path("sample.isotiles"));
-  EXPECT_EQ(captions,
-            std::vector<std::string>{"Tesk Map Editor v0.07 - " + Path("sample.isotiles")});
-  EXPECT_EQ(SetContents("copy"), SetContents("sample"));
-}
-
-TEST_F(OpenSaveTest, ANameWithoutExtensionGetsTheFiveExtensionsBehindADot) {
-  BuildStartupMap();
-  PlaceDoad(4, 64, 64);
-  dialogAnswer = Path("plain");
-  SaveMapAs();
-  for (std::string_view ext : kExtensions) {
-    EXPECT_TRUE(std::filesystem::exists(folder / ("plain." + std::string(ext)))) << ext;
-  }
-  EXPECT_EQ(FilesInFolder(), 5u);
-
-  ResetEditorToStartupState();
-  OpenMap();
-  EXPECT_EQ(DoadList.LastIndex, 0);
-  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("plain"));
-}
-
-TEST_F(OpenSaveTest, PathsLongerThanMapPathAreRefusedAndTold) {
-  BuildStartupMap();
-  dialogAnswer = Path(std::string(600, 'x') + ".isotiles");
-  SaveMapAs();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("longer than the 511 characters"), std::string::npos);
-  EXPECT_EQ(MapPathText(), "New Map.isotiles");
-  EXPECT_EQ(Document.UntitledFlag, 1u);
-
-  OpenMap();
-  EXPECT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(captions.empty());
-  EXPECT_EQ(Document.UntitledFlag, 1u);
-}
-
-TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitFailsTheSaveAndStaysInTheBuffer) {
-  // A real folder whose set name puts the extension at offset 503: "terrain",
-  // "isotiles", "doads" and "players" fit in 511 characters, "resources"
-  // does not.
-  std::filesystem::path deep = folder;
+TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitIsReportedForThatFileAlone) {
+  // A set name that puts the extension at offset 503: "resources" is the
+  // only extension that does not fit in 511 characters.
+  fs::path deep = folder;
   while (deep.string().size() < 440) deep /= std::string(60, 'd');
-  std::filesystem::create_directories(deep);
+  fs::create_directories(deep);
   const std::string base = deep.string() + "/" + std::string(501 - deep.string().size(), 'n');
-  ASSERT_EQ(base.size() + 1, 503u);
   BuildStartupMap();
-  dialogAnswer = base + ".isotiles";
-  SaveMapAs();
+  const MapSetReport saved = SaveMapSet(base + ".isotiles");
+  constexpr Status K = Status::kKept;
+  EXPECT_EQ(StatusesOf(saved), (Statuses{K, K, Status::kNameTooLong, K, K}));
+  EXPECT_EQ(saved.files[2].path, base + ".resources");
+  EXPECT_EQ(saved.files[2].notes,
+            std::vector<std::string>{"cannot be created: the name is longer than 511 characters."});
 
-  EXPECT_LE(MapPathText().size(), 511u);
-  EXPECT_NE(debug.find(base + ".resources\r\nSave Error1"), std::string::npos);
-  for (std::string_view ext : kExtensions) {
-    EXPECT_FALSE(std::filesystem::exists(base + "." + std::string(ext))) << ext;
-  }
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find(base + ".resources: cannot be created: the name is longer"),
-            std::string::npos);
-  EXPECT_EQ(messages[0].find(".terrain"), std::string::npos);
-}
-
-TEST_F(OpenSaveTest, FailedWriteLeavesEveryPreviousFileByteIdentical) {
-  struct Case {
-    const char* where;
-    int64_t bytesBeforeFailure;
-    size_t firstFailedFile;  // in writing order: terrain, doads, resources, isotiles, players
-  };
-  const int64_t terrain = 262160, doads = 16 + 2 * 12;
-  for (const Case& c : {Case{"terrain header", 4, 0}, Case{"terrain grid", 100000, 0},
-                        Case{"resources records", terrain + doads + 20, 2},
-                        Case{"last player record", terrain + doads + 16 + 16 + 65552 + 100, 4}}) {
-    ResetEditorToStartupState();
-    messages.clear();
-    SaveSampleSet("kept");
-    const std::array<std::string, 5> before = SetContents("kept");
-    dialogAnswer = Path("kept.isotiles");
-    OpenMap();
-    PlaceDoad(5, 64, 64);
-    PlaceResource(80, 80, 1, 2);
-    Editor.CurrentPlayer = 3;
-    PlaceStartPosition(30, 30);
-    FailFileWritesAfter(c.bytesBeforeFailure);
-    SaveMap();
-    FailFileWritesAfter(-1);
-
-    EXPECT_EQ(SetContents("kept"), before) << c.where;
-    EXPECT_EQ(FilesInFolder(), 5u) << c.where;    // no temporary file left
-    EXPECT_EQ(DoadList.LastIndex, 1) << c.where;  // the map in memory is whole
-    ASSERT_EQ(messages.size(), 1u) << c.where;
-    EXPECT_TRUE(messages[0].starts_with("The map was not saved. No file on disk was changed"));
-    const std::array<std::string_view, 5> order = {"terrain", "doads", "resources", "isotiles",
-                                                   "players"};
-    for (size_t i = 0; i < order.size(); ++i) {
-      const bool named =
-          messages[0].find(Path("kept." + std::string(order[i])) + ": ") != std::string::npos;
-      EXPECT_EQ(named, i >= c.firstFailedFile) << c.where << " " << order[i];
-    }
-    EXPECT_NE(debug.find("\r\nSave Error3"), std::string::npos) << c.where;
-  }
-}
-
-TEST_F(OpenSaveTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
-  SaveSampleSet("m");
-  const std::array<std::string, 5> before = SetContents("m");
-  dialogAnswer = Path("m.isotiles");
-  OpenMap();
-  std::filesystem::remove(folder / "m.players");
-  std::filesystem::create_directory(folder / "m.players");  // in the way of the new file
-  PlaceDoad(1, 32, 32);
-  SaveMap();
-  for (size_t i = 0; i < 4; ++i) {  // all but .players, the last of kExtensions
-    EXPECT_EQ(Contents(folder / ("m." + std::string(kExtensions[i]))), before[i]) << i;
-  }
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].starts_with("The map was not saved. No file on disk was changed"));
-  EXPECT_NE(messages[0].find(Path("m.players") + ": cannot be created"), std::string::npos);
-  EXPECT_EQ(messages[0].find("m.doads"), std::string::npos);
-  EXPECT_EQ(FilesInFolder(), 5u);
-}
-
-TEST_F(OpenSaveTest, SavingWhereNothingCanBeCreatedLosesNothingAndSaysSo) {
-  WriteBytes(folder / "blocker", "a file, not a folder");
-  BuildStartupMap();
-  PlaceDoad(3, 320, 640);
-  dialogAnswer = Path("blocker/map.isotiles");
-  SaveMapAs();
-
-  EXPECT_EQ(Contents(folder / "blocker"), "a file, not a folder");
-  EXPECT_EQ(DoadList.LastIndex, 0);
-  size_t errors = 0;
-  for (size_t at = debug.find("\r\nSave Error1"); at != std::string::npos;
-       at = debug.find("\r\nSave Error1", at + 1)) {
-    ++errors;
-  }
-  EXPECT_EQ(errors, 5u);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messageCaptions[0], "Tesk Map Editor v0.07");
-  for (std::string_view ext : kExtensions) {
-    EXPECT_NE(messages[0].find(Path("blocker/map." + std::string(ext)) + ": cannot be created"),
-              std::string::npos)
-        << ext;
-  }
-}
-
-TEST_F(OpenSaveTest, SavingIntoAFolderWithoutWritePermissionKeepsTheOldSet) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  std::filesystem::create_directories(folder / "locked");
-  SaveSampleSet("locked/map");
-  const std::array<std::string, 5> before = SetContents("locked/map");
-  dialogAnswer = Path("locked/map.isotiles");
-  OpenMap();
-  PlaceDoad(1, 32, 32);
-  std::filesystem::permissions(
-      folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  SaveMap();
-  std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
-  EXPECT_EQ(SetContents("locked/map"), before);
-  EXPECT_EQ(messages.size(), 1u);
-}
-
-TEST_F(OpenSaveTest, OpenWithMissingFilesTellsTheUserOnceAfterTheCommand) {
-  SaveSampleSet("partial");
-  std::filesystem::remove(folder / "partial.players");
-  std::filesystem::remove(folder / "partial.resources");
-  PlaceResource(16, 16, 5, 5);
-  dialogAnswer = Path("partial.isotiles");
-  OpenMap();
-  EXPECT_EQ(Document.UntitledFlag, 0u);
-  EXPECT_EQ(ResourceList.LastIndex, 0);  // kept: its file is missing
-  EXPECT_EQ(ResourceList.records[0].amount, 5u);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find(Path("partial.resources") + ": cannot be opened"), std::string::npos);
-  EXPECT_NE(messages[0].find(Path("partial.players") + ": cannot be opened"), std::string::npos);
-  EXPECT_EQ(messages[0].find("partial.doads"), std::string::npos);
+  WriteBytes(base + ".doads", Words({16, 0xFFFFFFFFu, 12, 0}));
+  const MapSetReport opened = OpenMapSet(base + ".doads");
+  constexpr Status N = Status::kNotOpened;
+  EXPECT_EQ(StatusesOf(opened), (Statuses{N, N, Status::kRead, Status::kNameTooLong, N}));
+  EXPECT_EQ(opened.files[3].notes,
+            std::vector<std::string>{
+                "the name is longer than 511 characters; that part of the map was kept."});
 }
 
 }  // namespace

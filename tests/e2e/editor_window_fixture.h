@@ -29,6 +29,7 @@
 #include "platform/qt/window_records.h"
 #include "platform/window.h"
 #include "platform/window_caption.h"
+#include "support/backend_windows.h"
 
 namespace tesk {
 
@@ -54,7 +55,7 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (IsWindow(Shell.MainWindow)) DestroyWindow(Shell.MainWindow);
+    DestroyWindow(Shell.MainWindow);
     DispatchPendingMessages();
     SetFileDialogHandler({});
     SetMessageBoxHandler({});
@@ -66,14 +67,6 @@ class EditorWindowTest : public ::testing::Test {
   // One pass of the editor's loop: the pending events, then a frame.
   static void Pass() { ASSERT_TRUE(RunLoopPass()); }
 
-  static QWidget* Widget(WindowHandle window) {
-    qtbackend::WindowRecord* record = qtbackend::FindRecord(window);
-    return record == nullptr ? nullptr : record->widget.data();
-  }
-  static qtbackend::ClientArea* Client(WindowHandle window) {
-    qtbackend::WindowRecord* record = qtbackend::FindRecord(window);
-    return record == nullptr ? nullptr : record->client.data();
-  }
   static QWidget* View() { return Client(Shell.MainWindow); }
   static QScrollBar* Bar(WindowHandle bar) { return qobject_cast<QScrollBar*>(Widget(bar)); }
   static QString StatusText(int part) {

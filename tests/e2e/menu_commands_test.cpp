@@ -114,7 +114,7 @@ TEST_F(MenuCommandsTest, EachShortcutRunsItsCommandFromTheView) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Shell.MainWindow)));
   QTest::keyClick(View(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(RunLoopPass());
-  EXPECT_FALSE(IsWindow(Shell.MainWindow));
+  EXPECT_FALSE(WindowExists(Shell.MainWindow));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
@@ -387,9 +387,9 @@ TEST_F(MenuCommandsTest, OptionsOpensOnceClosesWithItsCloseBoxAndOpensAfresh) {
   ChooseMenu(kMenuOptions);
   EXPECT_EQ(Shell.OptionsDialogHandle, first);
   QTest::keyClick(Widget(first), Qt::Key_Escape);
-  EXPECT_TRUE(IsWindow(first));
+  EXPECT_TRUE(WindowExists(first));
   Widget(first)->close();
-  EXPECT_FALSE(IsWindow(first));
+  EXPECT_FALSE(WindowExists(first));
   EXPECT_EQ(Shell.OptionsDialogHandle, 0u);
   Pass();
   Map.CurrentAltitude = 80;
@@ -489,7 +489,7 @@ TEST_F(MenuCommandsTest, ExitClosesTheWindowReleasesTheDisplayAndEndsTheLoop) {
   ChooseMenu(kMenuMiniMap);
   PostMenuCommand(kMenuExit);
   EXPECT_FALSE(RunLoopPass());
-  EXPECT_FALSE(IsWindow(Shell.MainWindow));
+  EXPECT_FALSE(WindowExists(Shell.MainWindow));
   EXPECT_EQ(Shell.MiniMapWindowHandle, 0u);
   EXPECT_FALSE(Surfaces.SystemBackSurface);
   // No frame runs any more.

@@ -8,14 +8,13 @@
 #include "app/startup_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "document/map_file_report.h"
 #include "document/new_map.h"
 #include "document/open_save.h"
 #include "mapcli/mapcli_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
 #include "render/art_loading.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -48,10 +47,8 @@ void BuildHillyMap() {
   StartNewMap(kWidth, kHeight, 64);
   const IsoCellRef hills[] = {{1, 4}, {5, 4}, {6, 4}, {5, 17}, {6, 18}, {10, 30}, {12, 36}};
   for (const IsoCellRef& hill : hills) {
-    ASSERT_EQ(CanRaiseHill(hill.column, hill.row), 1u) << hill.column << "," << hill.row;
-    for (const HillFootprintCell& f : HillFootprint(hill.column, hill.row)) {
-      RaiseCellWrite(f.cell, f.cornerValue);
-    }
+    ASSERT_TRUE(RaiseHillAt(hill, Map.CurrentAltitude, Map.CurrentTileset))
+        << hill.column << "," << hill.row;
   }
   ComposeTerrain();
 }
@@ -66,16 +63,8 @@ class RenderTest : public MapCliTest {
     LoadDoadSprites();
     LoadBitmapArtwork();
     BuildStartupMap();
-    SetFileDialogHandler([path](const FileDialogRequest&, std::string& answer) {
-      answer = path;
-      return true;
-    });
-    SetMessageBoxHandler([](std::string_view text, std::string_view) {
-      ADD_FAILURE() << "the editor's Open reported: " << text;
-    });
-    OpenMap();
-    SetFileDialogHandler({});
-    SetMessageBoxHandler({});
+    const std::string message = MapSetReportMessage(OpenMapSet(path));
+    EXPECT_EQ(message, "") << "the editor's Open reported it";
   }
 
   // The frame the editor draws at this origin: the terrain view, then the

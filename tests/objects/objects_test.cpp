@@ -127,6 +127,20 @@ TEST_F(ObjectsTest, PlaceStartPositionMovesTheCurrentPlayersStart) {
   EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 80);
   EXPECT_EQ(PlayerStarts.PlayerStartTable[2].startAmount, 25000u);
   EXPECT_FALSE(PlayerStarts.PlayerStartTable[1].IsSet());
+
+  // For a given player, whoever is current; only players 1 to 8 have one.
+  EXPECT_TRUE(PlaceStartPositionFor(8, 10, 20));
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[7].x, 32 * 10 + 16);
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[7].y, 32 * 20 + 16);
+  EXPECT_FALSE(PlaceStartPositionFor(2, 1, 2));
+  EXPECT_FALSE(PlayerStarts.PlayerStartTable[1].IsSet());
+  const PlayerStartState before = PlayerStarts;
+  EXPECT_FALSE(PlaceStartPositionFor(0, 40, 40));
+  EXPECT_FALSE(PlaceStartPositionFor(9, 40, 40));
+  for (int p = 0; p < kPlayerCount; ++p) {
+    EXPECT_EQ(PlayerStarts.PlayerStartTable[p].x, before.PlayerStartTable[p].x);
+  }
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 80);  // the current player's stays
 }
 
 }  // namespace

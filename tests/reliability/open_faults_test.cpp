@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "../document/map_files_fixture.h"
+#include "app/file_commands.h"
 #include "core/editor_state.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
-#include "document/open_save.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -56,8 +56,7 @@ class OpenFaultsTest : public MapFilesTest {
     PlayerStarts.PlayerStartTable[2] = PlayerStart{-1, 80, 777};
     PlayerStarts.PlayerStartTable[7] = PlayerStart{3216, 336, 25000};
     UseSet(folder / base);
-    WriteMapFiles();
-    ASSERT_TRUE(MapFileReport.failures.empty());
+    ASSERT_TRUE(MapFileFailures(WriteMapFiles()).empty());
   }
 
   // The map in memory when the damaged set is opened: another size, other
@@ -80,6 +79,12 @@ class OpenFaultsTest : public MapFilesTest {
     messages.clear();
     dialogAnswer = (folder / (base + ".isotiles")).string();
     OpenMap();
+  }
+
+  // The failures a message box lists: a heading, an empty line, then one
+  // line for each.
+  static size_t FilesListedIn(const std::string& message) {
+    return static_cast<size_t>(std::count(message.begin(), message.end(), '\n')) - 1;
   }
 
   // Nothing the editor holds is past its capacity.
@@ -170,7 +175,7 @@ TEST_F(OpenFaultsTest, AMissingEmptyOrCutFileKeepsItsPartAndTellsTheUser) {
 
       ExpectMapWithinCapacity(what);
       ASSERT_EQ(messages.size(), 1u) << what;
-      EXPECT_EQ(MapFileReport.failures.size(), 1u) << what << "\n" << messages[0];
+      EXPECT_EQ(FilesListedIn(messages[0]), 1u) << what << "\n" << messages[0];
       EXPECT_NE(messages[0].find(path.string() + ": "), std::string::npos) << what;
       // No file cut inside its header changes its part; with the whole
       // header but no records, the lists are emptied and the rest is kept.

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "../document/map_files_fixture.h"
+#include "app/file_commands.h"
 #include "document/map_file_set.h"
-#include "document/open_save.h"
 #include "mounts.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

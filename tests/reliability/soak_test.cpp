@@ -28,7 +28,6 @@
 #include "app/options_refresh.h"
 #include "app/resources.h"
 #include "e2e/editor_window_fixture.h"
-#include "document/map_file_report.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
@@ -270,11 +269,12 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
   // and opened once more, the opened map stays exactly as it is.
   void SaveAndReopen() {
     fileDialogAnswer = (folder / ("soak" + std::to_string(saves % 3) + ".isotiles")).string();
+    // A file that failed would have been told in a message box.
     ChooseMenu(kMenuSaveMapAs);
-    ASSERT_TRUE(MapFileReport.failures.empty()) << "frame " << frame;
+    ASSERT_TRUE(messageBoxes.empty()) << "frame " << frame << ": " << messageBoxes.front();
     TakeMapDocument(saved);
     ChooseMenu(kMenuOpenMap);
-    ASSERT_TRUE(MapFileReport.failures.empty()) << "frame " << frame;
+    ASSERT_TRUE(messageBoxes.empty()) << "frame " << frame << ": " << messageBoxes.front();
     TakeMapDocument(opened);
     for (uint32_t i = 0; i < 65536; ++i) {
       if (redrawnByOpen.test(i)) opened.grids.TileGrid[i] = saved.grids.TileGrid[i];

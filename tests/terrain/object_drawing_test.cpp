@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -40,24 +43,65 @@ class ObjectDrawingTest : public FrameArtTest {
 };
 
 TEST_F(ObjectDrawingTest, VisibilityNearTheViewEdges) {
-  Editor.ViewOrigin = {10, 10};  // L = T = 320
+  // The editor's view and one of 10 x 5 squares, both at (10, 10): L = T = 320.
   struct Case {
+    ViewArea view;
     int32_t x, y;
     uint32_t w, h;
     bool visible;
   };
+  const ViewArea editor{{10, 10}};
+  const ViewArea small{{10, 10}, 10, 5};
   const Case cases[] = {
-      {320 - 63, 400, 128, 128, true},       {320 - 64, 400, 128, 128, false},
-      {320 + 800 + 63, 400, 128, 128, true}, {320 + 800 + 64, 400, 128, 128, false},
-      {400, 320 - 79, 160, 160, true},       {400, 320 - 80, 160, 160, false},
-      {400, 320 + 608 + 79, 160, 160, true}, {400, 320 + 608 + 80, 160, 160, false},
-      {-10, 400, 128, 128, false},  // negative is a large unsigned number
+      {editor, 320 - 63, 400, 128, 128, true},       {editor, 320 - 64, 400, 128, 128, false},
+      {editor, 320 + 800 + 63, 400, 128, 128, true}, {editor, 320 + 800 + 64, 400, 128, 128, false},
+      {editor, 400, 320 - 79, 160, 160, true},       {editor, 400, 320 - 80, 160, 160, false},
+      {editor, 400, 320 + 608 + 79, 160, 160, true}, {editor, 400, 320 + 608 + 80, 160, 160, false},
+      {editor, -10, 400, 128, 128, false},  // negative is a large unsigned number
+      {ViewArea{}, -1, 100, 128, 128, false},        {small, 320 - 63, 400, 128, 128, true},
+      {small, 320 + 320 + 63, 400, 128, 128, true},  {small, 320 + 320 + 64, 400, 128, 128, false},
+      {small, 400, 320 + 160 + 79, 160, 160, true},  {small, 400, 320 + 160 + 80, 160, 160, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ObjectVisible(c.x, c.y, c.w, c.h), c.visible) << c.x << "," << c.y;
+    EXPECT_EQ(ObjectVisible(c.view, c.x, c.y, c.w, c.h), c.visible)
+        << c.x << "," << c.y << " in " << c.view.columns << " x " << c.view.rows;
   }
+}
+
+TEST_F(ObjectDrawingTest, ObjectsOfAGivenViewIntoAGivenFrameAreTheEditorsFrameThere) {
+  // Objects inside, across the edges of and outside the view at (20, 30).
+  PlaceResource(32 * 20 + 16, 32 * 30 + 16, 2500, 2500);
+  PlaceResource(32 * 44 + 16, 32 * 40 + 16, 2500, 2500);
+  PlaceResource(32 * 80 + 16, 32 * 30 + 16, 2500, 2500);
+  PlaceDoad(1, 32 * 22, 32 * 31);
+  PlaceDoad(3, 32 * 43, 32 * 47);
+  PlaceDoad(4, 32 * 19, 32 * 29);
+  PlaceDoad(5, 32 * 2, 32 * 2);
+  PlayerStarts.PlayerStartTable[3] = PlayerStart{32 * 30 + 16, 32 * 48 + 16, 25000};
+  Editor.CurrentPlayer = 4;
+  Editor.ViewOrigin = {20, 30};
+  DrawResourceFields();
+  DrawDoads();
+  DrawStartMarker();
+  const std::vector<uint16_t> editorFrame = FrameCopy();
+
+  // The same into a frame of its own, the editor's view elsewhere.
   Editor.ViewOrigin = {0, 0};
-  EXPECT_FALSE(ObjectVisible(-1, 100, 128, 128));
+  Editor.CurrentPlayer = 1;
+  std::unique_ptr<Surface> frame;
+  ASSERT_EQ(CreateSurface(kSystemBackWidth, kSystemBackHeight, frame), kSurfaceOk);
+  std::fill(frame->memory.begin(), frame->memory.end(), kGround);
+  Clipper clipper;
+  SetClipList(clipper, kVisibleArea);
+  AttachClipper(*frame, &clipper);
+  const ViewArea view{{20, 30}};
+  DrawResourceFieldsTo(*frame, view);
+  DrawDoadsTo(*frame, view);
+  DrawPlayerStartMarkerTo(*frame, view, 4, *Surfaces.PlayerStartLargeSurface);
+  EXPECT_TRUE(frame->memory == editorFrame);
+  EXPECT_FALSE(frame->memory == std::vector<uint16_t>(frame->memory.size(), kGround));
+  // The editor's own frame was not drawn into.
+  EXPECT_TRUE(FrameCopy() == editorFrame);
 }
 
 TEST_F(ObjectDrawingTest, ResourceFieldIsCentredAndCutByTheClipper) {

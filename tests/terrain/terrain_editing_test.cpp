@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/editor_state.h"
@@ -244,6 +245,77 @@ TEST_F(TerrainEditingTest, EdgesOfTheMapAndThePick) {
   EXPECT_EQ(ReadCell(10, 11), flat[11 * 64 + 10]);
 }
 
+TEST_F(TerrainEditingTest, EditsAtAGivenCellAreTheEditsUnderTheMouse) {
+  // Flat ground at 64 (lower set 0) with a plateau at 66 (lower set 1) over
+  // columns 1 to 5 and rows 2 to 10: raises and lowers at both levels, on
+  // the plateau's edge and at the map's edges, made and refused.
+  struct Case {
+    bool raise;
+    IsoCellRef cell;
+    uint32_t altitude, tileset;
+  };
+  const Case cases[] = {
+      {true, {3, 6}, 66, 1},   {true, {3, 6}, 68, 1},   {true, {3, 14}, 64, 0},
+      {true, {3, 14}, 66, 1},  {true, {3, 6}, 65, 1},   {true, {0, 14}, 64, 1},
+      {true, {-1, -1}, 70, 1}, {false, {3, 6}, 66, 0},  {false, {3, 6}, 64, 1},
+      {false, {1, 6}, 64, 1},  {false, {1, 6}, 64, 0},  {false, {3, 14}, 63, 1},
+      {false, {0, 14}, 64, 1}, {false, {3, 14}, 66, 1},
+  };
+  auto setUp = [] {
+    FillFlat(64, 0, 0);
+    for (int32_t row = 2; row <= 10; ++row) {
+      for (int32_t column = 1; column <= 5; ++column) {
+        WriteCell(MapCell::Make(0, 66, 1, 0), column, row);
+      }
+    }
+    RecomputeAltitudeRange();
+    ComposeTerrain();
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.raise ? "raise" : "lower") + " at " +
+                             std::to_string(c.cell.column) + "," + std::to_string(c.cell.row) +
+                             " altitude " + std::to_string(c.altitude);
+    setUp();
+    Map.CurrentAltitude = c.altitude;
+    Map.CurrentTileset = c.tileset;
+    const uint32_t allowed =
+        c.raise ? CanRaiseHill(c.cell.column, c.cell.row) : CanLowerHill(c.cell.column, c.cell.row);
+    if (c.cell.column == -1) {
+      InputLatch.MouseX = 10;  // the top-left view pixel picks (-1, -1)
+      InputLatch.MouseY = 5;
+    } else {
+      MouseOver(c.cell.column, c.cell.row);
+    }
+    ASSERT_EQ(PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin), c.cell);
+    c.raise ? RaiseHill() : LowerHill();
+    const auto cells = Grids.TerrainGrid;
+    const auto tiles = Grids.TileGrid;
+    const MapState map = Map;
+
+    // The same edit with other settings in the records: only the arguments
+    // count, and the records are not changed.
+    setUp();
+    Map.CurrentAltitude = 90;
+    Map.CurrentTileset = 1 - c.tileset;
+    const bool can = c.raise ? CanRaiseHillAt(c.cell, c.altitude, c.tileset)
+                             : CanLowerHillAt(c.cell, c.altitude, c.tileset);
+    EXPECT_EQ(can, allowed == 1) << what;
+    const bool made = c.raise ? RaiseHillAt(c.cell, c.altitude, c.tileset)
+                              : LowerHillAt(c.cell, c.altitude, c.tileset);
+    // Refused at the picks of the top and left edges whatever the test says.
+    const bool atEdge =
+        c.raise ? c.cell.column == -1 || c.cell.row == -1 : c.cell.column <= 0 || c.cell.row <= 0;
+    EXPECT_EQ(made, can && !atEdge) << what;
+    if (made) ComposeTerrain();
+    EXPECT_TRUE(Grids.TerrainGrid == cells) << what;
+    EXPECT_TRUE(Grids.TileGrid == tiles) << what;
+    EXPECT_EQ(Map.MinAltitude, map.MinAltitude) << what;
+    EXPECT_EQ(Map.MaxAltitude, map.MaxAltitude) << what;
+    EXPECT_EQ(Map.CurrentAltitude, 90u) << what;
+    EXPECT_EQ(Map.CurrentTileset, 1 - c.tileset) << what;
+  }
+}
+
 TEST_F(TerrainEditingTest, HillStepsActOnlyWhileArmed) {
   FillFlat(64, 0, 0);
   Map.CurrentAltitude = 70;
@@ -271,9 +343,16 @@ TEST_F(TerrainEditingTest, PaintedSquareHoldsUntilTheNextComposition) {
   PaintSquare();
   EXPECT_EQ(ReadTile(12, 6).word, 0x80000001u);
 
+  // At a given square with a given word; the mouse and PaintValue are not
+  // read.
+  PaintSquareAt({13, 7}, TileWord{5});
+  EXPECT_EQ(ReadTile(13, 7).word, 5u);
+  EXPECT_EQ(ReadTile(12, 6).word, 0x80000001u);
+
   const auto painted = Grids.TileGrid;
   InputLatch.MouseX = 320;  // square (20, 6): past the map's width
   PaintSquare();
+  PaintSquareAt({20, 6}, TileWord{5});
   EXPECT_TRUE(Grids.TileGrid == painted);
 
   MouseOver(1, 20);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "render/surface_set.h"
@@ -15,31 +17,40 @@ namespace {
 
 using TerrainViewTest = FrameArtTest;
 
+// The tile slot a view shows at map square (column, row): slot 0 past the
+// grid and past the strip.
+uint32_t ShownSlot(int64_t column, int64_t row) {
+  if (column >= 256 || row >= 256) return 0;
+  const uint32_t slot = Grids.TileGrid[static_cast<size_t>(row * 256 + column)].TileSlot();
+  return slot < 1023 ? slot : 0;
+}
+
 // Every view pixel shows the pixel of the slot that the TileGrid names at
 // ViewOrigin; squares past the grid and slots past the strip show slot 0.
 void ExpectViewShowsTheTileGrid() {
   const ViewOriginPoint origin = Editor.ViewOrigin;
   for (int32_t vy = 0; vy < 608; ++vy) {
     for (int32_t vx = 0; vx < 800; ++vx) {
-      const int64_t tx = int64_t{origin.column} + vx / 32;
-      const int64_t ty = int64_t{origin.row} + vy / 32;
-      uint32_t slot = 0;
-      if (tx < 256 && ty < 256)
-        slot = Grids.TileGrid[static_cast<size_t>(ty * 256 + tx)].TileSlot();
-      if (slot >= 1023) slot = 0;
+      const uint32_t slot =
+          ShownSlot(int64_t{origin.column} + vx / 32, int64_t{origin.row} + vy / 32);
       ASSERT_EQ(FrameArtTest::Frame(vx, vy), art::TilePixel(slot, vx % 32, vy % 32))
           << "view pixel " << vx << "," << vy << " origin " << origin.column << "," << origin.row;
     }
   }
 }
 
-TEST_F(TerrainViewTest, ViewShowsTheComposedSlots) {
+// The default map with one hill raised at cell (5, 10).
+void ComposeMapWithAHill() {
   FillNewTerrain();
   RecomputeAltitudeRange();
   ComposeTerrain();
   InputLatch.MouseX = 704;
   InputLatch.MouseY = 352;
   RaiseHill();
+}
+
+TEST_F(TerrainViewTest, ViewShowsTheComposedSlots) {
+  ComposeMapWithAHill();
   for (const ViewOriginPoint origin : {ViewOriginPoint{0, 0}, ViewOriginPoint{3, 5}}) {
     Editor.ViewOrigin = origin;
     DrawTerrainView();
@@ -60,6 +71,47 @@ TEST_F(TerrainViewTest, PastTheGridAndPastTheStripDrawSlotZero) {
   DrawTerrainView();
   CopyTerrainToFrame();
   ExpectViewShowsTheTileGrid();
+}
+
+TEST_F(TerrainViewTest, AViewAtAnyOriginAndSizeDrawsThoseSquaresIntoItsTarget) {
+  ComposeMapWithAHill();
+  Grids.TileGrid[7 * 256 + 9] = TileWord{5000};
+  // The editor's view at (3, 5) and parts of it: the views of a part must
+  // show the same pixels as the part of the whole view.
+  Editor.ViewOrigin = {3, 5};
+  DrawTerrainView();
+  Surface& whole = *Surfaces.TerrainBackSurface;
+  // A larger view, and one reaching past the grid, against the grid itself.
+  const ViewArea views[] = {{{3, 5}},        {{4, 7}, 7, 3},   {{27, 23}, 1, 1},
+                            {{3, 5}, 25, 1}, {{0, 0}, 40, 30}, {{250, 240}, 9, 20}};
+  constexpr uint16_t kUntouched = 0x1234;  // even: no tile pixel is
+  for (const ViewArea& view : views) {
+    // One square more than the view on each side, to see nothing else drawn.
+    std::unique_ptr<Surface> target;
+    ASSERT_EQ(CreateSurface(32 * (view.columns + 1), 32 * (view.rows + 1), target), kSurfaceOk);
+    art::Fill(*target, [](int32_t, int32_t) { return kUntouched; });
+    DrawTerrainViewTo(*target, view);
+    const bool insideEditorView = view.origin.column >= 3 && view.origin.row >= 5 &&
+                                  view.origin.column + view.columns <= 28 &&
+                                  view.origin.row + view.rows <= 24;
+    for (int32_t y = 0; y < static_cast<int32_t>(target->height); ++y) {
+      for (int32_t x = 0; x < static_cast<int32_t>(target->width); ++x) {
+        const bool drawn =
+            x < 32 * static_cast<int32_t>(view.columns) && y < 32 * static_cast<int32_t>(view.rows);
+        const int32_t mx = 32 * static_cast<int32_t>(view.origin.column) + x;
+        const int32_t my = 32 * static_cast<int32_t>(view.origin.row) + y;
+        uint16_t want = kUntouched;
+        if (drawn && insideEditorView) {
+          want = art::PixelOf(whole, mx - 3 * 32, my - 5 * 32);
+        } else if (drawn) {
+          want = art::TilePixel(ShownSlot(mx / 32, my / 32), x % 32, y % 32);
+        }
+        ASSERT_EQ(art::PixelOf(*target, x, y), want)
+            << "pixel " << x << "," << y << " of the view at " << view.origin.column << ","
+            << view.origin.row << ", " << view.columns << " x " << view.rows;
+      }
+    }
+  }
 }
 
 TEST_F(TerrainViewTest, RadarTakesTheCentreColourOfEachTile) {

@@ -90,8 +90,8 @@ TEST_F(ControlsTest, RangeAndPageLimitThePositionAsTheirOwnerSetsThem) {
   EXPECT_EQ(Bar(bar)->maximum(), 232);  // 256 - 25 + 1
   EXPECT_EQ(Bar(bar)->value(), 10);
   SetScrollInfo(bar, {SIF_POS, 0, 0, 0, 500}, true);
-  EXPECT_EQ(GetScrollInfo(bar).position, 232);
-  EXPECT_EQ(GetScrollInfo(bar).maximum, 256);
+  EXPECT_EQ(Bar(bar)->Info().position, 232);
+  EXPECT_EQ(Bar(bar)->Info().maximum, 256);
   SetScrollInfo(bar, {SIF_RANGE | SIF_PAGE | SIF_POS, 0, 20, 25, 3}, true);
   EXPECT_EQ(Bar(bar)->maximum(), 0);
   EXPECT_EQ(Bar(bar)->value(), 0);

@@ -54,7 +54,7 @@ class DialogTest : public WindowTest {
     owner = MakeWindow("Recording_Class", 600, 500);
   }
   void TearDown() override {
-    if (IsWindow(dialog)) DestroyWindow(dialog);
+    DestroyWindow(dialog);
     Log() = {};
     WindowTest::TearDown();
   }
@@ -198,7 +198,7 @@ TEST_F(DialogTest, AProcedureThatHandlesCloseCanDestroyItsDialog) {
   };
   dialog = CreateDialogParam(kTestDialog, owner, &RecordDialog);
   Widget(dialog)->close();
-  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_FALSE(WindowExists(dialog));
   EXPECT_EQ(Log().messages.back().message, WM_DESTROY);
   DispatchPendingMessages();
 }
@@ -222,7 +222,7 @@ TEST_F(DialogTest, AModalDialogRunsUntilEndDialogAndGivesItsResult) {
   EXPECT_TRUE(showed);
   EXPECT_EQ(result, 7);
   EXPECT_EQ(Log().messages.back().message, WM_DESTROY);
-  EXPECT_FALSE(IsWindow(Log().messages.back().window));
+  EXPECT_FALSE(WindowExists(Log().messages.back().window));
 }
 
 TEST_F(DialogTest, UpDownCountsFromTheBuddysNumberWithinItsRange) {

@@ -9,9 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/qt/client_area.h"
-#include "platform/qt/window_records.h"
 #include "platform/window.h"
+#include "support/backend_windows.h"
 
 namespace tesk {
 
@@ -44,14 +43,6 @@ class WindowTest : public ::testing::Test {
     created.push_back(window);
     DispatchPendingMessages();
     return window;
-  }
-  static QWidget* Widget(WindowHandle window) {
-    qtbackend::WindowRecord* record = qtbackend::FindRecord(window);
-    return record == nullptr ? nullptr : record->widget.data();
-  }
-  static qtbackend::ClientArea* Client(WindowHandle window) {
-    qtbackend::WindowRecord* record = qtbackend::FindRecord(window);
-    return record == nullptr ? nullptr : record->client.data();
   }
   std::vector<uint32_t> Kinds() const {
     std::vector<uint32_t> kinds;

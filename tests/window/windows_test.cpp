@@ -47,7 +47,7 @@ TEST_F(WindowTest, CloseBoxGoesThroughTheProcedureToDestruction) {
   Widget(window)->close();
   EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
   EXPECT_EQ(messages[0].wParam, SC_CLOSE);
-  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(WindowExists(window));
   DispatchPendingMessages();
   // A handle of a window that is gone finds nothing.
   EXPECT_EQ(SendMessage(window, WM_CLOSE, 0, 0), 0);
@@ -57,7 +57,7 @@ TEST_F(WindowTest, AProcedureThatKeepsWmCloseKeepsTheWindow) {
   const WindowHandle window = MakeWindow();
   react = [](const RecordedMessage& m) { return m.message == WM_CLOSE; };
   Widget(window)->close();
-  EXPECT_TRUE(IsWindow(window));
+  EXPECT_TRUE(WindowExists(window));
   EXPECT_TRUE(Widget(window)->isVisible());
 }
 
@@ -73,7 +73,7 @@ TEST_F(WindowTest, OwnedWindowsEndBeforeTheirOwner) {
   ASSERT_EQ(destroys.size(), 2u);
   EXPECT_EQ(destroys[0].window, owned);
   EXPECT_EQ(destroys[1].window, owner);
-  EXPECT_FALSE(IsWindow(owned));
+  EXPECT_FALSE(WindowExists(owned));
 }
 
 TEST_F(WindowTest, MouseMessagesCarryClientPositionsInTwoWords) {

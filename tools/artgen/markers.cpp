@@ -11,6 +11,7 @@
 #include "tools/artgen/artwork.h"
 #include "tools/artgen/colour.h"
 #include "tools/artgen/noise.h"
+#include "tools/artgen/radar_sample.h"
 
 namespace artgen {
 
@@ -32,6 +33,7 @@ QImage OutsideTile() {
       tile.setPixel(x, y, Opaque(Rgb{30, 34, 44} * (weave ? 1.35 * n : n)));
     }
   }
+  WriteRadarSample(tile);
   return tile;
 }
 
@@ -46,6 +48,7 @@ QImage BlockedTile() {
       tile.setPixel(x, y, Opaque(c * (0.92 + 0.16 * HashUnit(x, y, 42))));
     }
   }
+  WriteRadarSample(tile);
   return tile;
 }
 
@@ -102,6 +105,20 @@ QImage GridSquare(Rgb colour) {
   return image;
 }
 
+// The editor copies the start marker two pixels at a time (columns 2k and
+// 2k + 1) and leaves out only pairs that are both black, so a pair of one
+// black and one coloured pixel would show its black half as a dot. Every
+// such pair takes the colour of its coloured half.
+void ClosePixelPairs(QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x + 1 < image.width(); x += 2) {
+      const QRgb left = image.pixel(x, y) & 0xFFFFFF, right = image.pixel(x + 1, y) & 0xFFFFFF;
+      if (left == 0 && right != 0) image.setPixel(x, y, image.pixel(x + 1, y));
+      if (right == 0 && left != 0) image.setPixel(x + 1, y, image.pixel(x, y));
+    }
+  }
+}
+
 // The large start marker: a ring with four pointers around a flag.
 QImage StartMarker() {
   QImage image = BlackImage(160, 160);
@@ -130,6 +147,8 @@ QImage StartMarker() {
   p.drawPolygon(QPolygonF({QPointF(83, 44), QPointF(122, 56), QPointF(83, 70)}));
   p.setBrush(QColor(Opaque(Rgb{90, 80, 70})));
   p.drawEllipse(QPointF(80, 108), 18, 6);
+  p.end();
+  ClosePixelPairs(image);
   return image;
 }
 

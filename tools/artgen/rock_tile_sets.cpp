@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/artgen/artwork.h"
+#include "tools/artgen/radar_sample.h"
 #include "tools/artgen/terrain_scene.h"
 
 namespace artgen {
@@ -22,6 +23,24 @@ constexpr std::array<RockTileSet, 4> kRockTileSets = {{
     {"rock02_yb", Soil::YellowSulphur, Soil::BrownMud},
 }};
 
+// What every pixel of tile (major, minor) shows, row by row: rock, or the
+// soil of its level. Where both levels have one soil, they count as one.
+std::vector<int> TileMaterials(const PictureGeometry& geometry, const RockTileSet& set, int major,
+                               int minor) {
+  constexpr int kRock = -1;
+  std::vector<int> materials;
+  materials.reserve(32 * 32);
+  for (int y = 32 * major; y < 32 * major + 32; ++y) {
+    for (int x = 32 * minor; x < 32 * minor + 32; ++x) {
+      const Material m = MaterialAt(geometry.pixels[static_cast<size_t>(y * kPictureWidth + x)]);
+      materials.push_back(m == Material::Rock     ? kRock
+                          : m == Material::Ground ? static_cast<int>(set.lower)
+                                                  : static_cast<int>(set.upper));
+    }
+  }
+  return materials;
+}
+
 // The tiles (major rows firstMajor..lastMajor, minor columns
 // firstMinor..lastMinor) of a picture painted in a set's soils, as files of
 // one subfolder.
@@ -35,8 +54,9 @@ void CutTiles(const PictureGeometry& geometry, const RockTileSet& set, const std
     for (int minor = firstMinor; minor <= lastMinor; ++minor) {
       char name[32];
       std::snprintf(name, sizeof name, "tile_%04d_%04d.bmp", major, minor);
-      out.push_back(
-          {folder + name, FileKind::Bitmap, picture.copy(32 * minor, 32 * major, 32, 32)});
+      QImage tile = picture.copy(32 * minor, 32 * major, 32, 32);
+      WriteRadarSample(tile, TileMaterials(geometry, set, major, minor));
+      out.push_back({folder + name, FileKind::Bitmap, tile});
     }
   }
 }

@@ -27,14 +27,20 @@ void Put(QImage& image, int x, int y, Rgb c) {
   if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, Opaque(c));
 }
 
-// A dithered shadow on the ground, lower right of the trunk, where the tree
-// itself does not cover it.
+// The shadow on the ground, lower right of the trunk, where the tree itself
+// does not cover it. A sprite pixel is opaque or clear, so the shadow is a
+// solid dark patch: its tone varies a little and its rim is ragged, like
+// the shade of leaves, and it is darkest near the trunk.
 void DropShadow(QImage& image, double cx, double cy, double rx, double ry) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-      if (dx * dx + dy * dy > 1.0 || ((x + y) & 1) != 0) continue;
-      if (qAlpha(image.pixel(x, y)) == 0) Put(image, x, y, {24, 20, 16});
+      const double d = std::sqrt(dx * dx + dy * dy);
+      if (d > 0.82 + 0.22 * ValueNoise(x * 0.3, y * 0.5, 55) || qAlpha(image.pixel(x, y)) != 0) {
+        continue;
+      }
+      const double tone = 0.85 + 0.2 * ValueNoise(x * 0.5, y * 0.5, 56) + 0.15 * d;
+      Put(image, x, y, Rgb{46, 40, 30} * tone);
     }
   }
 }
@@ -129,38 +135,48 @@ QImage Conifer() {
 // ground, in sprite coordinates a = (x/64 + y/32)/2 along the south-east
 // axis and b = (y/32 - x/64)/2 along the south-west axis (the anchor tile's
 // corner is a = b = 0). `descendAlongA` makes it fall towards the south-east
-// (over a), otherwise towards the south-west (over b). Its side that faces
-// the viewer shows a rock wall down to the ground.
+// (over a), otherwise towards the south-west (over b). Its upper end is a
+// line of constant a (or b), parallel to the crown of the face it climbs,
+// and lies inside the sprite. Its side that faces the viewer shows a rock
+// wall down to the ground.
 struct RampShape {
-  double a0, a1, b0, b1;  // the deck's extent
   bool descendAlongA;
-  double landing;  // the deck stays at the upper level until this a (or b)
-  // The side wall runs askew: the far limit across the ramp grows by `skew`
-  // per unit down it, counted from `skewFrom`.
-  double skew, skewFrom;
+  double top, bottom;  // the deck's extent down the ramp
+  double landing;      // the deck stays at the upper level down to here
+  // The deck's extent across the ramp at its upper end; each limit moves by
+  // its skew per unit down the ramp, so the deck widens as it descends.
+  double near, nearSkew, far, farSkew;
   double slopeShade;  // light on the sloping part, 1 on the landing
 };
 
+struct DeckPoint {
+  double along, across;
+};
+
+DeckPoint OnDeck(const RampShape& s, double a, double b) {
+  return s.descendAlongA ? DeckPoint{a, b} : DeckPoint{b, a};
+}
+double NearLimit(const RampShape& s, double along) {
+  return s.near + s.nearSkew * (along - s.top);
+}
 double FarLimit(const RampShape& s, double along) {
-  return (s.descendAlongA ? s.b1 : s.a1) + s.skew * (along - s.skewFrom);
+  return s.far + s.farSkew * (along - s.top);
 }
 
 double DeckHeight(const RampShape& s, double a, double b) {
-  const double along = s.descendAlongA ? a : b, across = s.descendAlongA ? b : a;
-  const double end = s.descendAlongA ? s.a1 : s.b1, near = s.descendAlongA ? s.b0 : s.a0;
-  if (along < (s.descendAlongA ? s.a0 : s.b0) || along > end || across < near ||
-      across > FarLimit(s, along)) {
+  const DeckPoint p = OnDeck(s, a, b);
+  if (p.along < s.top || p.along > s.bottom || p.across < NearLimit(s, p.along) ||
+      p.across > FarLimit(s, p.along)) {
     return -1;
   }
-  return std::clamp((end - along) / (end - s.landing), 0.0, 1.0);
+  return std::clamp((s.bottom - p.along) / (s.bottom - s.landing), 0.0, 1.0);
 }
 
 Rgb DeckColour(const RampShape& s, double a, double b, int x, int y) {
-  const double along = s.descendAlongA ? a : b;
-  const double across = s.descendAlongA ? b : a;
-  const double lo = s.descendAlongA ? s.b0 : s.a0;
-  const bool kerb = across - lo < 0.07 || FarLimit(s, along) - across < 0.07;
-  const bool step = std::fmod(along * 3.0 + 100.0, 1.0) < 0.05;
+  const DeckPoint p = OnDeck(s, a, b);
+  const bool kerb = p.across - NearLimit(s, p.along) < 0.07 ||
+                    FarLimit(s, p.along) - p.across < 0.07 || p.along - s.top < 0.05;
+  const bool step = std::fmod(p.along * 3.0 + 100.0, 1.0) < 0.05;
   Rgb c = kerb ? Rgb{126, 108, 90} : Rgb{160, 130, 96};
   c = c * (0.85 + 0.3 * ValueNoise(x * 0.3, y * 0.3, 61)) * (0.92 + 0.16 * HashUnit(x, y, 62));
   // The sloping part faces away from the light a little.
@@ -210,12 +226,15 @@ void DrawSprites(std::vector<ArtFile>& out) {
   out.push_back({"sprites_565/doads/trees/tree01_565.pze", FileKind::Sprite, BroadTree()});
   out.push_back({"sprites_565/doads/trees/tree02_565.pze", FileKind::Sprite, Conifer()});
   // South-east ramp: walkable from the anchor tile down to the south-east,
-  // its lower-left side a wall.
+  // its lower-left side a wall. Its upper end runs up to the right, as the
+  // crown of a face that looks south-east does.
   out.push_back({"sprites_565/doads/ramp01/ramp01_565.pze", FileKind::Sprite,
-                 Ramp({0.5, 2.7, -0.2, 1.0, true, 0.9, 0.45, 1.375, 0.86}, 0.85)});
+                 Ramp({true, 0.55, 2.7, 0.9, -0.05, -0.4, 0.7, 0.3, 0.86}, 0.85)});
   // South-west ramp: falls to the south-west, its lower-right side a wall.
+  // Its upper end runs down to the right, as the crown of a face that looks
+  // south-west does.
   out.push_back({"sprites_565/doads/ramp02/ramp02_565.pze", FileKind::Sprite,
-                 Ramp({0.62, 1.8, -0.85, 0.62, false, -0.55, 0.0, 0.0, 0.93}, 0.6)});
+                 Ramp({false, -0.7, 0.62, -0.5, 1.2, -0.6, 1.9, 0.0, 0.93}, 0.6)});
 }
 
 }  // namespace artgen

@@ -80,28 +80,70 @@ double SceneHeight(Picture picture, double x, double y) {
 
 namespace {
 
-// Light from the upper left of the screen and from above; the shade of flat
-// ground is 1.
-float Shade(Picture picture, double x, double y) {
-  const double hx = (SceneHeight(picture, x + 1, y) - SceneHeight(picture, x - 1, y)) * 0.5 * kLift;
-  const double hz =
-      (SceneHeight(picture, x, y + 1) - SceneHeight(picture, x, y - 1)) * 0.5 * kLift * 0.5;
-  const double nx = -hx, nz = -hz, ny = 1.0;
-  const double lx = -0.62, lz = -0.35, ly = 0.55;
-  const double dot = (nx * lx + nz * lz + ny * ly) / std::sqrt(nx * nx + nz * nz + ny * ny) /
-                     std::sqrt(lx * lx + lz * lz + ly * ly);
-  const double flat = ly / std::sqrt(lx * lx + lz * lz + ly * ly);
-  return static_cast<float>(0.3 + 0.7 * std::max(0.0, dot) / flat);
+// Light mostly from above, leaning a little to the upper left of the screen:
+// the faces that look south-west and south-east differ enough to show the
+// hill's form, but where composition puts the two side by side (the joints
+// of a straight edge) their brightness steps only a little. Ground
+// coordinates: x as on screen, z towards the viewer (two per screen row).
+constexpr double kLightX = -0.2, kLightZ = -0.1, kLightUp = 0.9;
+constexpr double kAmbient = 0.4;
+// The faces rise a level over a good part of a cell: as slopes they are
+// gentle, and lit as such they would hardly differ from the ground. The light
+// and the occlusion see them three times as high, as the cliffs they stand for.
+constexpr double kRelief = 3;
+
+double Height(Picture picture, double x, double z) {
+  return SceneHeight(picture, x, z * 0.5);
 }
 
-// How much of the sky a ground point loses to the slopes around it.
+// Diffuse light; the shade of flat ground is 1.
+float Shade(Picture picture, double x, double y) {
+  const double z = 2.0 * y;
+  const double hx = (Height(picture, x + 1, z) - Height(picture, x - 1, z)) * 0.5 * kLift * kRelief;
+  const double hz =
+      (Height(picture, x, z + 2) - Height(picture, x, z - 2)) * 0.25 * kLift * kRelief;
+  const double nx = -hx, nz = -hz, ny = 1.0;
+  const double length = std::sqrt(kLightX * kLightX + kLightZ * kLightZ + kLightUp * kLightUp);
+  const double dot = (nx * kLightX + nz * kLightZ + ny * kLightUp) /
+                     std::sqrt(nx * nx + nz * nz + ny * ny) / length;
+  const double flat = kLightUp / length;
+  return static_cast<float>(kAmbient + (1.0 - kAmbient) * std::max(0.0, dot) / flat);
+}
+
+// How much of the sky a ground point loses to the faces that rise behind
+// it: the sine of the horizon's elevation, summed over the seven directions
+// that look away from the viewer (of twelve around), up to 22 pixels away.
+// Only the ground at the foot of a face that the viewer sees is shaded: the
+// ground behind a raised area lies in tiles that composition also puts next
+// to plain ground, where a shade would end at the tile's edge.
 float Occlusion(Picture picture, double x, double y) {
+  constexpr double kReach[] = {2, 4, 7, 11, 16, 22};
+  const double z = 2.0 * y;
   double sum = 0;
-  for (int k = 0; k < 8; ++k) {
-    const double angle = k * 0.785398;
-    sum += SceneHeight(picture, x + 8.0 * std::cos(angle), y + 4.0 * std::sin(angle));
+  for (int k = 6; k <= 12; ++k) {
+    const double dx = std::cos(k * 0.5235988), dz = std::sin(k * 0.5235988);
+    double horizon = 0;  // tangent of the elevation
+    for (double r : kReach) {
+      horizon = std::max(horizon, Height(picture, x + r * dx, z + r * dz) * kLift * kRelief / r);
+    }
+    sum += horizon / std::sqrt(1.0 + horizon * horizon);
   }
-  return static_cast<float>(std::min(1.0, sum / 8.0 * 4.0));
+  return static_cast<float>(sum / 12.0);
+}
+
+// Nearness of the top of the raised level to its brink: 1 where the ground
+// falls away within a few pixels, 0 from 8 pixels in.
+float Brink(Picture picture, double x, double y) {
+  const double z = 2.0 * y;
+  double rim = 0;
+  for (int k = 0; k < 8; ++k) {
+    const double dx = std::cos(k * 0.785398), dz = std::sin(k * 0.785398);
+    for (double r : {2.0, 4.0, 6.0}) {
+      const double drop = 1.0 - Height(picture, x + r * dx, z + r * dz);
+      rim = std::max(rim, std::min(1.0, drop / 0.15) * (1.0 - r / 8.0));
+    }
+  }
+  return static_cast<float>(rim);
 }
 
 }  // namespace
@@ -125,13 +167,29 @@ PictureGeometry TracePicture(Picture picture) {
         SurfacePixel px;
         px.height = static_cast<float>(h);
         px.shade = Shade(picture, x, yg);
-        px.occlusion = h < 0.05 ? Occlusion(picture, x, yg) : 0.0f;
+        if (h < 0.05) {
+          px.occlusion = Occlusion(picture, x, yg);
+        } else if (h > 0.95) {
+          px.brink = Brink(picture, x, yg);
+        }
         for (int Y = from; Y < to; ++Y) out.pixels[static_cast<size_t>(Y * kPictureWidth + X)] = px;
       }
       highest = ys;
     }
   }
   return out;
+}
+
+MaterialWeights WeighMaterials(const SurfacePixel& p) {
+  const double top = Smoothstep(0.95, 0.985, p.height);
+  const double ground = 1.0 - Smoothstep(0.0, 0.02, p.height);
+  return {ground, std::max(0.0, 1.0 - top - ground), top};
+}
+
+Material MaterialAt(const SurfacePixel& p) {
+  const MaterialWeights w = WeighMaterials(p);
+  if (w.ground >= w.rock && w.ground >= w.top) return Material::Ground;
+  return w.rock >= w.top ? Material::Rock : Material::Top;
 }
 
 QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper, const QRect& area) {
@@ -141,16 +199,22 @@ QImage PaintPicture(const PictureGeometry& geometry, Soil lower, Soil upper, con
   for (int y = painted.top(); y <= painted.bottom(); ++y) {
     for (int x = painted.left(); x <= painted.right(); ++x) {
       const SurfacePixel& p = geometry.pixels[static_cast<size_t>(y * kPictureWidth + x)];
-      const double top = Smoothstep(0.95, 0.985, p.height);
-      const double ground = 1.0 - Smoothstep(0.0, 0.02, p.height);
-      const double rock = std::max(0.0, 1.0 - top - ground);
+      const auto [ground, rock, top] = WeighMaterials(p);
       Rgb c;
-      if (ground > 0) c = SoilColour(lower, x, y) * (ground * (1.0 - 0.45 * p.occlusion));
-      if (top > 0) c = c + SoilColour(upper, x, y) * top;
+      // The lower ground is shaded at the foot of the faces, the brink of
+      // the raised level is lit: so a raised area and a pit read as such
+      // even where both levels have one soil. The faint occlusion far from
+      // a face is dropped, so the shade ends inside the tiles of the face's
+      // own stamps.
+      if (ground > 0) {
+        c = SoilColour(lower, x, y) *
+            (ground * (1.0 - 0.5 * std::sqrt(std::max(0.0, p.occlusion - 0.04))));
+      }
+      if (top > 0) c = c + SoilColour(upper, x, y) * (top * (1.0 + 0.25 * p.brink));
       if (rock > 0) {
-        // A bright brink at the top of a face, a darker foot at its bottom.
-        const double lip = 1.0 + 0.25 * Smoothstep(0.85, 0.96, p.height) -
-                           0.22 * (1.0 - Smoothstep(0.03, 0.25, p.height));
+        // A bright crown at the top of a face, a darker foot at its bottom.
+        const double lip = 1.0 + 0.55 * Smoothstep(0.88, 0.975, p.height) -
+                           0.25 * (1.0 - Smoothstep(0.03, 0.3, p.height));
         c = c + RockColour(x, y, p.height) * (rock * p.shade * lip);
       }
       image.setPixel(x, y, Opaque(c));

@@ -24,8 +24,20 @@ inline constexpr int kPictureHeight = 192;
 struct SurfacePixel {
   float height = 0;     // 0 ground .. 1 raised level
   float shade = 1;      // diffuse light, 1 on flat ground
-  float occlusion = 0;  // 0 open .. 1 tucked under a face
+  float occlusion = 0;  // ground: 0 open sky .. 1 none
+  float brink = 0;      // raised level: 1 at its brink .. 0 inside
 };
+
+// How much of a pixel's colour each material gives: the lower soil, the
+// rock of the faces, the upper soil (together 1).
+struct MaterialWeights {
+  double ground, rock, top;
+};
+MaterialWeights WeighMaterials(const SurfacePixel& p);
+
+enum class Material { Ground, Rock, Top };
+// The material that gives most of the pixel's colour.
+Material MaterialAt(const SurfacePixel& p);
 
 struct PictureGeometry {
   std::vector<SurfacePixel> pixels;  // row by row, kPictureWidth per row

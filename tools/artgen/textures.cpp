@@ -1,5 +1,6 @@
 #include "tools/artgen/textures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/noise.h"
@@ -8,41 +9,46 @@ namespace artgen {
 
 namespace {
 
-// Dried mud: dark wet hollows, lighter crusted plates split by cracks, a
-// scatter of small stones.
+// The ground repeats once per iso cell (a 128 x 64 diamond, four tiles), so
+// anything larger than a few pixels shows as a pattern across the screen:
+// the soils keep their tone nearly even at that scale and put their detail
+// into small, roundish features spread evenly over the cell.
+
+// Dried mud: crusted plates of slightly different tone, split by broken
+// cracks, with a scatter of small stones lit from the upper left.
 Rgb BrownMud(double x, double y) {
-  // The map repeats every 128 x 64 diamond, so large patches would line up
-  // into bands: the tone changes only at the scale of the crust plates.
-  const Rgb wet{82, 60, 42}, base{104, 77, 52}, dry{122, 94, 64};
-  const double patches = LatticeFbm(x, y, 4, 3, 11);
-  Rgb c = patches < 0.5 ? Mix(wet, base, Smoothstep(0.3, 0.5, patches))
-                        : Mix(base, dry, Smoothstep(0.5, 0.7, patches));
+  Rgb c = Rgb{104, 78, 54} * (0.96 + 0.08 * LatticeFbm(x, y, 4, 2, 11));
   c = c * (0.9 + 0.2 * LatticeFbm(x, y, 16, 3, 12));
-  const CellularSample plates = LatticeCells(x, y, 5, 13);
-  const double crack = 1.0 - Smoothstep(0.6, 2.2, plates.second - plates.nearest);
-  const double plateTone = 0.94 + 0.12 * ((plates.id & 255) / 255.0);
-  c = c * plateTone * (1.0 - 0.35 * crack * Smoothstep(0.35, 0.55, patches));
-  const CellularSample stones = LatticeCells(x, y, 9, 14);
-  if ((stones.id & 7) < 3 && stones.nearest < 1.6 + (stones.id >> 29) * 0.4) {
-    const double lit = LatticeNoise(x - 1, y - 1, 32, 15) > 0.5 ? 1.18 : 1.05;
-    c = Mix(c, Rgb{142, 122, 98} * lit, 0.85);
+  const CellularSample plates = LatticeCells(x, y, 7, 13);
+  c = c * (0.94 + 0.12 * ((plates.id & 255) / 255.0));
+  // The cracks come and go along their length instead of drawing a net.
+  const double crack = 1.0 - Smoothstep(0.5, 1.6, plates.second - plates.nearest);
+  c = c * (1.0 - 0.3 * crack * Smoothstep(0.4, 0.6, LatticeNoise(x, y, 24, 16)));
+  const CellularSample stones = LatticeCells(x, y, 12, 14);
+  if ((stones.id & 7) < 2) {
+    const double r = 1.3 + (stones.id >> 30) * 0.35;
+    if (stones.nearest < r) {
+      const double lit = LatticeNoise(x - 1, y - 1, 48, 15) > 0.5 ? 1.12 : 1.0;
+      c = Mix(c, Rgb{140, 118, 92} * lit, 0.8);
+    } else if (stones.nearest < r + 1.0 && (stones.id & 8) != 0) {
+      c = c * 0.86;  // the stone's shadow
+    }
   }
   return c;
 }
 
-// Sulphur flats: ochre crust with bright yellow crystal beds, greenish stains
-// and glinting specks.
+// Sulphur flats: an ochre crust of small crystal facets of varying tone,
+// their borders faintly darker, with bright glints and a few dark specks.
 Rgb YellowSulphur(double x, double y) {
-  const Rgb stain{156, 144, 64}, base{178, 156, 66}, bright{204, 184, 78};
-  const double beds = LatticeFbm(x, y, 4, 3, 21);
-  Rgb c = beds < 0.5 ? Mix(stain, base, Smoothstep(0.32, 0.5, beds))
-                     : Mix(base, bright, Smoothstep(0.52, 0.72, beds));
-  c = c * (0.9 + 0.2 * LatticeFbm(x, y, 16, 3, 22));
-  const CellularSample grains = LatticeCells(x, y, 6, 23);
-  c = c * (1.0 - 0.18 * (1.0 - Smoothstep(0.5, 1.8, grains.second - grains.nearest)));
-  const CellularSample specks = LatticeCells(x, y, 11, 24);
-  if ((specks.id & 7) < 3 && specks.nearest < 1.2) c = Mix(c, Rgb{246, 234, 150}, 0.8);
-  if ((specks.id & 15) == 9 && specks.nearest < 1.3) c = c * 0.7;
+  Rgb c = Rgb{180, 158, 68} * (0.96 + 0.08 * LatticeFbm(x, y, 4, 2, 21));
+  c = c * (0.92 + 0.16 * LatticeFbm(x, y, 16, 3, 22));
+  const CellularSample facets = LatticeCells(x, y, 8, 23);
+  const double tone = (facets.id & 255) / 255.0;
+  c = Mix(c * (0.97 + 0.06 * tone), Rgb{206, 188, 84}, 0.1 * tone * tone);
+  c = c * (1.0 - 0.12 * (1.0 - Smoothstep(0.4, 1.5, facets.second - facets.nearest)));
+  const CellularSample specks = LatticeCells(x, y, 13, 24);
+  if ((specks.id & 7) < 2 && specks.nearest < 1.1) c = Mix(c, Rgb{244, 232, 150}, 0.75);
+  if ((specks.id & 15) == 9 && specks.nearest < 1.2) c = c * 0.72;
   return c;
 }
 
@@ -52,39 +58,22 @@ Rgb SoilColour(Soil soil, double x, double y) {
   return soil == Soil::BrownMud ? BrownMud(x, y) : YellowSulphur(x, y);
 }
 
-namespace {
-
-// Vertical streaks of the faces: a function of x alone with a period of 64
-// pixels, which keeps the lattice period.
-double Streaks(double x) {
-  double sum = 0, weight = 0.6;
-  for (int cells = 8; cells <= 32; cells *= 2, weight *= 0.5) {
-    const double p = x / 64.0 * cells, f = std::floor(p);
-    const int i = static_cast<int>(f);
-    const double t = p - f, s = t * t * (3 - 2 * t);
-    const double v0 = HashUnit((i % cells + cells) % cells, cells, 34);
-    const double v1 = HashUnit(((i + 1) % cells + cells) % cells, cells, 34);
-    sum += weight * (v0 + (v1 - v0) * s);
-  }
-  return sum / 1.05;
-}
-
-}  // namespace
-
+// Weathered rock: bands of strata that follow the height, warped and of
+// uneven thickness, broken into small facets of varying tone. Nothing runs
+// straight down the face: the face of every cell edge is the same picture,
+// so a vertical mark would repeat every 64 pixels along an edge.
 Rgb RockColour(double x, double y, double height) {
-  const Rgb dark{70, 70, 78}, light{146, 142, 144};
-  const double grain = LatticeFbm(x, y, 8, 3, 31);
-  const double warp = 0.12 * (LatticeNoise(x, y, 4, 32) - 0.5);
-  const double strata = 0.5 + 0.5 * std::sin((height + warp) * 21.0);
-  const double streak = Streaks(x);
-  Rgb c = Mix(dark, light, std::clamp(0.1 + 0.3 * grain + 0.25 * strata + 0.4 * streak, 0.0, 1.0));
-  // Thin dark bedding lines between the layers, and cracks down the face.
-  const double layer = std::fmod((height + warp) * 4.0 + 8.0, 1.0);
-  if (layer < 0.07) c = c * 0.72;
-  if (streak < 0.3 && LatticeNoise(x, y, 16, 35) > 0.45) c = c * 0.78;
-  const CellularSample blocks = LatticeCells(x, y, 6, 33);
-  c = c * (1.0 - 0.12 * (1.0 - Smoothstep(0.3, 1.2, blocks.second - blocks.nearest)));
-  return c * (0.95 + 0.1 * ((blocks.id & 255) / 255.0));
+  const Rgb dark{86, 84, 88}, light{172, 166, 160};
+  const double warp = 0.08 * (LatticeFbm(x, y, 4, 2, 32) - 0.5);
+  const double s = height + warp;
+  const double strata = 0.5 + 0.3 * std::sin(s * 19.0) + 0.2 * std::sin(s * 43.0 + 1.3);
+  const double grain = LatticeFbm(x, y, 16, 3, 31);
+  Rgb c = Mix(dark, light, std::clamp(0.1 + 0.5 * strata + 0.35 * grain, 0.0, 1.0));
+  const CellularSample facets = LatticeCells(x, y, 10, 33);
+  c = c * (0.93 + 0.14 * ((facets.id & 255) / 255.0));
+  // Facet borders show as short, broken cracks.
+  const double crack = 1.0 - Smoothstep(0.3, 1.0, facets.second - facets.nearest);
+  return c * (1.0 - 0.16 * crack * Smoothstep(0.45, 0.6, LatticeNoise(x, y, 32, 35)));
 }
 
 }  // namespace artgen

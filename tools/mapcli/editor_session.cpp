@@ -5,11 +5,8 @@
 #include <QFileInfo>
 
 #include "app/startup_map.h"
-#include "document/document.h"
 #include "document/open_save.h"
-#include "platform/file_dialog.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
 #include "render/art_loading.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -52,41 +49,18 @@ bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& fai
     error = path + ": not a readable file";
     return false;
   }
-  const std::string chosen = file.absoluteFilePath().toStdString();
-  std::string message;
-  SetFileDialogHandler([&chosen](const FileDialogRequest&, std::string& answer) {
-    answer = chosen;
-    return true;
-  });
-  SetMessageBoxHandler([&message](std::string_view text, std::string_view) { message = text; });
-  OpenMap();
-  SetFileDialogHandler({});
-  RouteMessageBoxesToStandardError();
-  // Open takes the set (and stops asking for a name) only once the chosen
-  // path is in MapPath.
-  if (Document.UntitledFlag != 0) {
-    error = message.empty() ? path + ": the editor's Open does not take this path" : message;
+  const MapSetReport report = OpenMapSet(file.absoluteFilePath().toStdString());
+  if (!report.pathTaken) {
+    error = MapSetReportMessage(report);
     return false;
   }
-  failures = MapFileReport.failures;
+  failures = MapFileFailures(report);
   return true;
 }
 
 bool SaveSetLikeEditor(const std::string& path, std::string& error) {
-  std::string message;
-  SetFileDialogHandler([&path](const FileDialogRequest&, std::string& answer) {
-    answer = path;
-    return true;
-  });
-  SetMessageBoxHandler([&message](std::string_view text, std::string_view) { message = text; });
-  SaveMapAs();
-  SetFileDialogHandler({});
-  RouteMessageBoxesToStandardError();
-  if (Document.UntitledFlag != 0 || !MapFileReport.failures.empty()) {
-    error = message.empty() ? path + ": the editor's Save As does not take this path" : message;
-    return false;
-  }
-  return true;
+  error = MapSetReportMessage(SaveMapSet(path));
+  return error.empty();
 }
 
 bool OpenMapArgument(const QString& map, std::string& path, std::vector<MapFileFailure>& failures) {

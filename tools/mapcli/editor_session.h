@@ -1,6 +1,7 @@
 #pragma once
 // The editor as tesk-map runs it: its start-up, with or without the display
-// and the artwork, and a map set opened by the editor's own Open command.
+// and the artwork, and a map set opened and saved by path as the editor's
+// Open and Save As do it.
 
 #include <QString>
 #include <string>
@@ -17,18 +18,18 @@ namespace tesk::mapcli {
 // with the reason in error, when the artwork is not where it belongs.
 bool StartEditorCore(bool withArtwork, std::string& error);
 
-// Opens the set that path belongs to with the editor's Open command, the
-// open dialog answered with path. False, with the reason in error, when
-// Open would not read it: path is not an existing file, or is too long.
-// Otherwise failures lists the files of the set that were not read whole,
-// as the editor's message box would name them.
+// Opens the set that path belongs to as the editor's Open does once its
+// dialog returned path. False, with the reason in error, when Open would not
+// read it: path is not an existing file (the dialog takes no other), or is
+// too long. Otherwise failures lists the files of the set that were not
+// read whole, as the editor's message box would name them.
 bool OpenSetLikeEditor(const std::string& path, std::vector<MapFileFailure>& failures,
                        std::string& error);
 
-// Writes the map as the set that path names with the editor's Save As
-// command, the save dialog answered with path. False, with the reasons in
-// error, when a file of the set could not be written (then no file on disk
-// was changed) or the path is too long for the editor.
+// Writes the map as the set that path names, as the editor's Save As does
+// once its dialog returned path. False, with the text of the editor's
+// message box in error, when a file of the set could not be written (then
+// no file on disk was changed) or the path is too long for the editor.
 bool SaveSetLikeEditor(const std::string& path, std::string& error);
 
 // The start of check and info: the editor without its artwork, then the set

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
 #include "render/rle_sprite.h"
@@ -39,34 +38,62 @@ uint32_t SquaresFor(int32_t pixels) {
   return static_cast<uint32_t>(std::max(pixels, 0) + 31) / 32;
 }
 
-CompleteArea CompleteAreaOfView() {
+// How far, in pixels, a kind's sprite reaches into the view past where the
+// frame's visibility test counts the doad as near, on each side.
+struct SpriteReach {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
-  // The listed kinds, and (kind 0) the row every other kind gets.
-  for (const uint32_t kind : {1u, 5u, 3u, 4u, 0u}) {
-    const DoadKindInfo& info = DoadKindTable(kind);
-    const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
-    if (sprite == nullptr) continue;  // not drawn at all
-    const int32_t halfWidth = static_cast<int32_t>(info.drawWidth / 2);
-    const int32_t halfHeight = static_cast<int32_t>(info.drawHeight / 2);
-    left = std::max(left, info.offsetX + static_cast<int32_t>(sprite->width) - halfWidth);
-    top = std::max(top, info.offsetY + static_cast<int32_t>(sprite->height) - halfHeight);
-    right = std::max(right, -info.offsetX - halfWidth);
-    bottom = std::max(bottom, -info.offsetY - halfHeight);
+};
+
+void WidenReach(SpriteReach& reach, uint32_t kind) {
+  const DoadKindInfo& info = DoadKindTable(kind);
+  const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
+  if (sprite == nullptr) return;  // not drawn at all
+  const int32_t halfWidth = static_cast<int32_t>(info.drawWidth / 2);
+  const int32_t halfHeight = static_cast<int32_t>(info.drawHeight / 2);
+  reach.left = std::max(reach.left, info.offsetX + static_cast<int32_t>(sprite->width) - halfWidth);
+  reach.top = std::max(reach.top, info.offsetY + static_cast<int32_t>(sprite->height) - halfHeight);
+  reach.right = std::max(reach.right, -info.offsetX - halfWidth);
+  reach.bottom = std::max(reach.bottom, -info.offsetY - halfHeight);
+}
+
+CompleteArea CompleteAreaOfView() {
+  SpriteReach reach;
+  for (const uint32_t kind : kDoadKindsInListOrder) WidenReach(reach, kind);
+  WidenReach(reach, 0);  // the row every other kind gets
+  const uint32_t l = SquaresFor(reach.left), t = SquaresFor(reach.top);
+  return {l, t, kViewColumns - l - SquaresFor(reach.right),
+          kViewRows - t - SquaresFor(reach.bottom)};
+}
+
+// The surfaces a picture is drawn through, as the editor's display has them:
+// the terrain of one view, and a frame that holds the view inside the guard
+// band, clipped to it.
+struct PictureSurfaces {
+  std::unique_ptr<Surface> terrain;
+  std::unique_ptr<Surface> frame;
+  Clipper clipper;
+};
+
+// False when memory for them cannot be had.
+bool MakePictureSurfaces(PictureSurfaces& surfaces) {
+  if (CreateSurface(kTerrainBackWidth, kTerrainBackHeight, surfaces.terrain) != kSurfaceOk ||
+      CreateSurface(kSystemBackWidth, kSystemBackHeight, surfaces.frame) != kSurfaceOk) {
+    return false;
   }
-  const uint32_t l = SquaresFor(left), t = SquaresFor(top);
-  return {l, t, kViewColumns - l - SquaresFor(right), kViewRows - t - SquaresFor(bottom)};
+  SetClipList(surfaces.clipper, kVisibleArea);
+  AttachClipper(*surfaces.frame, &surfaces.clipper);
+  return true;
 }
 
 // Copies columns x rows squares of the frame's visible area, from the view's
 // square (column, row), into the picture at the map square they show; parts
 // past the map are left out.
-void CopyFromFrame(QImage& picture, ViewOriginPoint origin, uint32_t column, uint32_t row,
-                   uint32_t columns, uint32_t rows) {
+void CopyFromFrame(QImage& picture, Surface& frame, ViewOriginPoint origin, uint32_t column,
+                   uint32_t row, uint32_t columns, uint32_t rows) {
   const int32_t left = static_cast<int32_t>(32 * (origin.column + column));
   const int32_t top = static_cast<int32_t>(32 * (origin.row + row));
   const int32_t width = std::min(static_cast<int32_t>(32 * columns), picture.width() - left);
   const int32_t height = std::min(static_cast<int32_t>(32 * rows), picture.height() - top);
-  Surface& frame = *Surfaces.SystemBackSurface;
   const LockedPixels pixels = LockSurface(frame);
   for (int32_t y = 0; y < height; ++y) {
     std::memcpy(reinterpret_cast<uint16_t*>(picture.scanLine(top + y)) + left,
@@ -77,12 +104,19 @@ void CopyFromFrame(QImage& picture, ViewOriginPoint origin, uint32_t column, uin
   UnlockSurface(frame);
 }
 
-// The objects a frame draws over the terrain, in the frame's order, with the
+// One view of the map into the frame as the editor's frame shows it: the
+// terrain, then (withObjects) the objects in the frame's order, with the
 // start markers of all players (player 8 on top) in their own colours.
-void DrawObjects() {
-  DrawResourceFields();
-  DrawDoads();
-  DrawAllStartMarkers();
+// False when the terrain could not be copied into the frame.
+bool DrawView(PictureSurfaces& surfaces, const ViewArea& view, bool withObjects) {
+  DrawTerrainViewTo(*surfaces.terrain, view);
+  const Rect whole{0, 0, kViewWidth, kViewHeight};
+  if (Blt(*surfaces.frame, &kVisibleArea, *surfaces.terrain, &whole) != kSurfaceOk) return false;
+  if (!withObjects) return true;
+  DrawResourceFieldsTo(*surfaces.frame, view);
+  DrawDoadsTo(*surfaces.frame, view);
+  DrawAllStartMarkersTo(*surfaces.frame, view);
+  return true;
 }
 
 // The view origin that puts the map square `first` at the start of the
@@ -97,25 +131,22 @@ QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
   const uint32_t columns = PictureColumns();
   const uint32_t rows = PictureRows();
   QImage picture(static_cast<int>(32 * columns), static_cast<int>(32 * rows), QImage::Format_RGB16);
-  if (picture.isNull()) return picture;
+  PictureSurfaces surfaces;
+  if (picture.isNull() || !MakePictureSurfaces(surfaces)) return {};
   // Without objects every square of a view is complete.
   const CompleteArea area =
       withObjects ? CompleteAreaOfView() : CompleteArea{0, 0, kViewColumns, kViewRows};
-  const ViewOriginPoint kept = Editor.ViewOrigin;
   const uint32_t down = (rows + area.rows - 1) / area.rows;
   for (uint32_t j = 0; j < down; ++j) {
     const uint32_t firstRow = j * area.rows;
     for (uint32_t firstColumn = 0; firstColumn < columns; firstColumn += area.columns) {
-      Editor.ViewOrigin = {OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)};
-      DrawTerrainView();
-      CopyTerrainToFrame();
-      if (withObjects) DrawObjects();
-      CopyFromFrame(picture, Editor.ViewOrigin, firstColumn - Editor.ViewOrigin.column,
-                    firstRow - Editor.ViewOrigin.row, area.columns, area.rows);
+      const ViewArea view{{OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)}};
+      if (!DrawView(surfaces, view, withObjects)) return {};
+      CopyFromFrame(picture, *surfaces.frame, view.origin, firstColumn - view.origin.column,
+                    firstRow - view.origin.row, area.columns, area.rows);
     }
     if (progress) progress(static_cast<int>(j + 1), static_cast<int>(down));
   }
-  Editor.ViewOrigin = kept;
   return picture;
 }
 

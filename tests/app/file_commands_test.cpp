@@ -1,0 +1,342 @@
+// The open, save and save-as commands: the dialogs they show, the names
+// they propose, the caption, and what the user is told when files fail.
+#include "app/file_commands.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include "../document/map_files_fixture.h"
+#include "core/editor_state.h"
+#include "document/map_file_set.h"
+#include "document/new_map.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+
+namespace tesk {
+namespace {
+
+constexpr std::array<std::string_view, 5> kExtensions = {"terrain", "isotiles", "doads",
+                                                         "resources", "players"};
+
+class FileCommandsTest : public MapFilesTest {
+ protected:
+  // Saves a small map as the set base in the folder, then starts afresh.
+  void SaveSampleSet(const std::string& base) {
+    BuildStartupMap();
+    PlaceDoad(3, 320, 640);
+    PlaceResource(400, 208, 2500, 2500);
+    PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
+    UseSet(folder / base);
+    WriteMapFiles();
+    ResetEditorToStartupState();
+    debug.clear();
+  }
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  std::array<std::string, 5> SetContents(const std::string& base) const {
+    std::array<std::string, 5> all;
+    for (size_t i = 0; i < kExtensions.size(); ++i) {
+      all[i] = Contents(folder / (base + "." + std::string(kExtensions[i])));
+    }
+    return all;
+  }
+};
+
+TEST_F(FileCommandsTest, OpenShowsTheOpenDialogReadsTheSetAndNamesItInTheCaption) {
+  SaveSampleSet("sample");
+  dialogAnswer = Path("sample.isotiles");
+  OpenMap();
+
+  ASSERT_EQ(dialogs.size(), 1u);
+  const DialogCall& call = dialogs[0];
+  EXPECT_EQ(call.kind, FileDialogKind::kOpen);
+  EXPECT_EQ(call.title, "Open Tesk Map");
+  using Filter = std::pair<std::string, std::string>;
+  EXPECT_EQ(call.filters, (std::vector<Filter>{{"Tesk Map Files (*.isotiles)", "*.isotiles"},
+                                               {"All Files (*.*)", "*.*"}}));
+  EXPECT_EQ(call.selectedFilter, 1u);
+  // The untitled map's bare name, in the home folder (no folder is kept).
+  EXPECT_EQ(call.initialName, (std::filesystem::path(UserHomeFolder()) / "Untitled").string());
+  EXPECT_EQ(call.defaultExtension, "isotiles");
+
+  EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - " + dialogAnswer});
+  EXPECT_EQ(Document.UntitledFlag, 0u);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  EXPECT_EQ(PlayerStarts.PlayerStartTable[1].startAmount, 1000u);
+  EXPECT_TRUE(debug.starts_with("Value:" + std::to_string(folder.string().size() + 1) +
+                                Path("sample.terrain")));
+  EXPECT_TRUE(messages.empty());
+
+  // The next dialog proposes the path with the extension the readers used last.
+  dialogAnswer.clear();
+  OpenMap();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[1].initialName, Path("sample.players"));
+  EXPECT_EQ(captions.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, CancelledOpenChangesNothing) {
+  BuildStartupMap();
+  PlaceDoad(1, 32, 32);
+  OpenMap();
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+  EXPECT_EQ(MapPathText(), "Untitled");
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  EXPECT_TRUE(captions.empty());
+  EXPECT_TRUE(debug.empty());
+}
+
+TEST_F(FileCommandsTest, ChoosingTheDoadsFileOfASetReadsTheSameFiveFiles) {
+  SaveSampleSet("sample");
+  dialogAnswer = Path("sample.isotiles");
+  OpenMap();
+  const MapGrids viaIsoTiles = Grids;
+  const std::string debugViaIsoTiles = debug;
+
+  ResetEditorToStartupState();
+  debug.clear();
+  dialogAnswer = Path("sample.doads");
+  OpenMap();
+  EXPECT_TRUE(Grids.TerrainGrid == viaIsoTiles.TerrainGrid);
+  EXPECT_TRUE(Grids.TileGrid == viaIsoTiles.TileGrid);
+  EXPECT_EQ(debug, debugViaIsoTiles);  // the same five paths, read in the same order
+  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("sample.doads"));
+}
+
+TEST_F(FileCommandsTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog) {
+  BuildStartupMap();
+  dialogAnswer = Path("first.isotiles");
+  SaveMap();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].kind, FileDialogKind::kSave);
+  EXPECT_EQ(dialogs[0].title, "Save As ---  Map");
+  EXPECT_EQ(dialogs[0].initialName,
+            (std::filesystem::path(UserHomeFolder()) / "New Map.isotiles").string());
+  EXPECT_EQ(dialogs[0].defaultExtension, "isotiles");
+  EXPECT_EQ(Document.UntitledFlag, 0u);
+  const std::string offsets = "Value:" + std::to_string(folder.string().size() + 1) +
+                              "Value:" + std::to_string(dialogAnswer.size() - 8);
+  EXPECT_TRUE(debug.starts_with(offsets + Path("first.terrain"))) << debug;
+  EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
+  EXPECT_TRUE(captions.empty());  // saving never changes the caption
+
+  PlaceDoad(5, 64, 64);
+  SaveMap();
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileCommandsTest, CancelledSaveKeepsTheProposedNameAndWritesNothing) {
+  BuildStartupMap();
+  SaveMap();
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(MapPathText(), "New Map.isotiles");
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+  EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(FileCommandsTest, AfterOpenSaveWritesTheOpenedSetAndNewMapAsksAgain) {
+  SaveSampleSet("sample");
+  dialogAnswer = Path("sample.isotiles");
+  OpenMap();
+  PlaceDoad(1, 96, 96);
+  SaveMap();
+  EXPECT_EQ(dialogs.size(), 1u);  // only the open dialog
+  EXPECT_EQ(Contents(folder / "sample.doads"), Words({16, 1, 12, 0, 3, 320, 640, 1, 96, 96}));
+
+  StartNewMap(62, 62, 64);
+  dialogAnswer.clear();
+  SaveMap();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[1].kind, FileDialogKind::kSave);
+  EXPECT_EQ(dialogs[1].initialName, Path("sample.isotiles"));
+  EXPECT_EQ(captions.size(), 1u);  // still the opened file's name
+}
+
+TEST_F(FileCommandsTest, SaveAsToAnotherNameKeepsTheCaption) {
+  SaveSampleSet("sample");
+  dialogAnswer = Path("sample.isotiles");
+  OpenMap();
+  dialogAnswer = Path("copy.isotiles");
+  SaveMapAs();
+  EXPECT_EQ(dialogs[1].initialName, Path("sample.isotiles"));
+  EXPECT_EQ(captions,
+            std::vector<std::string>{"Tesk Map Editor v0.07 - " + Path("sample.isotiles")});
+  EXPECT_EQ(SetContents("copy"), SetContents("sample"));
+}
+
+TEST_F(FileCommandsTest, ANameWithoutExtensionGetsTheFiveExtensionsBehindADot) {
+  BuildStartupMap();
+  PlaceDoad(4, 64, 64);
+  dialogAnswer = Path("plain");
+  SaveMapAs();
+  for (std::string_view ext : kExtensions) {
+    EXPECT_TRUE(std::filesystem::exists(folder / ("plain." + std::string(ext)))) << ext;
+  }
+  EXPECT_EQ(FilesInFolder(), 5u);
+
+  ResetEditorToStartupState();
+  OpenMap();
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  EXPECT_EQ(captions.back(), "Tesk Map Editor v0.07 - " + Path("plain"));
+}
+
+TEST_F(FileCommandsTest, PathsLongerThanMapPathAreRefusedAndTold) {
+  BuildStartupMap();
+  dialogAnswer = Path(std::string(600, 'x') + ".isotiles");
+  SaveMapAs();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("longer than the 511 characters"), std::string::npos);
+  EXPECT_EQ(MapPathText(), "New Map.isotiles");
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+
+  OpenMap();
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(captions.empty());
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+}
+
+TEST_F(FileCommandsTest, AnExtensionThatDoesNotFitFailsTheSaveAndStaysInTheBuffer) {
+  // A real folder whose set name puts the extension at offset 503: "terrain",
+  // "isotiles", "doads" and "players" fit in 511 characters, "resources"
+  // does not.
+  std::filesystem::path deep = folder;
+  while (deep.string().size() < 440) deep /= std::string(60, 'd');
+  std::filesystem::create_directories(deep);
+  const std::string base = deep.string() + "/" + std::string(501 - deep.string().size(), 'n');
+  ASSERT_EQ(base.size() + 1, 503u);
+  BuildStartupMap();
+  dialogAnswer = base + ".isotiles";
+  SaveMapAs();
+
+  EXPECT_LE(MapPathText().size(), 511u);
+  EXPECT_NE(debug.find(base + ".resources\r\nSave Error1"), std::string::npos);
+  for (std::string_view ext : kExtensions) {
+    EXPECT_FALSE(std::filesystem::exists(base + "." + std::string(ext))) << ext;
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(base + ".resources: cannot be created: the name is longer"),
+            std::string::npos);
+  EXPECT_EQ(messages[0].find(".terrain"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, FailedWriteLeavesEveryPreviousFileByteIdentical) {
+  struct Case {
+    const char* where;
+    int64_t bytesBeforeFailure;
+    size_t firstFailedFile;  // in writing order: terrain, doads, resources, isotiles, players
+  };
+  const int64_t terrain = 262160, doads = 16 + 2 * 12;
+  for (const Case& c : {Case{"terrain header", 4, 0}, Case{"terrain grid", 100000, 0},
+                        Case{"resources records", terrain + doads + 20, 2},
+                        Case{"last player record", terrain + doads + 16 + 16 + 65552 + 100, 4}}) {
+    ResetEditorToStartupState();
+    messages.clear();
+    SaveSampleSet("kept");
+    const std::array<std::string, 5> before = SetContents("kept");
+    dialogAnswer = Path("kept.isotiles");
+    OpenMap();
+    PlaceDoad(5, 64, 64);
+    PlaceResource(80, 80, 1, 2);
+    Editor.CurrentPlayer = 3;
+    PlaceStartPosition(30, 30);
+    FailFileWritesAfter(c.bytesBeforeFailure);
+    SaveMap();
+    FailFileWritesAfter(-1);
+
+    EXPECT_EQ(SetContents("kept"), before) << c.where;
+    EXPECT_EQ(FilesInFolder(), 5u) << c.where;    // no temporary file left
+    EXPECT_EQ(DoadList.LastIndex, 1) << c.where;  // the map in memory is whole
+    ASSERT_EQ(messages.size(), 1u) << c.where;
+    EXPECT_TRUE(messages[0].starts_with("The map was not saved. No file on disk was changed"));
+    const std::array<std::string_view, 5> order = {"terrain", "doads", "resources", "isotiles",
+                                                   "players"};
+    for (size_t i = 0; i < order.size(); ++i) {
+      const bool named =
+          messages[0].find(Path("kept." + std::string(order[i])) + ": ") != std::string::npos;
+      EXPECT_EQ(named, i >= c.firstFailedFile) << c.where << " " << order[i];
+    }
+    EXPECT_NE(debug.find("\r\nSave Error3"), std::string::npos) << c.where;
+  }
+}
+
+TEST_F(FileCommandsTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
+  SaveSampleSet("m");
+  const std::array<std::string, 5> before = SetContents("m");
+  dialogAnswer = Path("m.isotiles");
+  OpenMap();
+  std::filesystem::remove(folder / "m.players");
+  std::filesystem::create_directory(folder / "m.players");  // in the way of the new file
+  PlaceDoad(1, 32, 32);
+  SaveMap();
+  for (size_t i = 0; i < 4; ++i) {  // all but .players, the last of kExtensions
+    EXPECT_EQ(Contents(folder / ("m." + std::string(kExtensions[i]))), before[i]) << i;
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with("The map was not saved. No file on disk was changed"));
+  EXPECT_NE(messages[0].find(Path("m.players") + ": cannot be created"), std::string::npos);
+  EXPECT_EQ(messages[0].find("m.doads"), std::string::npos);
+  EXPECT_EQ(FilesInFolder(), 5u);
+}
+
+TEST_F(FileCommandsTest, SavingWhereNothingCanBeCreatedLosesNothingAndSaysSo) {
+  WriteBytes(folder / "blocker", "a file, not a folder");
+  BuildStartupMap();
+  PlaceDoad(3, 320, 640);
+  dialogAnswer = Path("blocker/map.isotiles");
+  SaveMapAs();
+
+  EXPECT_EQ(Contents(folder / "blocker"), "a file, not a folder");
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  size_t errors = 0;
+  for (size_t at = debug.find("\r\nSave Error1"); at != std::string::npos;
+       at = debug.find("\r\nSave Error1", at + 1)) {
+    ++errors;
+  }
+  EXPECT_EQ(errors, 5u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messageCaptions[0], "Tesk Map Editor v0.07");
+  for (std::string_view ext : kExtensions) {
+    EXPECT_NE(messages[0].find(Path("blocker/map." + std::string(ext)) + ": cannot be created"),
+              std::string::npos)
+        << ext;
+  }
+}
+
+TEST_F(FileCommandsTest, SavingIntoAFolderWithoutWritePermissionKeepsTheOldSet) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  std::filesystem::create_directories(folder / "locked");
+  SaveSampleSet("locked/map");
+  const std::array<std::string, 5> before = SetContents("locked/map");
+  dialogAnswer = Path("locked/map.isotiles");
+  OpenMap();
+  PlaceDoad(1, 32, 32);
+  std::filesystem::permissions(
+      folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  SaveMap();
+  std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(SetContents("locked/map"), before);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, OpenWithMissingFilesTellsTheUserOnceAfterTheCommand) {
+  SaveSampleSet("partial");
+  std::filesystem::remove(folder / "partial.players");
+  std::filesystem::remove(folder / "partial.resources");
+  PlaceResource(16, 16, 5, 5);
+  dialogAnswer = Path("partial.isotiles");
+  OpenMap();
+  EXPECT_EQ(Document.UntitledFlag, 0u);
+  EXPECT_EQ(ResourceList.LastIndex, 0);  // kept: its file is missing
+  EXPECT_EQ(ResourceList.records[0].amount, 5u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(Path("partial.resources") + ": cannot be opened"), std::string::npos);
+  EXPECT_NE(messages[0].find(Path("partial.players") + ": cannot be opened"), std::string::npos);
+  EXPECT_EQ(messages[0].find("partial.doads"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tesk
