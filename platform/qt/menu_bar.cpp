@@ -47,8 +47,7 @@ void AddItem(QMenu* list, const MenuItemTemplate& item, WindowHandle window, QOb
 QAction* FindItem(WindowHandle window, uint32_t id) {
   WindowRecord* record = FindRecord(window);
   if (record == nullptr || record->widget == nullptr) return nullptr;
-  auto* frame = qobject_cast<QWidget*>(record->widget.data());
-  const auto* bar = frame == nullptr ? nullptr : frame->findChild<QMenuBar*>();
+  const auto* bar = record->widget->findChild<QMenuBar*>();
   if (bar == nullptr) return nullptr;
   for (QAction* action : bar->findChildren<QAction*>()) {
     if (ItemIdOf(action) == id) return action;
