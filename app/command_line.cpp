@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/recent_maps.h"
@@ -16,6 +17,8 @@ void OpenCommandLineMap(const std::vector<std::string>& arguments) {
   }
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(arguments.front(), error);
+  // One step of the edit history, as an Open is: Undo brings back the new map.
+  const EditStepScope step(EditStepKind::kOpenMap);
   if (!OpenMapAt(error ? arguments.front() : path.string())) return;
   ShowReplacedMap();
   NoteRecentMap(CurrentMapSetPath());

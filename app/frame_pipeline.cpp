@@ -3,11 +3,12 @@
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
 #include "core/editor_state.h"
+#include "platform/toolkit.h"
 #include "render/surface_set.h"
-#include "terrain/text_overlay.h"
 #include "terrain/object_drawing.h"
 #include "terrain/overlays.h"
 #include "terrain/terrain_image.h"
+#include "terrain/text_overlay.h"
 
 namespace tesk {
 
@@ -32,7 +33,8 @@ void RunFrame() {
   DrawResourcePreview();
   DrawStartPreview();
   DrawRhombusCursor();
-  DrawTextOverlay(FrameTimer.FrameTimeText);
+  // The font is built on the first frame that shows the overlay.
+  if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
   UpdateRadar();
   FrameTimerStop();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/edit_steps.h"
 #include "app/key_commands.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -58,6 +59,7 @@ void LeftClickStep() {
         ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
   }
   if (!SelectPaintValue()) return;
+  const EditStepScope step(EditStepKind::kPaintSquare);
   PaintSquare();
 }
 
@@ -68,15 +70,21 @@ void RightClickStep() {
   const int32_t tx = static_cast<int32_t>(square.column);
   const int32_t ty = static_cast<int32_t>(square.row);
   switch (Editor.EditMode) {
-    case kDoadsMode:
+    case kDoadsMode: {
+      const EditStepScope step(EditStepKind::kPlaceDoad);
       PlaceDoad(Editor.CurrentDoadKind, 32 * tx, 32 * ty);
       break;
-    case kResourceMode:
+    }
+    case kResourceMode: {
+      const EditStepScope step(EditStepKind::kPlaceResource);
       PlaceResource(32 * tx + 16, 32 * ty + 16, kResourceClickAmount, kResourceClickAmount);
       break;
-    case kPlayersMode:
+    }
+    case kPlayersMode: {
+      const EditStepScope step(EditStepKind::kPlaceStart);
       PlaceStartPosition(tx, ty);
       break;
+    }
     default:
       break;
   }

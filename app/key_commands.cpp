@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/edit_steps.h"
 #include "app/frame_timer.h"
 #include "app/mode_status.h"
 #include "app/options_refresh.h"
@@ -54,8 +55,14 @@ bool RunGeneralKey(uint32_t key) {
       Map.CurrentAltitude = StepAltitude(false);
       return true;
     case vk::kBackspace:
-      if (Editor.EditMode == kResourceMode) RemoveLastResource();
-      if (Editor.EditMode == kDoadsMode) RemoveLastDoad();
+      if (Editor.EditMode == kResourceMode) {
+        const EditStepScope step(EditStepKind::kRemoveResource);
+        RemoveLastResource();
+      }
+      if (Editor.EditMode == kDoadsMode) {
+        const EditStepScope step(EditStepKind::kRemoveDoad);
+        RemoveLastDoad();
+      }
       return false;
     case Digit(1):
     case Digit(2):
@@ -65,10 +72,12 @@ bool RunGeneralKey(uint32_t key) {
     case Digit(7):
       Editor.HillDirection = 0;
       Editor.LowerHillArmed = 1;
+      BeginHeldStroke(EditStepKind::kLowerHill);
       return true;
     case Digit(8):
       Editor.HillDirection = 1;
       Editor.RaiseHillArmed = 1;
+      BeginHeldStroke(EditStepKind::kRaiseHill);
       return true;
     case Digit(9):
       Map.CurrentTileset += 1;
@@ -124,7 +133,11 @@ void HandleKeyUp() {
   } else if (InputLatch.KeyUpCode == Digit(8)) {
     Editor.RaiseHillArmed = 0;
     Editor.HillDirection = -1;
+  } else {
+    return;
   }
+  // The stroke lasts while either hill key is held.
+  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0) FinishHeldStroke();
 }
 
 }  // namespace tesk

@@ -11,7 +11,8 @@ void HandleKeyDown();
 // Players mode: Escape and Space go to Select, digits 1 to 8 choose the
 // player. True when the key was one of them.
 bool HandlePlayersKey();
-// A pending key-up: releasing 7 or 8 disarms its hill step.
+// A pending key-up: releasing 7 or 8 disarms its hill step; releasing the
+// last of them ends the stroke's step of the edit history.
 void HandleKeyUp();
 
 }  // namespace tesk

@@ -22,6 +22,7 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
     {"1 to 4", "Doads", "Tree 1, Tree 2, Ramp South East, Ramp South West"},
     {"1 to 8, Escape", "Players", "choose the player; back to Select"},
     {"Backspace", "Doads, Resource", "remove the last placed doad or resource field"},
+    {"Ctrl+Z / Ctrl+Y, Ctrl+Shift+Z", "all", "undo / redo the last step (the Edit menu)"},
     {"Home / End / G", "all but Players", "walk map / altitude map / grid on or off"},
     {"Insert", "all but Players", "diagnostic text on or off"},
     {"X", "all but Players", "restart the frame time average of the diagnostic text"},

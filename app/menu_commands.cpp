@@ -1,6 +1,7 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
+#include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/keyboard_help.h"
 #include "app/main_window_proc.h"
@@ -39,19 +40,29 @@ void ShowReplacedMap() {
 
 void OnMenuCommand(uint32_t identifier) {
   switch (identifier) {
-    case kMenuNewMap:
+    case kMenuNewMap: {
+      const EditStepScope step(EditStepKind::kNewMap);
       DialogBoxParam(kNewMapDialog, Shell.MainWindow, &NewMapDialogProc);
       ShowReplacedMap();
       return;
-    case kMenuOpenMap:
+    }
+    case kMenuOpenMap: {
+      const EditStepScope step(EditStepKind::kOpenMap);
       if (OpenMap()) NoteRecentMap(CurrentMapSetPath());
       ShowReplacedMap();
       return;
+    }
     case kMenuSaveMap:
       if (SaveMap()) NoteRecentMap(CurrentMapSetPath());
       return;
     case kMenuSaveMapAs:
       if (SaveMapAs()) NoteRecentMap(CurrentMapSetPath());
+      return;
+    case kMenuUndo:
+      if (UndoMapEdit()) ShowReplacedMap();
+      return;
+    case kMenuRedo:
+      if (RedoMapEdit()) ShowReplacedMap();
       return;
     case kMenuExit:
       SendMessage(Shell.MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/fatal_exit.h"
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
-#include "render/fatal_exit.h"
 #include "render/surface_set.h"
 
 namespace tesk {

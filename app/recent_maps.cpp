@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/resources.h"
@@ -85,6 +86,7 @@ void OpenRecentMap(size_t index) {
         kEditorTitle);
     return;
   }
+  const EditStepScope step(EditStepKind::kOpenMap);
   if (!OpenMapAt(path)) return;
   ShowReplacedMap();
   NoteRecentMap(path);

@@ -8,23 +8,27 @@ namespace {
 using Kind = ControlKind;
 
 constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
-    {kMenuNewMap, "&New Map", "Ctrl+N"},
+    {kMenuNewMap, "&New Map\tCtrl+N"},
     {kMenuSeparator, nullptr},
-    {kMenuOpenMap, "&Open Existing Map", "Ctrl+O"},
-    {kMenuRecentMaps, "&Recent Maps", nullptr, MenuItemKind::kSubmenu},
+    {kMenuOpenMap, "&Open Existing Map\tCtrl+O"},
+    {kMenuRecentMaps, "&Recent Maps", 0, MenuItemKind::kSubmenu},
     {kMenuSeparator, nullptr},
-    {kMenuSaveMap, "&Save Map", "Ctrl+S"},
+    {kMenuSaveMap, "&Save Map\tCtrl+S"},
     {kMenuSeparator, nullptr},
-    {kMenuSaveMapAs, "Save Map &As", "Ctrl+Shift+S"},
+    {kMenuSaveMapAs, "Save Map &As\tCtrl+Shift+S"},
     {kMenuSeparator, nullptr},
-    {kMenuExit, "&Exit", "Ctrl+Q"},
+    {kMenuExit, "&Exit\tCtrl+Q"},
+});
+constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
+    {kMenuUndo, kUndoItemText.data(), MF_GRAYED},
+    {kMenuRedo, kRedoItemText.data(), MF_GRAYED},
 });
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
     {kMenuSeparator, nullptr},
-    {kMenuAllStartPositions, "Show All &Start Positions", nullptr, MenuItemKind::kCheck},
+    {kMenuAllStartPositions, "Show All &Start Positions", 0, MenuItemKind::kCheck},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuKeyboardHelp, "&Keyboard and Mouse"},
@@ -32,8 +36,21 @@ constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
 });
 constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
     {"&File", kFileItems},
+    {"&Edit", kEditItems},
     {"&View", kViewItems},
     {"&Help", kHelpItems},
+});
+
+// Redo also answers Ctrl+Shift+Z, the other desktops' habit.
+constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
+    {'N', FCONTROL, kMenuNewMap},
+    {'O', FCONTROL, kMenuOpenMap},
+    {'S', FCONTROL, kMenuSaveMap},
+    {'S', FCONTROL | FSHIFT, kMenuSaveMapAs},
+    {'Q', FCONTROL, kMenuExit},
+    {'Z', FCONTROL, kMenuUndo},
+    {'Y', FCONTROL, kMenuRedo},
+    {'Z', FCONTROL | FSHIFT, kMenuRedo},
 });
 
 constexpr auto kNewMapControls = std::to_array<DialogControlTemplate>({
@@ -84,7 +101,7 @@ constexpr auto kAboutControls = std::to_array<DialogControlTemplate>({
 
 }  // namespace
 
-const MenuTemplate kMainMenu = {600, kMenuPopups};
+const MenuTemplate kMainMenu = {600, kMenuPopups, kMenuAccelerators};
 
 const DialogTemplate kNewMapDialog = {
     1000,

@@ -3,6 +3,7 @@
 // Map) and 2000 (Options), with the identifiers the procedures address.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/resource_templates.h"
 
@@ -16,11 +17,18 @@ inline constexpr uint32_t kMenuRecentMapFirst = 1150;  // its entries, newest fi
 inline constexpr uint32_t kMenuSaveMap = 1130;
 inline constexpr uint32_t kMenuSaveMapAs = 1140;
 inline constexpr uint32_t kMenuExit = 1190;
+inline constexpr uint32_t kMenuUndo = 1310;
+inline constexpr uint32_t kMenuRedo = 1320;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
 inline constexpr uint32_t kMenuAllStartPositions = 1230;
 inline constexpr uint32_t kMenuKeyboardHelp = 1980;
 inline constexpr uint32_t kMenuAbout = 1990;
+
+// The Edit menu's texts with nothing to undo or redo; the name of the step
+// goes before the tab.
+inline constexpr std::string_view kUndoItemText = "&Undo\tCtrl+Z";
+inline constexpr std::string_view kRedoItemText = "&Redo\tCtrl+Y";
 
 // Dialog 1000, New Map.
 inline constexpr uint32_t kNewMapCreate = 1001;

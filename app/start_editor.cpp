@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/fatal_exit.h"
 #include "app/frame_pipeline.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
@@ -13,11 +14,11 @@
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 #include "platform/window_caption.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
+#include "render/fatal_failure.h"
 
 namespace tesk {
 namespace {
@@ -42,6 +43,7 @@ void ShowMainWindow() {
 }  // namespace
 
 void PrepareEditor() {
+  SetFatalFailureHandler(&EndOnFatalFailure);
   // Steps 1 and 2: this platform needs no module handle; the class.
   RegisterMainWindowClass();
   // Step 3: the window; its WM_CREATE makes the status bar and scroll bars.
@@ -53,10 +55,9 @@ void PrepareEditor() {
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();
   // Steps 5 to 11: the display and all artwork.
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  if (const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap)) {
+    EndOnDisplayFailure(*failed);
+  }
   OutputDebugText("\r\n--Ok Here2--");
   // Steps 13 to 20: the default map, its view and the radar.
   BuildStartupMap();

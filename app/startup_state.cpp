@@ -7,6 +7,7 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
+#include "history/edit_history.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -26,6 +27,7 @@ void ResetEditorToStartupState() {
   ResetPlayerStarts();
   ResetDocumentState();
   ResetRadarState();
+  ResetEditHistory();
   ReleaseDisplay();
   ResetSpriteSlots();
   ResetFrameTimer();

@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 10> kComparisons = {{
+constexpr std::array<Comparison, 20> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -30,6 +30,16 @@ constexpr std::array<Comparison, 10> kComparisons = {{
     {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},
     {"Held hill key, 1 level", "BM_HeldHillKey/1", "BM_ComposeTerrain/1", kNone, 1e6},
     {"Held hill key, 128 levels", "BM_HeldHillKey/128", "BM_HeldHillKey/1", 1.5, 1e6},
+    {"Undo of a one-cell raise", "BM_UndoEdit/0", "BM_HeldHillKey/1", kNone, 1e6},
+    {"Redo of a one-cell raise", "BM_RedoEdit/0", "BM_HeldHillKey/1", kNone, 1e6},
+    {"Undo of a stroke across the whole map", "BM_UndoEdit/1", "BM_HeldHillKey/1", kNone, 5e6},
+    {"Redo of a stroke across the whole map", "BM_RedoEdit/1", "BM_HeldHillKey/1", kNone, 5e6},
+    {"Undo of an Open of a full map", "BM_UndoEdit/2", "BM_HeldHillKey/1", kNone, 5e6},
+    {"Redo of an Open of a full map", "BM_RedoEdit/2", "BM_HeldHillKey/1", kNone, 5e6},
+    {"End of a step that changed nothing", "BM_EndOfStep/3", "BM_MemcmpShadowBytes", 2.0, kNone},
+    {"End of a one-cell raise", "BM_EndOfStep/0", "BM_HeldHillKey/1", kNone, 1e6},
+    {"End of a stroke across the whole map", "BM_EndOfStep/1", "BM_EndOfStep/3", kNone, 5e6},
+    {"End of an Open of a full map", "BM_EndOfStep/2", "BM_EndOfStep/3", kNone, 5e6},
     {"DrawTerrainView (475 tile copies)", "BM_DrawTerrainView", "Memcpy/view_bytes", 2.0, kNone},
     {"WriteMapFiles + ReadMapFiles, full map", "BM_MapFilesWriteRead", "BM_StdioWriteRead", 1.5,
      kNone},

@@ -2,13 +2,14 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
 #include "render/asset_table.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
 #include "tests/app/allocation_counter.h"
 
 namespace tesk::bench {
@@ -28,12 +29,25 @@ bool SetUpEditorWithArtwork(benchmark::State& state) {
   ResetEditorToStartupState();
   StartToolkit();
   SetDebugSink([](std::string_view) {});
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  if (InitDisplayWithArtwork(&DecodeBitmap)) {
+    state.SkipWithError("the artwork did not load");
+    return false;
+  }
   BuildStartupMap();
   return true;
+}
+
+void FillEveryObjectList() {
+  for (int32_t i = 0; i < kDoadCapacity; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
+  }
+  for (int32_t i = 0; i < kResourceCapacity; ++i) {
+    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
+  }
+  for (uint32_t player = 0; player < kPlayerCount; ++player) {
+    PlayerStarts.PlayerStartTable[player] =
+        PlayerStart{static_cast<int32_t>(500 * player + 16), 2000, 25000};
+  }
 }
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {

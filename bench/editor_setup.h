@@ -18,6 +18,10 @@ bool AssetTreePresent(benchmark::State& state);
 // radar. Without an asset tree the benchmark is skipped and false returned.
 bool SetUpEditorWithArtwork(benchmark::State& state);
 
+// Every list full over the map: 101 doads, 2049 resource fields and all
+// eight start positions.
+void FillEveryObjectList();
+
 // Allocations per iteration since `before` (a HeapAllocations value).
 void ReportAllocations(benchmark::State& state, uint64_t before);
 

@@ -14,12 +14,12 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "document/document.h"
+#include "bench/editor_setup.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
-#include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
 
@@ -47,16 +47,7 @@ void MakeFullMap() {
   ResetEditorToStartupState();
   SetDebugSink([](std::string_view) {});
   BuildStartupMap();
-  for (int32_t i = 0; i < kDoadCapacity; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
-  }
-  for (int32_t i = 0; i < kResourceCapacity; ++i) {
-    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
-  }
-  for (uint32_t player = 0; player < kPlayerCount; ++player) {
-    PlayerStarts.PlayerStartTable[player] =
-        PlayerStart{static_cast<int32_t>(500 * player + 16), 2000, 25000};
-  }
+  bench::FillEveryObjectList();
   const std::string path = SetFile(kIsoTilesExtension).string();
   SetMapPath(path);
   Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);

@@ -18,8 +18,8 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
-#include "document/document.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -27,7 +27,6 @@
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -76,10 +75,11 @@ void WriteTiledMap(const std::filesystem::path& path) {
 
 // The default map of the start-up with the most objects it holds: 101
 // doads of the four kinds, 400 resource fields and all eight start positions;
-// saved as a set, with the Tiled map of its tiles beside it. Made once.
-void PrepareFiles() {
-  static bool prepared = false;
-  if (prepared) return;
+// saved as a set, with the Tiled map of its tiles beside it. Made once;
+// false when the artwork does not load.
+bool PrepareFiles() {
+  static bool prepared = false, loaded = false;
+  if (prepared) return loaded;
   prepared = true;
   std::filesystem::remove_all(BenchFolder());
   std::filesystem::create_directories(BenchFolder());
@@ -89,10 +89,9 @@ void PrepareFiles() {
   ResetEditorToStartupState();
   const QString previous = QDir::currentPath();
   QDir::setCurrent(ProgramFolder());  // the artwork lies one level above bin/
-  InitDisplay();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  loaded = !InitDisplayWithArtwork(&DecodeBitmap);
   QDir::setCurrent(previous);
+  if (!loaded) return false;
   BuildStartupMap();
   for (int32_t i = 0; i < kDoadCapacity; ++i) {
     PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * ((i * 37) % 250),
@@ -112,6 +111,7 @@ void PrepareFiles() {
   WriteTileset(BenchFolder() / "tiles.png");
   WriteTiledMap(BenchFolder() / "default.tmx");
   ResetEditorToStartupState();
+  return true;
 }
 
 // Runs a program to its end; false when it did not end with status 0.
@@ -135,7 +135,10 @@ void ReportPicture(benchmark::State& state, const char* name) {
 }
 
 void BM_TeskMapRender_Default256WithObjects(benchmark::State& state) {
-  PrepareFiles();
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
   const QString program = ProgramFolder() + "/tesk-map";
   for (auto _ : state) {
     if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"})) {
@@ -151,7 +154,10 @@ BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->Iterations(5);
 
 void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
-  PrepareFiles();
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
   const QString program = QStandardPaths::findExecutable("tmxrasterizer");
   if (program.isEmpty()) {
     state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");

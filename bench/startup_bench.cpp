@@ -13,6 +13,7 @@
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/image_loader.h"
+#include "platform/toolkit.h"
 #include "platform/window.h"
 #include "render/asset_table.h"
 
@@ -75,7 +76,10 @@ void BM_DecodeArtwork(benchmark::State& state) {
   std::vector<uint8_t> bytes(1 << 20);
   for (auto _ : state) {
     for (const ArtFile& file : files) {
-      if (!LoadImageFile(file.path, file.width, file.height, image)) state.SkipWithError("decode");
+      if (LoadImageFile(file.path, file.width, file.height, &DecodeBitmap, image) !=
+          ImageFileStatus::Loaded) {
+        state.SkipWithError("decode");
+      }
     }
     for (const char* file : kSpriteFiles) {
       FileReader reader;

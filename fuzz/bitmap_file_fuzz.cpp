@@ -10,6 +10,7 @@
 #include "platform/drawing_context.h"
 #include "platform/image_loader.h"
 #include "platform/surface.h"
+#include "platform/toolkit.h"
 #include "support/fuzz_files.h"
 
 namespace {
@@ -26,10 +27,11 @@ constexpr uint16_t kUntouched = 0xF81F;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const AssetSize asset = kAssetSizes[data[0] % kAssetSizes.size()];
-  const auto path = WorkFolder() / "asset.bmp";
-  WriteInputFile(path, data + 1, size - 1);
   DecodedImage image;
-  if (!LoadImageFile(path.string(), asset.width, asset.height, image)) return 0;
+  if (DecodeImageBytes({data + 1, size - 1}, asset.width, asset.height, &DecodeBitmap, image) !=
+      ImageFileStatus::Loaded) {
+    return 0;
+  }
   Require(image.width == asset.width && image.height == asset.height &&
               image.pixels.size() == size_t{asset.width} * asset.height,
           "the image does not have the asset's size");

@@ -1,16 +1,18 @@
 #pragma once
-// A drawing context over a surface's pixels, for decoded images and text.
-// While a surface has a context it cannot be locked or copied.
+// A drawing context over a surface's pixels, for decoded images and text
+// from a glyph font. While a surface has a context it cannot be locked or
+// copied. Contexts are recycled, so drawing allocates nothing.
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/glyph_font.h"
 #include "platform/image_loader.h"
 #include "platform/surface.h"
 
 namespace tesk {
 
-struct DrawingContext;  // the backend's drawing state over the surface
+struct DrawingContext;  // the surface it draws into
 
 // Gets a context over the surface; fails while the surface is locked or
 // already has one.
@@ -22,9 +24,10 @@ void ReleaseDrawingContext(DrawingContext* context);
 // unchanged; parts outside the surface or the image are left out.
 void DrawDecodedImage(DrawingContext& context, int32_t x, int32_t y, const DecodedImage& image,
                       uint32_t width, uint32_t height);
-// Draws text with its top-left corner at (x, y) in the default font without
-// antialiasing, glyph by glyph (no kerning), black on an opaque white box of
-// the text's height; parts outside the surface are left out.
-void DrawContextText(DrawingContext& context, int32_t x, int32_t y, std::string_view text);
+// Draws text with its top-left corner at (x, y) in the font, glyph by glyph
+// (no kerning), black on an opaque white box of the font's height; parts
+// outside the surface are left out.
+void DrawContextText(DrawingContext& context, const GlyphFont& font, int32_t x, int32_t y,
+                     std::string_view text);
 
 }  // namespace tesk

@@ -19,10 +19,15 @@ enum class MenuItemKind : uint32_t {
   kSubmenu,  // a list of items given at run time (SetSubmenuItems)
 };
 
+// Menu item states.
+inline constexpr uint32_t MF_GRAYED = 1u << 0;  // shown disabled; it sends no command
+
 struct MenuItemTemplate {
-  uint32_t id = kMenuSeparator;    // the WM_COMMAND identifier, or a separator
-  const char* text = nullptr;      // '&' marks the mnemonic
-  const char* shortcut = nullptr;  // shown beside the text and run from the keyboard: "Ctrl+S"
+  uint32_t id = kMenuSeparator;  // the WM_COMMAND identifier, or a separator
+  // '&' marks the mnemonic; a tab starts the shortcut text shown at the right
+  // ("&Undo\tCtrl+Z"), which the accelerators below make work.
+  const char* text = nullptr;
+  uint32_t state = 0;  // MF_GRAYED
   MenuItemKind kind = MenuItemKind::kCommand;
 };
 
@@ -31,9 +36,22 @@ struct MenuPopupTemplate {
   std::span<const MenuItemTemplate> items;
 };
 
+// Accelerator modifiers.
+inline constexpr uint32_t FSHIFT = 1u << 2;
+inline constexpr uint32_t FCONTROL = 1u << 3;
+inline constexpr uint32_t FALT = 1u << 4;
+
+// A key that chooses a menu item of the window while the item is enabled.
+struct AcceleratorTemplate {
+  uint32_t virtualKey = 0;  // a letter 'A' to 'Z' or a digit '0' to '9'
+  uint32_t modifiers = 0;   // FSHIFT, FCONTROL, FALT
+  uint32_t command = 0;     // the identifier of the item it chooses
+};
+
 struct MenuTemplate {
   uint32_t resourceId = 0;
   std::span<const MenuPopupTemplate> popups;
+  std::span<const AcceleratorTemplate> accelerators = {};
 };
 
 enum class ControlKind : uint32_t {

@@ -235,6 +235,13 @@ void CheckMenuItem(WindowHandle window, uint32_t id, bool checked);
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);
 
+// The items of a window's menu bar, named by their command identifier; an
+// identifier the menu lacks changes nothing. A disabled item and its
+// accelerators send no command. The text takes '&' and a tab as in the
+// template.
+void EnableMenuItem(WindowHandle window, uint32_t itemId, bool enabled);
+void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text);
+
 // Copies a rectangle of 16-bit 565 pixels into the client area of a window
 // at (x, y) and shows it at once (inside WM_PAINT: as part of that paint).
 // This is both the presentation of the frame and the copy of the radar.

@@ -9,6 +9,10 @@
 namespace tesk {
 
 void SetMainWindowCaption(std::string_view text);
+// The text last given to SetMainWindowCaption; empty before the first, while
+// the window shows the title it was created with. Installing a handler (for
+// a new window) forgets it.
+std::string_view MainWindowCaption();
 
 using WindowCaptionHandler = std::function<void(std::string_view text)>;
 void SetWindowCaptionHandler(WindowCaptionHandler handler);

@@ -3,9 +3,8 @@
 #include <array>
 
 #include "platform/debug_output.h"
-#include "platform/process.h"
 #include "render/asset_table.h"
-#include "render/fatal_exit.h"
+#include "render/rle_sprite.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -13,38 +12,38 @@ namespace {
 
 constexpr const char* kNoContextText = "Unable to get surface DC.";
 
-// How a group loader reports its failures. A file that does not load shows
-// its path in a FailBox in every group but the player start image, which
-// shows kPlayerStartFailureText and ends at once. A failed colour key writes
-// colorKeyFailureText, or when that is nullptr the error report with the
-// code in hexadecimal.
+// How a group loader reports its failures. A file that does not load has
+// its path in the fail box, unless bitmapFailureText is given: that text
+// shows instead and the editor ends at once (the player start image). A
+// failed colour key writes colorKeyFailureText, or when that is nullptr the
+// error report with the code in hexadecimal.
 struct GroupFailures {
-  bool contextFailureInBox;  // FailBox rather than the debug output
+  bool contextFailureInBox;  // the fail box rather than the debug output
   const char* colorKeyFailureText;
+  const char* bitmapFailureText;
 };
-constexpr GroupFailures kResourceFailures = {false, nullptr};
-constexpr GroupFailures kTileFailures = {true, nullptr};  // no colour key
-constexpr GroupFailures kBuildGridFailures = {false, "Set Color Key Fail"};
-constexpr GroupFailures kPlayerStartFailures = {false, nullptr};
-constexpr GroupFailures kRhombusFailures = {false, "err set colorkey romb"};
-constexpr const char* kPlayerStartFailureText = "Error Loading Bitmap Image";
+constexpr GroupFailures kResourceFailures = {false, nullptr, nullptr};
+constexpr GroupFailures kTileFailures = {true, nullptr, nullptr};  // no colour key
+constexpr GroupFailures kBuildGridFailures = {false, "Set Color Key Fail", nullptr};
+constexpr GroupFailures kPlayerStartFailures = {false, nullptr, "Error Loading Bitmap Image"};
+constexpr GroupFailures kRhombusFailures = {false, "err set colorkey romb", nullptr};
 
-DrawingContext* GroupContext(Surface& surface, const GroupFailures& failures) {
-  DrawingContext* context = nullptr;
-  if (GetDrawingContext(surface, context) != kSurfaceOk) {
-    if (failures.contextFailureInBox) {
-      FailBox(kNoContextText);
-    } else {
-      OutputDebugText(kNoContextText);
-    }
-    FatalExit();
+DisplayStatus GroupContext(Surface& surface, const GroupFailures& failures,
+                           DrawingContext*& context) {
+  const uint32_t result = GetDrawingContext(surface, context);
+  if (result == kSurfaceOk) return std::nullopt;
+  DisplayFailure failure{DisplayStep::DrawingContext, result};
+  if (failures.contextFailureInBox) {
+    failure.failBoxText = kNoContextText;
+  } else {
+    OutputDebugText(kNoContextText);
   }
-  return context;
+  return failure;
 }
 
-void SetGroupColorKey(Surface& surface, const GroupFailures& failures) {
+DisplayStatus SetGroupColorKey(Surface& surface, const GroupFailures& failures) {
   const uint32_t result = SetColorKey(surface, 0);
-  if (result == kSurfaceOk) return;
+  if (result == kSurfaceOk) return std::nullopt;
   if (failures.colorKeyFailureText != nullptr) {
     OutputDebugText(failures.colorKeyFailureText);
   } else {
@@ -52,47 +51,64 @@ void SetGroupColorKey(Surface& surface, const GroupFailures& failures) {
     WriteHex32(result, report + 13);
     OutputDebugText(report);
   }
-  FatalExit();
+  return DisplayFailure{DisplayStep::ColorKey, result};
 }
 
-void LoadBitmapOrFail(const std::string& path, uint32_t width, uint32_t height,
-                      DecodedImage& image) {
-  if (!LoadImageFile(path, width, height, image)) {
-    FailBox(path);
-    FatalExit();
+// Gets a drawing context over the surface, loads the list and stacks its
+// images from firstRow, one image height apart, then releases the context.
+DisplayStatus LoadIntoSurface(Surface& surface, const GroupFailures& failures, BitmapList& list,
+                              uint32_t firstRow, ImageDecoder decode) {
+  DrawingContext* context = nullptr;
+  if (DisplayStatus failed = GroupContext(surface, failures, context)) return failed;
+  DisplayStatus failed = LoadBitmapList(list, decode);
+  if (!failed) {
+    StackBitmaps({&list.images, list.width, list.height, list.height, firstRow, context});
+  } else if (failures.bitmapFailureText != nullptr) {
+    failed->failBoxText = failures.bitmapFailureText;
+    failed->endsAtOnce = true;
   }
+  ReleaseDrawingContext(context);
+  return failed;
 }
 
 // Resource images, build grids and rhombus cursors: one surface, a list of
 // same-size images stacked from row 0, colour key 0.
 template <size_t Count>
-void LoadKeyedGroup(const char* label, std::unique_ptr<Surface>& surface,
-                    const std::array<const char*, Count>& files, uint32_t width, uint32_t height,
-                    const GroupFailures& failures) {
+DisplayStatus LoadKeyedGroup(const char* label, std::unique_ptr<Surface>& surface,
+                             const std::array<const char*, Count>& files, uint32_t width,
+                             uint32_t height, const GroupFailures& failures, ImageDecoder decode) {
   OutputDebugText(label);
-  CreateOffscreenSurface(surface, width, height * Count);
-  DrawingContext* context = GroupContext(*surface, failures);
+  if (DisplayStatus failed = CreateOffscreenSurface(surface, width, height * Count)) return failed;
   BitmapList list{{files.begin(), files.end()}, {}, width, height};
-  LoadBitmapList(list);
-  StackBitmaps({&list.images, width, height, height, 0, context});
-  ReleaseDrawingContext(context);
-  SetGroupColorKey(*surface, failures);
+  if (DisplayStatus failed = LoadIntoSurface(*surface, failures, list, 0, decode)) return failed;
+  return SetGroupColorKey(*surface, failures);
 }
 
-// Stacks a list of 32 x 32 tiles into TileSurface from a slot on.
-void StackTiles(const std::vector<DecodedImage>& tiles, uint32_t firstSlot,
-                DrawingContext* context) {
-  StackBitmaps({&tiles, kTileSize, kTileSize, kTileSize, kTileSize * firstSlot, context});
+// A list of 32 x 32 tiles into TileSurface from a slot on.
+DisplayStatus LoadTiles(std::vector<std::string> names, uint32_t firstSlot, ImageDecoder decode,
+                        bool namesWritten = true) {
+  BitmapList tiles{std::move(names), {}, kTileSize, kTileSize, namesWritten};
+  return LoadIntoSurface(*Surfaces.TileSurface, kTileFailures, tiles, kTileSize * firstSlot,
+                         decode);
 }
 
 }  // namespace
 
-void LoadBitmapList(BitmapList& list) {
+DisplayStatus LoadBitmapList(BitmapList& list, ImageDecoder decode) {
   list.images.resize(list.names.size());
   for (size_t i = 0; i < list.names.size(); ++i) {
-    OutputDebugText(list.names[i]);
-    LoadBitmapOrFail(list.names[i], list.width, list.height, list.images[i]);
+    const std::string& path = list.names[i];
+    if (list.namesWritten) OutputDebugText(path);
+    const ImageFileStatus status =
+        LoadImageFile(path, list.width, list.height, decode, list.images[i]);
+    if (status == ImageFileStatus::Loaded) continue;
+    DisplayFailure failure{DisplayStep::LoadBitmap};
+    failure.file = path;
+    failure.bitmap = status;
+    failure.failBoxText = path;
+    return failure;
   }
+  return std::nullopt;
 }
 
 void StackBitmaps(const StackPlacement& placement) {
@@ -103,17 +119,15 @@ void StackBitmaps(const StackPlacement& placement) {
   }
 }
 
-void LoadTileSeries(std::string_view prefix, uint32_t majorLimit, uint32_t majorStep,
-                    uint32_t minorCount, BitmapList& series) {
-  series.names.clear();
+std::vector<std::string> TileSeriesNames(std::string_view prefix, uint32_t majorLimit,
+                                         uint32_t majorStep, uint32_t minorCount) {
+  std::vector<std::string> names;
   for (uint32_t major = 0; major < majorLimit; major += majorStep) {
     for (uint32_t minor = 0; minor < minorCount; ++minor) {
-      series.names.push_back(BuildTileName(prefix, major, minor));
+      names.push_back(BuildTileName(prefix, major, minor));
     }
   }
-  series.width = kTileSize;
-  series.height = kTileSize;
-  LoadBitmapList(series);
+  return names;
 }
 
 void WriteHex32(uint32_t code, char* buffer) {
@@ -121,68 +135,67 @@ void WriteHex32(uint32_t code, char* buffer) {
   for (int i = 0; i < 8; ++i) buffer[i] = kDigits[(code >> (28 - 4 * i)) & 0xF];
 }
 
-void LoadResourceImages() {
-  LoadKeyedGroup("\r\nCreate Res01 Load Surface", Surfaces.ResourceSurface, kResourceFiles,
-                 kResourceImageSize, kResourceImageSize, kResourceFailures);
+DisplayStatus LoadResourceImages(ImageDecoder decode) {
+  return LoadKeyedGroup("\r\nCreate Res01 Load Surface", Surfaces.ResourceSurface, kResourceFiles,
+                        kResourceImageSize, kResourceImageSize, kResourceFailures, decode);
 }
 
-void LoadTileSurface() {
+DisplayStatus LoadTileSurface(ImageDecoder decode) {
   OutputDebugText("\r\nCreate Tiles Load Surface");
-  CreateOffscreenSurface(Surfaces.TileSurface, kTileSize, kTileSize * kTileSlotCount);
-  DrawingContext* context = GroupContext(*Surfaces.TileSurface, kTileFailures);
-  std::vector<DecodedImage> first(2);
-  LoadBitmapOrFail(kTile005File, kTileSize, kTileSize, first[0]);
-  LoadBitmapOrFail(kTile001File, kTileSize, kTileSize, first[1]);
-  StackTiles(first, 0, context);
-  ReleaseDrawingContext(context);
+  DisplayStatus failed =
+      CreateOffscreenSurface(Surfaces.TileSurface, kTileSize, kTileSize * kTileSlotCount);
+  if (failed) return failed;
+  return LoadTiles({kTile005File, kTile001File}, 0, decode, false);
 }
 
-void LoadRockTileSet(uint32_t set) {
-  DrawingContext* context = GroupContext(*Surfaces.TileSurface, kTileFailures);
-  BitmapList series;
-  LoadTileSeries(RockMainPrefix(set), kRockMajorCount, 1, kRockMinorCount, series);
-  StackTiles(series.images, RockMainFirstSlot(set), context);
-  ReleaseDrawingContext(context);
-
-  context = GroupContext(*Surfaces.TileSurface, kTileFailures);
-  BitmapList list{{}, {}, kTileSize, kTileSize};
-  for (uint32_t j = 0; j < kRockListCount; ++j) list.names.push_back(RockListName(set, j));
-  LoadBitmapList(list);
-  StackTiles(list.images, RockListFirstSlot(set), context);
-  ReleaseDrawingContext(context);
+DisplayStatus LoadRockTileSet(uint32_t set, ImageDecoder decode) {
+  DisplayStatus failed =
+      LoadTiles(TileSeriesNames(RockMainPrefix(set), kRockMajorCount, 1, kRockMinorCount),
+                RockMainFirstSlot(set), decode);
+  if (failed) return failed;
+  std::vector<std::string> list;
+  for (uint32_t j = 0; j < kRockListCount; ++j) list.push_back(RockListName(set, j));
+  return LoadTiles(std::move(list), RockListFirstSlot(set), decode);
 }
 
-void LoadBuildGrids() {
-  LoadKeyedGroup("\r\nCreate Grids Load Surface", Surfaces.BuildGridSurface, kBuildGridFiles,
-                 kBuildGridSize, kBuildGridSize, kBuildGridFailures);
+DisplayStatus LoadBuildGrids(ImageDecoder decode) {
+  return LoadKeyedGroup("\r\nCreate Grids Load Surface", Surfaces.BuildGridSurface, kBuildGridFiles,
+                        kBuildGridSize, kBuildGridSize, kBuildGridFailures, decode);
 }
 
-void LoadPlayerStartImage() {
+DisplayStatus LoadPlayerStartImage(ImageDecoder decode) {
   OutputDebugText("\r\nCreate Player Start2 Load Surface");
-  CreateOffscreenSurface(Surfaces.PlayerStartLargeSurface, kPlayerStartSize, kPlayerStartSize);
-  DrawingContext* context = GroupContext(*Surfaces.PlayerStartLargeSurface, kPlayerStartFailures);
-  std::vector<DecodedImage> image(1);
-  if (!LoadImageFile(kPlayerStartFile, kPlayerStartSize, kPlayerStartSize, image[0])) {
-    FailBox(kPlayerStartFailureText);
-    ExitProcess(1);  // at once, without FatalExit's wait
+  std::unique_ptr<Surface>& surface = Surfaces.PlayerStartLargeSurface;
+  DisplayStatus failed = CreateOffscreenSurface(surface, kPlayerStartSize, kPlayerStartSize);
+  if (failed) return failed;
+  BitmapList image{{kPlayerStartFile}, {}, kPlayerStartSize, kPlayerStartSize, false};
+  failed = LoadIntoSurface(*surface, kPlayerStartFailures, image, 0, decode);
+  if (failed) return failed;
+  return SetGroupColorKey(*surface, kPlayerStartFailures);
+}
+
+DisplayStatus LoadRhombusImages(ImageDecoder decode) {
+  return LoadKeyedGroup("\r\nCreate Romb Load Surface", Surfaces.RhombusSurface, kRhombusFiles,
+                        kRhombusWidth, kRhombusHeight, kRhombusFailures, decode);
+}
+
+DisplayStatus LoadBitmapArtwork(ImageDecoder decode) {
+  DisplayStatus failed = LoadResourceImages(decode);
+  if (!failed) failed = LoadTileSurface(decode);
+  for (uint32_t set = 0; !failed && set < kRockTileFolders.size(); ++set) {
+    failed = LoadRockTileSet(set, decode);
   }
-  StackBitmaps({&image, kPlayerStartSize, kPlayerStartSize, 0, 0, context});
-  ReleaseDrawingContext(context);
-  SetGroupColorKey(*Surfaces.PlayerStartLargeSurface, kPlayerStartFailures);
+  if (!failed) failed = LoadBuildGrids(decode);
+  if (!failed) failed = LoadPlayerStartImage(decode);
+  if (!failed) failed = LoadRhombusImages(decode);
+  return failed;
 }
 
-void LoadRhombusImages() {
-  LoadKeyedGroup("\r\nCreate Romb Load Surface", Surfaces.RhombusSurface, kRhombusFiles,
-                 kRhombusWidth, kRhombusHeight, kRhombusFailures);
-}
-
-void LoadBitmapArtwork() {
-  LoadResourceImages();
-  LoadTileSurface();
-  for (uint32_t set = 0; set < kRockTileFolders.size(); ++set) LoadRockTileSet(set);
-  LoadBuildGrids();
-  LoadPlayerStartImage();
-  LoadRhombusImages();
+DisplayStatus InitDisplayWithArtwork(ImageDecoder decode) {
+  if (DisplayStatus failed = InitDisplay()) return failed;
+  if (DisplayStatus failed = ClearBackSurface()) return failed;
+  LoadDoadSprites();
+  return LoadBitmapArtwork(decode);
 }
 
 }  // namespace tesk

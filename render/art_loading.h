@@ -1,6 +1,8 @@
 #pragma once
-// Loading the bitmap artwork into its surfaces at start-up. Every failure
-// ends the process (the failure table in art_loading.cpp says how).
+// Loading the bitmap artwork into its surfaces at start-up. Each loader
+// writes its debug texts as it goes and returns the first failure (the
+// failure table in art_loading.cpp says how each group reports it); the
+// bitmaps are decoded by the decoder the caller passes.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "platform/drawing_context.h"
 #include "platform/image_loader.h"
+#include "render/display_failure.h"
 
 namespace tesk {
 
@@ -18,6 +21,7 @@ struct BitmapList {
   std::vector<DecodedImage> images;
   uint32_t width = 0;
   uint32_t height = 0;
+  bool namesWritten = true;  // each name to the debug output before its file
 };
 
 // Where decoded images go: image i at (0, firstRow + i * step) of the
@@ -31,28 +35,31 @@ struct StackPlacement {
   DrawingContext* destination = nullptr;
 };
 
-// Loads every named file in list order, writing each name to the debug
-// output first. A file that does not load shows its path in a FailBox and
-// ends the process.
-void LoadBitmapList(BitmapList& list);
+// Loads every named file in list order; stops at the first that does not
+// load, whose path is the failure's file and fail box text.
+[[nodiscard]] DisplayStatus LoadBitmapList(BitmapList& list, ImageDecoder decode);
 void StackBitmaps(const StackPlacement& placement);
-// Builds the names of a numbered series (majors from 0 while below
-// majorLimit, by majorStep; minors 0 to minorCount - 1) and loads them at
-// 32 x 32 into series.
-void LoadTileSeries(std::string_view prefix, uint32_t majorLimit, uint32_t majorStep,
-                    uint32_t minorCount, BitmapList& series);
+// The names of a numbered series: majors from 0 while below majorLimit, by
+// majorStep; minors 0 to minorCount - 1.
+std::vector<std::string> TileSeriesNames(std::string_view prefix, uint32_t majorLimit,
+                                         uint32_t majorStep, uint32_t minorCount);
 // Writes code as 8 upper-case hexadecimal digits, most significant first.
 void WriteHex32(uint32_t code, char* buffer);
 
 // The group loaders, in load order.
-void LoadResourceImages();
-void LoadTileSurface();
-void LoadRockTileSet(uint32_t set);  // its main series, then its list
-void LoadBuildGrids();
-void LoadPlayerStartImage();
-void LoadRhombusImages();
+[[nodiscard]] DisplayStatus LoadResourceImages(ImageDecoder decode);
+[[nodiscard]] DisplayStatus LoadTileSurface(ImageDecoder decode);
+// Its main series, then its list.
+[[nodiscard]] DisplayStatus LoadRockTileSet(uint32_t set, ImageDecoder decode);
+[[nodiscard]] DisplayStatus LoadBuildGrids(ImageDecoder decode);
+[[nodiscard]] DisplayStatus LoadPlayerStartImage(ImageDecoder decode);
+[[nodiscard]] DisplayStatus LoadRhombusImages(ImageDecoder decode);
 
 // All of the above in order, the four rock tile sets from 0 to 3.
-void LoadBitmapArtwork();
+[[nodiscard]] DisplayStatus LoadBitmapArtwork(ImageDecoder decode);
+
+// The display and its artwork as the editor's start-up makes them:
+// InitDisplay, ClearBackSurface, the doad sprites, LoadBitmapArtwork.
+[[nodiscard]] DisplayStatus InitDisplayWithArtwork(ImageDecoder decode);
 
 }  // namespace tesk

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -36,7 +36,7 @@ Rect PresentFrame(uint32_t clientWidth, uint32_t clientHeight) {
   SetClipList(Surfaces.WindowClipper, client);
   if (Blt(*Surfaces.PrimarySurface, &dest, *Surfaces.SystemBackSurface, &source) != kSurfaceOk) {
     OutputDebugText("\r\nError Blt sys to primary");
-    FatalExit();
+    HandleFatalFailure();
   }
   return {0, 0, std::min(dest.right, client.right), std::min(dest.bottom, client.bottom)};
 }

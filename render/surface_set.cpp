@@ -2,23 +2,25 @@
 
 #include "platform/debug_output.h"
 #include "render/error_report.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 
 namespace tesk {
 
 SurfaceSet Surfaces;
 
-void CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height) {
+DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width,
+                                     uint32_t height) {
   const uint32_t result = CreateSurface(width, height, surface);
   if (result != kSurfaceOk) {
     ReportErrorValue(result);
     OutputDebugText("\r\nFail Create Surface");
-    FatalExit();
+    return DisplayFailure{DisplayStep::CreateSurface, result};
   }
   OutputDebugText("\r\nOk Create Surface");
+  return std::nullopt;
 }
 
-void InitDisplay() {
+DisplayStatus InitDisplay() {
   // The software display has no driver object to create or query; the
   // progress texts of those steps are kept so the debug output reads the
   // same from start to finish.
@@ -32,15 +34,19 @@ void InitDisplay() {
   if (result != kSurfaceOk) {
     ReportErrorValue(result);
     OutputDebugText("Unable to create (primary) surface.");
-    FatalExit();
+    return DisplayFailure{DisplayStep::CreateSurface, result};
   }
   OutputDebugText("\r\nCreate Primary Surface OK");
   OutputDebugText("\r\nTeren back surface");
-  CreateOffscreenSurface(Surfaces.TerrainBackSurface, kTerrainBackWidth, kTerrainBackHeight);
+  DisplayStatus failed =
+      CreateOffscreenSurface(Surfaces.TerrainBackSurface, kTerrainBackWidth, kTerrainBackHeight);
+  if (failed) return failed;
   OutputDebugText("\r\nSystem back back surface");
-  CreateOffscreenSurface(Surfaces.SystemBackSurface, kSystemBackWidth, kSystemBackHeight);
+  failed = CreateOffscreenSurface(Surfaces.SystemBackSurface, kSystemBackWidth, kSystemBackHeight);
+  if (failed) return failed;
   OutputDebugText("\r\nRadar back surface");
-  CreateOffscreenSurface(Surfaces.RadarBackSurface, kRadarBackWidth, kRadarBackHeight);
+  failed = CreateOffscreenSurface(Surfaces.RadarBackSurface, kRadarBackWidth, kRadarBackHeight);
+  if (failed) return failed;
   OutputDebugText("\r\nCreate Dx Surfaces Finished");
 
   OutputDebugText("\r\nStart Create Clippers");
@@ -51,13 +57,14 @@ void InitDisplay() {
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   OutputDebugText("\r\nCreate Clippers finished");
   OutputDebugText("\r\nDirect Draw init Finished");
+  return std::nullopt;
 }
 
-void ClearBackSurface() {
-  if (BltFill(*Surfaces.SystemBackSurface, nullptr, 0) != kSurfaceOk) {
-    OutputDebugText("Unable to do the blit.");
-    FatalExit();
-  }
+DisplayStatus ClearBackSurface() {
+  const uint32_t result = BltFill(*Surfaces.SystemBackSurface, nullptr, 0);
+  if (result == kSurfaceOk) return std::nullopt;
+  OutputDebugText("Unable to do the blit.");
+  return DisplayFailure{DisplayStep::ClearFrame, result};
 }
 
 void ReleaseDisplay() {
@@ -66,18 +73,12 @@ void ReleaseDisplay() {
 
 LockedPixels LockSurface(Surface& surface) {
   LockedPixels locked;
-  if (Lock(surface, locked) != kSurfaceOk) {
-    FailBox("Unable to Lock");
-    FatalExit();
-  }
+  if (Lock(surface, locked) != kSurfaceOk) HandleFatalFailure("Unable to Lock");
   return locked;
 }
 
 void UnlockSurface(Surface& surface) {
-  if (Unlock(surface) != kSurfaceOk) {
-    FailBox("Unable to UNLock");
-    FatalExit();
-  }
+  if (Unlock(surface) != kSurfaceOk) HandleFatalFailure("Unable to UNLock");
 }
 
 }  // namespace tesk

@@ -12,6 +12,7 @@
 
 #include "core/editor_state.h"
 #include "platform/surface.h"
+#include "render/display_failure.h"
 
 namespace tesk {
 
@@ -47,18 +48,20 @@ struct SurfaceSet {
 extern SurfaceSet Surfaces;
 
 // Creates PrimarySurface, the three working surfaces and both clippers,
-// writing its progress to the debug output; any failure ends the process.
-void InitDisplay();
-// Creates a 565 surface of width x height into surface; a failure ends the
-// process.
-void CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height);
+// writing its progress to the debug output; stops at the first surface that
+// cannot be created.
+[[nodiscard]] DisplayStatus InitDisplay();
+// Creates a 565 surface of width x height into surface, writing whether it
+// was created to the debug output.
+[[nodiscard]] DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface,
+                                                   uint32_t width, uint32_t height);
 // Fills the VisibleArea of SystemBackSurface with black.
-void ClearBackSurface();
+[[nodiscard]] DisplayStatus ClearBackSurface();
 // Ends every surface; afterwards nothing is drawn or presented.
 void ReleaseDisplay();
 
-// The only way to a surface's pixels. A failure shows a message box and
-// ends the process.
+// The only way to a surface's pixels. A failure is fatal (render/fatal_failure.h),
+// with a fail box.
 LockedPixels LockSurface(Surface& surface);
 void UnlockSurface(Surface& surface);
 

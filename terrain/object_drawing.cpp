@@ -4,7 +4,7 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/pixel_pairs.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -59,7 +59,7 @@ void BlitResourceImage(Surface& frame, int32_t left, int32_t top, const char* fa
   const Rect dest{left, top, left + 64, top + 64};
   if (BltKeyed(frame, &dest, *Surfaces.ResourceSurface, &kResourceImage) != kSurfaceOk) {
     OutputDebugText(failure);
-    FatalExit();
+    HandleFatalFailure();
   }
 }
 

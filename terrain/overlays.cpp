@@ -5,7 +5,7 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
 #include "terrain/terrain_editing.h"
@@ -18,7 +18,7 @@ constexpr int32_t kOverlayRows = 18;
 
 void Fail(const char* text) {
   OutputDebugText(text);
-  FatalExit();
+  HandleFatalFailure();
 }
 
 // The TileWord at screen square (c, r) of the view.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 #include "terrain/object_drawing.h"
 
@@ -66,7 +67,7 @@ PlayerMarkers MakePlayerMarkers() {
     const uint32_t r = (colour >> 11) << 3, g = ((colour >> 5) & 0x3F) << 2,
                    b = (colour & 0x1F) << 3;
     std::unique_ptr<Surface>& marker = markers[static_cast<size_t>(player - 1)];
-    CreateOffscreenSurface(marker, source.width, source.height);
+    if (CreateOffscreenSurface(marker, source.width, source.height)) HandleFatalFailure();
     SetColorKey(*marker, 0);
     const LockedPixels to = LockSurface(*marker);
     for (uint32_t y = 0; y < source.height; ++y) {

@@ -3,7 +3,7 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "platform/debug_output.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
 #include "terrain/tile_slot.h"
@@ -15,7 +15,7 @@ namespace {
 void BlitOrDie(Surface& dest, const Rect& destRect, const Surface& source, const Rect& sourceRect) {
   if (Blt(dest, &destRect, source, &sourceRect) == kSurfaceOk) return;
   OutputDebugText("Unable to do the blit.");
-  FatalExit();
+  HandleFatalFailure();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
-#include "render/fatal_exit.h"
+#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
 
@@ -58,15 +58,15 @@ std::array<OverlayText, 10> OverlayTexts(std::string_view frameTimeText) {
   }};
 }
 
-void DrawTextOverlay(std::string_view frameTimeText) {
+void DrawTextOverlay(const GlyphFont& font, std::string_view frameTimeText) {
   if (Editor.TextOverlayOn == 0) return;
   DrawingContext* context = nullptr;
   if (GetDrawingContext(*Surfaces.SystemBackSurface, context) != kSurfaceOk) {
     OutputDebugText("GetDC Fail in paint_text01");
-    FatalExit();
+    HandleFatalFailure();
   }
   for (const OverlayText& text : OverlayTexts(frameTimeText)) {
-    DrawContextText(*context, text.x, text.y, {text.text, text.length});
+    DrawContextText(*context, font, text.x, text.y, {text.text, text.length});
   }
   ReleaseDrawingContext(context);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The diagnostic overlay: ten numbers printed over the view, black on white
-// in the default font: the average frame time, a fixed "0000", the current,
-// lowest and highest altitude, and the fields, row and column of the iso cell
-// under the mouse.
+// in a glyph font (the editor's is the toolkit's default font): the average
+// frame time, a fixed "0000", the current, lowest and highest altitude, and
+// the fields, row and column of the iso cell under the mouse.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/glyph_font.h"
 
 namespace tesk {
 
@@ -23,6 +25,6 @@ struct OverlayText {
 std::array<OverlayText, 10> OverlayTexts(std::string_view frameTimeText);
 
 // While TextOverlayOn is set, draws the ten texts into SystemBackSurface.
-void DrawTextOverlay(std::string_view frameTimeText);
+void DrawTextOverlay(const GlyphFont& font, std::string_view frameTimeText);
 
 }  // namespace tesk

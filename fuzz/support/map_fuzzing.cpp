@@ -87,8 +87,9 @@ void StartDisplayOnce() {
   // The artwork paths are relative to the editor's working directory.
   const fs::path previous = fs::current_path();
   fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
-  StartDisplayWithArtwork();
+  const bool loaded = !StartDisplayWithArtwork();
   fs::current_path(previous);
+  Require(loaded, "the display or the artwork does not load");
   AllocateRadarImages();
 }
 

@@ -1,21 +1,41 @@
 #include "platform/qt/menu_bar.h"
 
 #include <QCoreApplication>
-#include <QKeySequence>
 #include <QMenu>
 
+#include "platform/qt/client_area.h"
 #include "platform/qt/window_records.h"
 
 namespace tesk::qtbackend {
 namespace {
 
-// The item's identifier, kept on its action (for a submenu on the action
-// that opens it), so that the editor can address it.
-constexpr char kItemIdProperty[] = "teskMenuItemId";
+// The item of the menu bar with the command identifier (a submenu by the
+// action that opens it), or nullptr.
+QAction* FindItem(const QMenuBar& bar, uint32_t id) {
+  for (const QAction* popup : bar.actions()) {
+    if (popup->menu() == nullptr) continue;
+    for (QAction* item : popup->menu()->actions()) {
+      if (!item->isSeparator() && item->data().toUInt() == id) return item;
+    }
+  }
+  return nullptr;
+}
 
-uint32_t ItemIdOf(const QAction* action) {
-  const QVariant id = action->property(kItemIdProperty);
-  return id.isValid() ? id.toUInt() : kMenuSeparator;
+QKeySequence KeyOf(const AcceleratorTemplate& accelerator) {
+  Qt::KeyboardModifiers modifiers;
+  if (accelerator.modifiers & FSHIFT) modifiers |= Qt::ShiftModifier;
+  if (accelerator.modifiers & FCONTROL) modifiers |= Qt::ControlModifier;
+  if (accelerator.modifiers & FALT) modifiers |= Qt::AltModifier;
+  // Letters and digits have the same codes as virtual keys and as Qt keys.
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(accelerator.virtualKey)));
+}
+
+QAction* ItemOfWindow(WindowHandle window, uint32_t id) {
+  WindowRecord* record = FindRecord(window);
+  if (record == nullptr || record->kind != RecordKind::ClassWindow) return nullptr;
+  const auto* frame = static_cast<const FrameWidget*>(record->widget.data());
+  if (frame == nullptr || frame->menuBar == nullptr) return nullptr;
+  return FindItem(*frame->menuBar, id);
 }
 
 void AddItem(QMenu* list, const MenuItemTemplate& item, WindowHandle window, QObject* owner) {
@@ -25,13 +45,13 @@ void AddItem(QMenu* list, const MenuItemTemplate& item, WindowHandle window, QOb
   }
   if (item.kind == MenuItemKind::kSubmenu) {
     QMenu* submenu = list->addMenu(QString::fromUtf8(item.text));
-    submenu->menuAction()->setProperty(kItemIdProperty, item.id);
+    submenu->menuAction()->setData(item.id);
     submenu->setEnabled(false);  // until it has items
     return;
   }
   QAction* action = list->addAction(QString::fromUtf8(item.text));
-  action->setProperty(kItemIdProperty, item.id);
-  if (item.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+  action->setData(item.id);
+  action->setEnabled((item.state & MF_GRAYED) == 0);
   // The procedure sets the mark; a click only asks for the command.
   if (item.kind == MenuItemKind::kCheck) action->setCheckable(true);
   const uint32_t id = item.id;
@@ -42,17 +62,6 @@ void AddItem(QMenu* list, const MenuItemTemplate& item, WindowHandle window, QOb
         [window, id] { SendMessage(window, WM_COMMAND, MakeParam(id, 0), 0); },
         Qt::QueuedConnection);
   });
-}
-
-QAction* FindItem(WindowHandle window, uint32_t id) {
-  WindowRecord* record = FindRecord(window);
-  if (record == nullptr || record->widget == nullptr) return nullptr;
-  const auto* bar = record->widget->findChild<QMenuBar*>();
-  if (bar == nullptr) return nullptr;
-  for (QAction* action : bar->findChildren<QAction*>()) {
-    if (ItemIdOf(action) == id) return action;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -66,6 +75,15 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
     QMenu* list = bar->addMenu(QString::fromUtf8(popup.text));
     for (const MenuItemTemplate& item : popup.items) AddItem(list, item, window, bar);
   }
+  // The item's shortcuts, so that they act only while it is enabled; the
+  // menu shows the text after the item's tab instead of these.
+  for (const AcceleratorTemplate& accelerator : menu.accelerators) {
+    QAction* action = FindItem(*bar, accelerator.command);
+    if (action == nullptr) continue;
+    QList<QKeySequence> keys = action->shortcuts();
+    keys.append(KeyOf(accelerator));
+    action->setShortcuts(keys);
+  }
   return bar;
 }
 
@@ -73,9 +91,19 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
 
 namespace tesk {
 
+void EnableMenuItem(WindowHandle window, uint32_t itemId, bool enabled) {
+  if (QAction* action = qtbackend::ItemOfWindow(window, itemId)) action->setEnabled(enabled);
+}
+
+void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text) {
+  if (QAction* action = qtbackend::ItemOfWindow(window, itemId)) {
+    action->setText(QString::fromUtf8(text == nullptr ? "" : text));
+  }
+}
+
 void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
                      std::span<const MenuItemTemplate> items) {
-  QAction* opener = qtbackend::FindItem(window, submenuId);
+  QAction* opener = qtbackend::ItemOfWindow(window, submenuId);
   QMenu* submenu = opener == nullptr ? nullptr : opener->menu();
   if (submenu == nullptr) return;
   submenu->clear();
@@ -84,7 +112,7 @@ void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
 }
 
 void CheckMenuItem(WindowHandle window, uint32_t id, bool checked) {
-  QAction* action = qtbackend::FindItem(window, id);
+  QAction* action = qtbackend::ItemOfWindow(window, id);
   if (action != nullptr && action->isCheckable()) action->setChecked(checked);
 }
 

@@ -16,11 +16,11 @@
 #include "objects/resources.h"
 #include "platform/drawing_context.h"
 #include "platform/key_state.h"
-#include "terrain/text_overlay.h"
 #include "support/frame_art_fixture.h"
 #include "terrain/radar.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
+#include "terrain/text_overlay.h"
 
 namespace tesk {
 namespace {
@@ -253,7 +253,7 @@ TEST_F(FramePipelineTest, OverlaysCoverTheObjectsAndTheTextCoversAll) {
   DrawingContext* context = nullptr;
   ASSERT_EQ(GetDrawingContext(reference, context), kSurfaceOk);
   for (const OverlayText& text : OverlayTexts(shownTime)) {
-    DrawContextText(*context, text.x, text.y, {text.text, text.length});
+    DrawContextText(*context, DefaultGlyphFont(), text.x, text.y, {text.text, text.length});
   }
   ReleaseDrawingContext(context);
   EXPECT_TRUE(SameFrame(reference.memory));

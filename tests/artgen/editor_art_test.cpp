@@ -19,6 +19,7 @@
 #include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/surface.h"
+#include "platform/toolkit.h"
 #include "render/art_loading.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -49,10 +50,9 @@ class EditorArtTest : public ::testing::Test {
     ResetEditorToStartupState();
     ReleaseDisplay();
     ResetSpriteSlots();
-    // Any file the loaders reject ends the process, failing the test.
-    InitDisplay();
-    LoadDoadSprites();
-    LoadBitmapArtwork();
+    // Any file the loaders reject fails the test.
+    const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
+    ASSERT_FALSE(failed) << failed->file;
   }
   void TearDown() override {
     ReleaseDisplay();

@@ -52,9 +52,13 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
   for (QAction* popup : bar->actions()) {
     texts << popup->text();
     for (QAction* item : popup->menu()->actions()) {
-      QString text = item->isSeparator() ? "-" : item->text();
-      if (!item->shortcut().isEmpty()) text += "\t" + item->shortcut().toString();
-      texts << text;
+      texts << (item->isSeparator() ? "-" : item->text());
+      // The key shown after the tab is one of the item's shortcuts.
+      const qsizetype tab = item->text().indexOf('\t');
+      if (tab >= 0) {
+        EXPECT_TRUE(item->shortcuts().contains(QKeySequence(item->text().mid(tab + 1))))
+            << item->text().toStdString();
+      }
     }
   }
   EXPECT_EQ(texts, QStringList({"&File",
@@ -68,6 +72,9 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
                                 "Save Map &As\tCtrl+Shift+S",
                                 "-",
                                 "&Exit\tCtrl+Q",
+                                "&Edit",
+                                "&Undo\tCtrl+Z",
+                                "&Redo\tCtrl+Y",
                                 "&View",
                                 "&Mini map",
                                 "-",

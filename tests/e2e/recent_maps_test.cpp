@@ -96,6 +96,9 @@ TEST_F(RecentMapsTest, OpenedAndSavedSetsAreListedNewestFirstAndKeptAcrossAResta
   ChooseRecent(1);
   EXPECT_EQ(Caption(), "Tesk Map Editor v0.07 - " + (work / "b.isotiles").string());
   EXPECT_EQ(DoadList.LastIndex, 1);
+  ChooseMenu(kMenuUndo);  // the map from before, as after the menu's Open
+  EXPECT_EQ(DoadList.LastIndex, -1);
+  ChooseMenu(kMenuRedo);
   EXPECT_EQ(RecentMaps().front(), (work / "b.isotiles").string());
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->maximum(), 256 - 25 + 1);
   EXPECT_TRUE(messageBoxes.empty());
@@ -177,6 +180,11 @@ TEST_F(RecentMapsTest, ThePathArgumentOpensTheSetFromTheWorkingFolder) {
   EXPECT_EQ(Caption(), "Tesk Map Editor v0.07 - " + (absolute / "hills.doads").string());
   EXPECT_EQ(RecentMaps().front(), (absolute / "hills.isotiles").string());
   EXPECT_TRUE(messageBoxes.empty());
+  // An Open like the menu's: one step that Undo takes back, and Redo again.
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(DoadList.LastIndex, -1);
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(DoadList.LastIndex, 0);
 
   // A set that is not there: the message names its files, the map stays.
   OpenCommandLineMap({(relative / "none.isotiles").string()});

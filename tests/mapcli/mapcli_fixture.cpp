@@ -28,9 +28,13 @@ void MapCliTest::TearDown() {
 }
 
 ToolRun MapCliTest::Run(const QStringList& arguments) const {
+  return RunProgram(QCoreApplication::applicationDirPath() + "/tesk-map", arguments);
+}
+
+ToolRun MapCliTest::RunProgram(const QString& program, const QStringList& arguments) const {
   QProcess process;
   process.setWorkingDirectory(QString::fromStdString(folder.string()));
-  process.start(QCoreApplication::applicationDirPath() + "/tesk-map", arguments);
+  process.start(program, arguments);
   ToolRun run;
   if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
     ADD_FAILURE() << "tesk-map did not finish: " << process.errorString().toStdString();

@@ -25,8 +25,10 @@ class MapCliTest : public ::testing::Test {
   void TearDown() override;
 
  public:
-  // Runs tesk-map with the arguments in the test's folder.
+  // Runs tesk-map with the arguments in the test's folder: the one beside
+  // the test program, or the program given.
   ToolRun Run(const QStringList& arguments) const;
+  ToolRun RunProgram(const QString& program, const QStringList& arguments) const;
   // The JSON object a run printed; fails the test when it is not one.
   static QJsonObject Json(const ToolRun& run);
 

@@ -15,6 +15,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/toolkit.h"
 #include "render/art_loading.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -59,9 +60,8 @@ class RenderTest : public MapCliTest {
   // the set: the state its frames are drawn from.
   static void OpenInEditor(const std::string& path) {
     ResetEditorToStartupState();
-    InitDisplay();
-    LoadDoadSprites();
-    LoadBitmapArtwork();
+    const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
+    ASSERT_FALSE(failed) << failed->file;
     BuildStartupMap();
     const std::string message = MapSetReportMessage(OpenMapSet(path));
     EXPECT_EQ(message, "") << "the editor's Open reported it";

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/image_loader.h"
+#include "platform/toolkit.h"
 #include "support/bmp_variants.h"
 #include "support/fixture_files.h"
 
@@ -72,7 +73,8 @@ class BitmapFileTest : public ::testing::Test {
   bool Load(const std::string& bytes, DecodedImage& image) const {
     const fs::path path = folder / "image.bmp";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    return LoadImageFile(path.string(), kWidth, kHeight, image);
+    return LoadImageFile(path.string(), kWidth, kHeight, &DecodeBitmap, image) ==
+           ImageFileStatus::Loaded;
   }
   fs::path folder;
 };

@@ -51,7 +51,8 @@ TEST_F(ImageContextTest, DecodingKeepsBlackAtZeroAndTruncatesTo565) {
              [&](uint32_t x, uint32_t y) { return y == 0 ? row[x] : 0xFFFFFF; });
   DecodedImage image;
   // Backslashes and letter case as the asset table spells paths.
-  ASSERT_TRUE(LoadImageFile(root.string() + "\\pal\\colours.bmp", 8, 2, image));
+  ASSERT_EQ(LoadImageFile(root.string() + "\\pal\\colours.bmp", 8, 2, &DecodeBitmap, image),
+            ImageFileStatus::Loaded);
   ASSERT_EQ(image.width, 8u);
   ASSERT_EQ(image.height, 2u);
   for (int x = 0; x < 8; ++x) EXPECT_EQ(image.pixels[x], expected[x]) << x;
@@ -64,7 +65,8 @@ TEST_F(ImageContextTest, DecodingScalesToTheRequestedSizeWithoutMixingColours) {
   WriteBmp24(root / "checker.bmp", 2, 2,
              [](uint32_t x, uint32_t y) { return (x + y) % 2 ? 0xF80000 : 0x000000; });
   DecodedImage image;
-  ASSERT_TRUE(LoadImageFile((root / "checker.bmp").string(), 6, 4, image));
+  ASSERT_EQ(LoadImageFile((root / "checker.bmp").string(), 6, 4, &DecodeBitmap, image),
+            ImageFileStatus::Loaded);
   ASSERT_EQ(image.pixels.size(), 24u);
   for (uint32_t y = 0; y < 4; ++y) {
     for (uint32_t x = 0; x < 6; ++x) {
@@ -74,12 +76,22 @@ TEST_F(ImageContextTest, DecodingScalesToTheRequestedSizeWithoutMixingColours) {
   }
 }
 
-TEST_F(ImageContextTest, MissingOrUndecodableFilesAreRefused) {
+TEST_F(ImageContextTest, MissingOrUndecodableFilesAreRefusedWithTheirReason) {
   DecodedImage image;
-  EXPECT_FALSE(LoadImageFile((root / "none.bmp").string(), 4, 4, image));
+  EXPECT_EQ(LoadImageFile((root / "none.bmp").string(), 4, 4, &DecodeBitmap, image),
+            ImageFileStatus::NotOpened);
   std::ofstream(root / "text.bmp") << "not an image";
-  EXPECT_FALSE(LoadImageFile((root / "text.bmp").string(), 4, 4, image));
-  EXPECT_FALSE(LoadImageFile(root.string(), 4, 4, image));  // a folder
+  EXPECT_EQ(LoadImageFile((root / "text.bmp").string(), 4, 4, &DecodeBitmap, image),
+            ImageFileStatus::NotWholeBitmap);
+  EXPECT_EQ(LoadImageFile(root.string(), 4, 4, &DecodeBitmap, image),  // a folder
+            ImageFileStatus::NotOpened);
+  // A whole bitmap the decoder refuses.
+  WriteBmp24(root / "whole.bmp", 2, 2, [](uint32_t, uint32_t) { return 0xFFFFFFu; });
+  const ImageDecoder refuses = [](std::span<const uint8_t>, uint32_t, uint32_t, DecodedImage&) {
+    return false;
+  };
+  EXPECT_EQ(LoadImageFile((root / "whole.bmp").string(), 2, 2, refuses, image),
+            ImageFileStatus::NotDecoded);
 }
 
 TEST_F(ImageContextTest, DecodedImageLandsUnchangedAndIsCutAtTheEdges) {
@@ -111,7 +123,7 @@ TEST_F(ImageContextTest, TextIsBlackOnAnOpaqueWhiteBox) {
   ASSERT_EQ(BltFill(*surface, nullptr, 0x5555), kSurfaceOk);
   DrawingContext* context = nullptr;
   ASSERT_EQ(GetDrawingContext(*surface, context), kSurfaceOk);
-  DrawContextText(*context, 4, 3, "80");
+  DrawContextText(*context, DefaultGlyphFont(), 4, 3, "80");
   ReleaseDrawingContext(context);
 
   std::set<uint16_t> inBox;
@@ -189,7 +201,7 @@ TEST_F(ImageContextTest, TextShowsTheFontsGlyphsWhereItsLayoutPutsThem) {
     ASSERT_EQ(BltFill(*wide, nullptr, 0x5555), kSurfaceOk);
     DrawingContext* context = nullptr;
     ASSERT_EQ(GetDrawingContext(*wide, context), kSurfaceOk);
-    DrawContextText(*context, c.x, c.y, c.text);
+    DrawContextText(*context, DefaultGlyphFont(), c.x, c.y, c.text);
     ReleaseDrawingContext(context);
     const std::vector<uint16_t> expected =
         ExpectedText(*wide, 0x5555, c.x, c.y, QString::fromLatin1(c.text));

@@ -103,7 +103,8 @@ class OpenFaultsTest : public MapFilesTest {
   // frame at the view's start and one at the far corner of the map each
   // cover the whole view (two frames over different leftovers are equal).
   static void ExpectFramesRender(const std::string& what) {
-    StartDisplayWithArtwork();
+    const DisplayStatus failed = StartDisplayWithArtwork();
+    ASSERT_FALSE(failed) << what << ": " << failed->file;
     AllocateRadarImages();
     BuildRadarImage();
     Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = 1;

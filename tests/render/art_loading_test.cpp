@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "display_fixture.h"
+#include "platform/toolkit.h"
 #include "render/asset_table.h"
 #include "support/fixture_files.h"
 
@@ -100,7 +101,7 @@ class ArtLoadingTest : public DisplayTest {
     for (size_t i = 0; i < table.size(); ++i) WriteAsset(i);
     previous = fs::current_path();
     fs::current_path(root / "bin");
-    InitDisplay();
+    ASSERT_FALSE(InitDisplay());
     debug.clear();
   }
   void TearDown() override {
@@ -142,6 +143,21 @@ class ArtLoadingTest : public DisplayTest {
     DebugToStandardError();
     SetMessageBoxHandler(ShowBoxOnStandardError);
   }
+  // The artwork as the editor's start-up loads it, ending on a failure.
+  static void LoadArtworkOrEnd() { EndOnFailure(LoadBitmapArtwork(&DecodeBitmap)); }
+  // The failure the loading returns in this process; no drawing context is
+  // left held after it.
+  static DisplayFailure LoadingFailure() {
+    const DisplayStatus failed = LoadBitmapArtwork(&DecodeBitmap);
+    ResetSurfaceFailures();
+    for (Surface* s : {Surfaces.ResourceSurface.get(), Surfaces.TileSurface.get(),
+                       Surfaces.BuildGridSurface.get(), Surfaces.PlayerStartLargeSurface.get(),
+                       Surfaces.RhombusSurface.get()}) {
+      EXPECT_FALSE(s != nullptr && s->contextHeld);
+    }
+    EXPECT_TRUE(failed);
+    return failed.value_or(DisplayFailure{});
+  }
 
   fs::path root, previous;
   std::vector<AssetEntry> table;
@@ -149,7 +165,7 @@ class ArtLoadingTest : public DisplayTest {
 using ArtLoadingDeathTest = ArtLoadingTest;
 
 TEST_F(ArtLoadingTest, EveryImageLandsInItsSlot) {
-  LoadBitmapArtwork();
+  ASSERT_FALSE(LoadBitmapArtwork(&DecodeBitmap));
   for (size_t i = 0; i < table.size(); ++i) {
     const AssetEntry& e = table[i];
     Surface& surface = *(Surfaces.*e.surface);
@@ -189,7 +205,7 @@ TEST_F(ArtLoadingTest, EveryImageLandsInItsSlot) {
 }
 
 TEST_F(ArtLoadingTest, GroupsLoadInOrderWithTheirTexts) {
-  LoadBitmapArtwork();
+  ASSERT_FALSE(LoadBitmapArtwork(&DecodeBitmap));
   std::string expected;
   for (const AssetEntry& e : table) {
     expected += e.labelBefore;
@@ -199,7 +215,7 @@ TEST_F(ArtLoadingTest, GroupsLoadInOrderWithTheirTexts) {
 }
 
 TEST_F(ArtLoadingTest, BlackIsTransparentInKeyedCopiesAndDrawnFromTiles) {
-  LoadBitmapArtwork();
+  ASSERT_FALSE(LoadBitmapArtwork(&DecodeBitmap));
   Surface& frame = *Surfaces.SystemBackSurface;
   ASSERT_EQ(BltFill(frame, nullptr, 0x5555), kSurfaceOk);
   struct Keyed {
@@ -227,10 +243,16 @@ TEST_F(ArtLoadingDeathTest, AMissingFileShowsItsPathAndEnds) {
         "..\\BITMAPS\\res01\\res010010.bmp", "..\\BITMAPS\\build_grids\\grid_rosu32.bmp",
         "..\\BITMAPS\\isometric\\romb_red_down.bmp"}) {
     Remove(path);
+    const DisplayFailure failure = LoadingFailure();
+    EXPECT_EQ(failure.step, DisplayStep::LoadBitmap) << path;
+    EXPECT_EQ(failure.file, path);
+    EXPECT_EQ(failure.bitmap, ImageFileStatus::NotOpened) << path;
+    EXPECT_EQ(failure.failBoxText, path);
+    EXPECT_FALSE(failure.endsAtOnce) << path;
     EXPECT_EXIT(
         {
           ShowFailuresOnStandardError();
-          LoadBitmapArtwork();
+          LoadArtworkOrEnd();
         },
         ::testing::ExitedWithCode(1),
         LiteralPattern(std::string("BOX<Message from Fail:|") + path + ">") + "$");
@@ -240,10 +262,16 @@ TEST_F(ArtLoadingDeathTest, AMissingFileShowsItsPathAndEnds) {
 
 TEST_F(ArtLoadingDeathTest, AMissingPlayerStartImageShowsAFixedText) {
   Remove(kPlayerStartFile);
+  const DisplayFailure failure = LoadingFailure();
+  EXPECT_EQ(failure.step, DisplayStep::LoadBitmap);
+  EXPECT_EQ(failure.file, kPlayerStartFile);  // the file, though the box shows a fixed text
+  EXPECT_EQ(failure.bitmap, ImageFileStatus::NotOpened);
+  EXPECT_EQ(failure.failBoxText, "Error Loading Bitmap Image");
+  EXPECT_TRUE(failure.endsAtOnce);
   EXPECT_EXIT(
       {
         ShowFailuresOnStandardError();
-        LoadBitmapArtwork();
+        LoadArtworkOrEnd();
       },
       ::testing::ExitedWithCode(1),
       LiteralPattern("\r\nCreate Player Start2 Load Surface\r\nOk Create Surface"
@@ -258,11 +286,16 @@ TEST_F(ArtLoadingDeathTest, AFailedDrawingContextIsReportedAsTheGroupSays) {
   const std::pair<uint32_t, bool> cases[] = {{0, false},  {1, true},   {2, true},  {5, true},
                                              {10, false}, {11, false}, {12, false}};
   for (const auto& [index, inBox] : cases) {
+    FailSurfaceCall(SurfaceCall::Context, index);
+    const DisplayFailure failure = LoadingFailure();
+    EXPECT_EQ(failure.step, DisplayStep::DrawingContext) << index;
+    EXPECT_EQ(failure.surfaceCode, kSurfaceErrorInjected) << index;
+    EXPECT_EQ(failure.failBoxText, inBox ? text : "") << index;
     EXPECT_EXIT(
         {
           ShowFailuresOnStandardError();
           FailSurfaceCall(SurfaceCall::Context, index);
-          LoadBitmapArtwork();
+          LoadArtworkOrEnd();
         },
         ::testing::ExitedWithCode(1),
         (inBox ? LiteralPattern("BOX<Message from Fail:|" + text + ">") : LiteralPattern(text)) +
@@ -278,11 +311,16 @@ TEST_F(ArtLoadingDeathTest, AFailedColourKeyIsReportedAsTheGroupSays) {
       {0, report}, {1, "Set Color Key Fail"}, {2, report}, {3, "err set colorkey romb"}};
   ASSERT_EQ(kSurfaceErrorInjected, 0x8107u);
   for (const auto& [index, text] : cases) {
+    FailSurfaceCall(SurfaceCall::ColorKey, index);
+    const DisplayFailure failure = LoadingFailure();
+    EXPECT_EQ(failure.step, DisplayStep::ColorKey) << index;
+    EXPECT_EQ(failure.surfaceCode, kSurfaceErrorInjected) << index;
+    EXPECT_EQ(failure.failBoxText, "") << index;
     EXPECT_EXIT(
         {
           ShowFailuresOnStandardError();
           FailSurfaceCall(SurfaceCall::ColorKey, index);
-          LoadBitmapArtwork();
+          LoadArtworkOrEnd();
         },
         ::testing::ExitedWithCode(1), LiteralPattern(text) + "$")
         << index;
@@ -290,11 +328,15 @@ TEST_F(ArtLoadingDeathTest, AFailedColourKeyIsReportedAsTheGroupSays) {
 }
 
 TEST_F(ArtLoadingDeathTest, AFailedSurfaceEndsWithTheCreationTexts) {
+  FailSurfaceCall(SurfaceCall::Create, 1);
+  const DisplayFailure failure = LoadingFailure();
+  EXPECT_EQ(failure.step, DisplayStep::CreateSurface);
+  EXPECT_EQ(failure.surfaceCode, kSurfaceErrorInjected);
   EXPECT_EXIT(
       {
         ShowFailuresOnStandardError();
         FailSurfaceCall(SurfaceCall::Create, 1);  // the resource surface succeeds
-        LoadBitmapArtwork();
+        LoadArtworkOrEnd();
       },
       ::testing::ExitedWithCode(1),
       LiteralPattern("\r\nCreate Tiles Load SurfaceValue:33031\r\nFail Create Surface") + "$");

@@ -1,13 +1,16 @@
 #pragma once
-// Display tests start and end without surfaces, failures or captured texts.
+// Display tests start and end without surfaces, failures or captured texts;
+// a fatal failure ends the test's process as it ends the editor.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/fatal_exit.h"
 #include "platform/debug_output.h"
 #include "platform/message_box.h"
 #include "platform/surface.h"
+#include "render/fatal_failure.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
 
@@ -19,8 +22,10 @@ class DisplayTest : public ::testing::Test {
     ReleaseDisplay();
     ResetSpriteSlots();
     SetDebugSink([this](std::string_view text) { debug += text; });
+    SetFatalFailureHandler(&EndOnFatalFailure);
   }
   void TearDown() override {
+    SetFatalFailureHandler(nullptr);
     SetDebugSink({});
     SetMessageBoxHandler({});
     ResetSurfaceFailures();
@@ -30,6 +35,11 @@ class DisplayTest : public ::testing::Test {
   // Debug texts go to standard error again, so a death test's child shows
   // them to the parent.
   static void DebugToStandardError() { SetDebugSink({}); }
+  // What the editor's start-up does with the result of a step: a failure
+  // ends it.
+  static void EndOnFailure(const DisplayStatus& status) {
+    if (status) EndOnDisplayFailure(*status);
+  }
 
   static uint16_t PixelOf(Surface& surface, int32_t x, int32_t y) {
     const LockedPixels p = LockSurface(surface);

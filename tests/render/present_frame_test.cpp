@@ -29,7 +29,7 @@ TEST(PresentSourceRectTest, ClientSizeLessTheBarsCappedAndWrapped) {
 }
 
 TEST_F(PresentFrameTest, CopiesTheTopLeft800By600OfTheView) {
-  InitDisplay();
+  ASSERT_FALSE(InitDisplay());
   Surface& back = *Surfaces.SystemBackSurface;
   SetPixel(back, 224, 224, 0x1001);   // view pixel (0, 0)
   SetPixel(back, 1023, 823, 0x1002);  // view pixel (799, 599)
@@ -43,7 +43,7 @@ TEST_F(PresentFrameTest, CopiesTheTopLeft800By600OfTheView) {
 }
 
 TEST_F(PresentFrameTest, WindowClipperKeepsAWrappedCopyInsideTheClientArea) {
-  InitDisplay();
+  ASSERT_FALSE(InitDisplay());
   ASSERT_EQ(BltFill(*Surfaces.SystemBackSurface, nullptr, 0x2222), kSurfaceOk);
   // 10 pixels wide: the width wraps to 800, the clipper cuts it to 10.
   EXPECT_EQ(PresentFrame(10, 100), (Rect{0, 0, 10, 62}));
@@ -56,7 +56,7 @@ TEST_F(PresentFrameTest, WindowClipperKeepsAWrappedCopyInsideTheClientArea) {
 TEST_F(PresentFrameDeathTest, FailedCopyEnds) {
   EXPECT_EXIT(
       {
-        InitDisplay();
+        EndOnFailure(InitDisplay());
         DebugToStandardError();
         FailSurfaceCall(SurfaceCall::Blt);
         PresentFrame(818, 638);

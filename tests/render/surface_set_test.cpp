@@ -1,7 +1,6 @@
 #include "render/surface_set.h"
 
 #include "display_fixture.h"
-#include "render/fatal_exit.h"
 #include "render/present_frame.h"
 #include "support/fixture_files.h"
 
@@ -12,7 +11,7 @@ using SurfaceSetTest = DisplayTest;
 using SurfaceSetDeathTest = DisplayTest;
 
 TEST_F(SurfaceSetTest, InitDisplayCreatesEverySurfaceWithItsTexts) {
-  InitDisplay();
+  ASSERT_FALSE(InitDisplay());
   EXPECT_EQ(debug,
             "Direct Draw Create Object OK"
             "OK, Got DDraw4 Interface!"
@@ -46,13 +45,13 @@ TEST_F(SurfaceSetTest, InitDisplayCreatesEverySurfaceWithItsTexts) {
 }
 
 TEST_F(SurfaceSetTest, ClearBackSurfaceBlackensTheVisibleAreaOnly) {
-  InitDisplay();
+  ASSERT_FALSE(InitDisplay());
   Surface& back = *Surfaces.SystemBackSurface;
   for (const auto& [x, y] :
        {std::pair{224, 224}, {1023, 831}, {223, 500}, {1024, 500}, {600, 832}}) {
     SetPixel(back, x, y, 0x7777);
   }
-  ClearBackSurface();
+  ASSERT_FALSE(ClearBackSurface());
   EXPECT_EQ(PixelOf(back, 224, 224), 0);
   EXPECT_EQ(PixelOf(back, 1023, 831), 0);
   EXPECT_EQ(PixelOf(back, 223, 500), 0x7777);  // the guard band is not cleared
@@ -63,9 +62,9 @@ TEST_F(SurfaceSetTest, ClearBackSurfaceBlackensTheVisibleAreaOnly) {
 TEST_F(SurfaceSetTest, CopiesIntoTheFrameAreCutAtTheVisibleArea) {
   // A 64 x 64 keyed image centred on view pixel (16, 16): its top-left 16 x 16
   // lies in the guard band and is cut; a direct write there stays.
-  InitDisplay();
+  ASSERT_FALSE(InitDisplay());
   std::unique_ptr<Surface> image;
-  CreateOffscreenSurface(image, 64, 64);
+  ASSERT_FALSE(CreateOffscreenSurface(image, 64, 64));
   ASSERT_EQ(BltFill(*image, nullptr, 0x00FF), kSurfaceOk);
   ASSERT_EQ(SetColorKey(*image, 0), kSurfaceOk);
   const Rect dest = {224 - 16, 224 - 16, 224 + 48, 224 + 48};
@@ -79,8 +78,8 @@ TEST_F(SurfaceSetTest, CopiesIntoTheFrameAreCutAtTheVisibleArea) {
 }
 
 TEST_F(SurfaceSetTest, ReleaseDisplayEndsEverySurfaceAndPresentsNothing) {
-  InitDisplay();
-  CreateOffscreenSurface(Surfaces.TileSurface, 32, 64);
+  ASSERT_FALSE(InitDisplay());
+  ASSERT_FALSE(CreateOffscreenSurface(Surfaces.TileSurface, 32, 64));
   ReleaseDisplay();
   EXPECT_EQ(Surfaces.PrimarySurface, nullptr);
   EXPECT_EQ(Surfaces.SystemBackSurface, nullptr);
@@ -88,32 +87,23 @@ TEST_F(SurfaceSetTest, ReleaseDisplayEndsEverySurfaceAndPresentsNothing) {
   EXPECT_EQ(PresentFrame(1000, 1000), Rect{});
 }
 
-TEST_F(SurfaceSetTest, FailBoxReleasesTheDisplayBeforeTheBox) {
-  InitDisplay();
-  bool displayGoneAtBox = false;
-  std::string text, caption;
-  SetMessageBoxHandler([&](std::string_view t, std::string_view c) {
-    displayGoneAtBox = Surfaces.SystemBackSurface == nullptr;
-    text = t;
-    caption = c;
-  });
-  FailBox("Some failure");
-  EXPECT_TRUE(displayGoneAtBox);
-  EXPECT_EQ(text, "Some failure");
-  EXPECT_EQ(caption, "Message from Fail:");
-}
-
-TEST_F(SurfaceSetDeathTest, FatalExitEndsWithCodeOne) {
-  EXPECT_EXIT(FatalExit(), ::testing::ExitedWithCode(1), "");
-}
-
 TEST_F(SurfaceSetDeathTest, SurfaceCreationFailuresReportTheCodeAndEnd) {
+  // The failure names the step and the surface call's code.
+  for (const uint32_t index : {0u, 2u}) {
+    FailSurfaceCall(SurfaceCall::Create, index);
+    const DisplayStatus failed = InitDisplay();
+    ASSERT_TRUE(failed) << index;
+    EXPECT_EQ(failed->step, DisplayStep::CreateSurface);
+    EXPECT_EQ(failed->surfaceCode, kSurfaceErrorInjected);
+    EXPECT_EQ(failed->failBoxText, "");
+    ResetSurfaceFailures();
+  }
   const std::string code = "Value:" + std::to_string(kSurfaceErrorInjected);
   EXPECT_EXIT(
       {
         DebugToStandardError();
         FailSurfaceCall(SurfaceCall::Create, 0);
-        InitDisplay();
+        EndOnFailure(InitDisplay());
       },
       ::testing::ExitedWithCode(1),
       LiteralPattern("\r\nStart Create Surfaces" + code + "Unable to create (primary) surface."));
@@ -121,19 +111,26 @@ TEST_F(SurfaceSetDeathTest, SurfaceCreationFailuresReportTheCodeAndEnd) {
       {
         DebugToStandardError();
         FailSurfaceCall(SurfaceCall::Create, 2);  // the primary and terrain surfaces succeed
-        InitDisplay();
+        EndOnFailure(InitDisplay());
       },
       ::testing::ExitedWithCode(1),
       LiteralPattern("\r\nSystem back back surface" + code + "\r\nFail Create Surface") + "$");
 }
 
 TEST_F(SurfaceSetDeathTest, FailedClearEnds) {
+  ASSERT_FALSE(InitDisplay());
+  FailSurfaceCall(SurfaceCall::Blt);
+  const DisplayStatus failed = ClearBackSurface();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->step, DisplayStep::ClearFrame);
+  EXPECT_EQ(failed->surfaceCode, kSurfaceErrorInjected);
+  ResetSurfaceFailures();
   EXPECT_EXIT(
       {
-        InitDisplay();
+        EndOnFailure(InitDisplay());
         DebugToStandardError();
         FailSurfaceCall(SurfaceCall::Blt);
-        ClearBackSurface();
+        EndOnFailure(ClearBackSurface());
       },
       ::testing::ExitedWithCode(1), "^Unable to do the blit\\.$");
 }
@@ -141,7 +138,7 @@ TEST_F(SurfaceSetDeathTest, FailedClearEnds) {
 TEST_F(SurfaceSetDeathTest, LockAndUnlockFailuresShowTheirBoxAndEnd) {
   EXPECT_EXIT(
       {
-        InitDisplay();
+        EndOnFailure(InitDisplay());
         SetMessageBoxHandler(ShowBoxOnStandardError);
         FailSurfaceCall(SurfaceCall::Lock);
         LockSurface(*Surfaces.SystemBackSurface);
@@ -149,7 +146,7 @@ TEST_F(SurfaceSetDeathTest, LockAndUnlockFailuresShowTheirBoxAndEnd) {
       ::testing::ExitedWithCode(1), "^BOX<Message from Fail:\\|Unable to Lock>$");
   EXPECT_EXIT(
       {
-        InitDisplay();
+        EndOnFailure(InitDisplay());
         SetMessageBoxHandler(ShowBoxOnStandardError);
         LockSurface(*Surfaces.RadarBackSurface);
         FailSurfaceCall(SurfaceCall::Unlock);

@@ -7,6 +7,7 @@
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "platform/drawing_context.h"
+#include "platform/toolkit.h"
 #include "support/frame_art_fixture.h"
 
 namespace tesk {
@@ -58,14 +59,14 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
   std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
             uint16_t{0x1234});
   const auto blank = FrameCopy();
-  DrawTextOverlay("0000");
+  DrawTextOverlay(DefaultGlyphFont(), "0000");
   EXPECT_TRUE(FrameCopy() == blank);
 
   // What drawing the ten texts directly gives, pixel for pixel.
   DrawingContext* context = nullptr;
   ASSERT_EQ(GetDrawingContext(*Surfaces.SystemBackSurface, context), kSurfaceOk);
   for (const OverlayText& text : OverlayTexts("4711")) {
-    DrawContextText(*context, text.x, text.y, {text.text, text.length});
+    DrawContextText(*context, DefaultGlyphFont(), text.x, text.y, {text.text, text.length});
   }
   ReleaseDrawingContext(context);
   const auto expected = FrameCopy();
@@ -73,7 +74,7 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
 
   Surfaces.SystemBackSurface->memory = blank;
   Editor.TextOverlayOn = 1;
-  DrawTextOverlay("4711");
+  DrawTextOverlay(DefaultGlyphFont(), "4711");
   EXPECT_TRUE(FrameCopy() == expected);
   // Black text on white: both colours are there at the frame time's place.
   bool black = false, white = false;
@@ -92,7 +93,7 @@ TEST_F(TextOverlayTest, NoDrawingContextEndsTheEditor) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Context);
-        DrawTextOverlay("0000");
+        DrawTextOverlay(DefaultGlyphFont(), "0000");
       },
       "GetDC Fail in paint_text01");
 }

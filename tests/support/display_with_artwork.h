@@ -1,22 +1,17 @@
 #pragma once
 // The display and the artwork as the editor's start-up makes them, read from
 // the working directory's parent: the build's generated tree, since tests
-// run in its bin/. A file that does not load ends the process as it ends the
-// editor.
+// run in its bin/.
 
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
 
 namespace tesk {
 
-inline void StartDisplayWithArtwork() {
+// The failure, if any, as the editor's start-up would get it.
+[[nodiscard]] inline DisplayStatus StartDisplayWithArtwork() {
   StartToolkit();
-  InitDisplay();
-  ClearBackSurface();
-  LoadDoadSprites();
-  LoadBitmapArtwork();
+  return InitDisplayWithArtwork(&DecodeBitmap);
 }
 
 }  // namespace tesk

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/fatal_exit.h"
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
+#include "render/fatal_failure.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
 #include "support/editor_fixture.h"
@@ -108,7 +110,8 @@ inline uint16_t& PixelOf(Surface& surface, int32_t x, int32_t y) {
 namespace tesk {
 
 // The display as start-up makes it, with the generated artwork loaded and
-// the radar images allocated. The debug output is captured.
+// the radar images allocated. The debug output is captured; a fatal failure
+// ends the process as it ends the editor.
 class FrameArtTest : public EditorStateTest {
  protected:
   void SetUp() override {
@@ -116,22 +119,23 @@ class FrameArtTest : public EditorStateTest {
     EditorStateTest::SetUp();
     StartToolkit();
     SetDebugSink([this](std::string_view text) { debugText += text; });
-    InitDisplay();
-    ClearBackSurface();
+    SetFatalFailureHandler(&EndOnFatalFailure);
+    ASSERT_FALSE(InitDisplay());
+    ASSERT_FALSE(ClearBackSurface());
     using namespace art;
-    CreateOffscreenSurface(Surfaces.TileSurface, 32, 32736);
+    ASSERT_FALSE(CreateOffscreenSurface(Surfaces.TileSurface, 32, 32736));
     Fill(*Surfaces.TileSurface,
          [](int32_t x, int32_t y) { return TilePixel(static_cast<uint32_t>(y / 32), x, y % 32); });
-    CreateOffscreenSurface(Surfaces.ResourceSurface, 64, 704);
+    ASSERT_FALSE(CreateOffscreenSurface(Surfaces.ResourceSurface, 64, 704));
     Fill(*Surfaces.ResourceSurface, [](int32_t x, int32_t y) { return ResourcePixel(x, y % 64); });
-    CreateOffscreenSurface(Surfaces.BuildGridSurface, 32, 64);
+    ASSERT_FALSE(CreateOffscreenSurface(Surfaces.BuildGridSurface, 32, 64));
     Fill(*Surfaces.BuildGridSurface,
          [](int32_t x, int32_t y) { return GridPixel(static_cast<uint32_t>(y / 32), x, y % 32); });
-    CreateOffscreenSurface(Surfaces.RhombusSurface, 128, 320);
+    ASSERT_FALSE(CreateOffscreenSurface(Surfaces.RhombusSurface, 128, 320));
     Fill(*Surfaces.RhombusSurface, [](int32_t x, int32_t y) {
       return RhombusPixel(static_cast<uint32_t>(y / 64), x, y % 64);
     });
-    CreateOffscreenSurface(Surfaces.PlayerStartLargeSurface, 160, 160);
+    ASSERT_FALSE(CreateOffscreenSurface(Surfaces.PlayerStartLargeSurface, 160, 160));
     Fill(*Surfaces.PlayerStartLargeSurface, StartMarkerPixel);
     for (Surface* keyed : {Surfaces.ResourceSurface.get(), Surfaces.BuildGridSurface.get(),
                            Surfaces.RhombusSurface.get(), Surfaces.PlayerStartLargeSurface.get()}) {
@@ -141,6 +145,7 @@ class FrameArtTest : public EditorStateTest {
     AllocateRadarImages();
   }
   void TearDown() override {
+    SetFatalFailureHandler(nullptr);
     SetDebugSink({});
     EditorStateTest::TearDown();
   }

@@ -1,5 +1,6 @@
 // Menus built from a template: texts, separators, commands from the queue,
-// and keyboard access through the mnemonics.
+// keyboard access through the mnemonics, disabled items, accelerators,
+// texts changed later, submenus filled at run time and check marks.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,13 +15,25 @@ namespace {
 constexpr auto kFile = std::to_array<MenuItemTemplate>({
     {201, "&New"},
     {kMenuSeparator, nullptr},
-    {202, "&Quit", "Ctrl+Q"},
-    {203, "&Recent", nullptr, MenuItemKind::kSubmenu},
-    {204, "&Grid", nullptr, MenuItemKind::kCheck},
+    {202, "&Quit"},
+    {203, "&Recent", 0, MenuItemKind::kSubmenu},
+    {204, "&Grid", 0, MenuItemKind::kCheck},
 });
 constexpr auto kHelp = std::to_array<MenuItemTemplate>({{301, "&About"}});
 constexpr auto kPopups = std::to_array<MenuPopupTemplate>({{"&File", kFile}, {"&Help", kHelp}});
 constexpr MenuTemplate kMenu = {77, kPopups};
+
+constexpr auto kEdit = std::to_array<MenuItemTemplate>({
+    {401, "&Undo\tCtrl+Z", MF_GRAYED},
+    {402, "&Redo\tCtrl+Y"},
+});
+constexpr auto kEditPopups = std::to_array<MenuPopupTemplate>({{"&Edit", kEdit}});
+constexpr auto kEditKeys = std::to_array<AcceleratorTemplate>({
+    {'Z', FCONTROL, 401},
+    {'Y', FCONTROL, 402},
+    {'Z', FCONTROL | FSHIFT, 402},
+});
+constexpr MenuTemplate kEditMenu = {78, kEditPopups, kEditKeys};
 
 class MenuTest : public WindowTest {
  protected:
@@ -54,8 +67,6 @@ TEST_F(MenuTest, TheMenuBarHoldsTheTemplateAboveTheClientArea) {
   EXPECT_EQ(items[0]->text(), "&New");
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2]->text(), "&Quit");
-  EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-  EXPECT_TRUE(items[0]->shortcut().isEmpty());
   EXPECT_EQ(GetClientRect(window).bottom, 300 - kFrameAllowanceHeight - kMenuAllowanceHeight);
   EXPECT_FALSE(Widget(window)->windowIcon().isNull());
 }
@@ -78,17 +89,6 @@ TEST_F(MenuTest, AltAndTheMnemonicsReachEveryItem) {
   DispatchPendingMessages();
   EXPECT_FALSE(file->isVisible());
   EXPECT_EQ(CommandIds(), std::vector<uint32_t>{202});
-}
-
-TEST_F(MenuTest, AShortcutSendsItsCommandFromTheClientArea) {
-  messages.clear();
-  Widget(window)->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(window)));
-  QTest::keyClick(Client(window), Qt::Key_Q, Qt::ControlModifier);
-  DispatchPendingMessages();
-  EXPECT_EQ(CommandIds(), std::vector<uint32_t>{202});
-  // The key itself does not reach the procedure.
-  for (const RecordedMessage& m : Only(WM_KEYDOWN)) EXPECT_NE(m.wParam, 0x51u);
 }
 
 TEST_F(MenuTest, ASubmenuGetsItsItemsAtRunTimeAndIsDisabledWithoutThem) {
@@ -126,6 +126,72 @@ TEST_F(MenuTest, ACheckItemShowsTheMarkItsOwnerSets) {
   EXPECT_TRUE(grid->isChecked());
   CheckMenuItem(window, 204, false);
   EXPECT_FALSE(grid->isChecked());
+}
+
+class AcceleratorTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    RegisterClass({"Edit_Menu_Class", 0, RecordingProcedure(), IDI_APPLICATION, CursorShape::Arrow,
+                   0, &kEditMenu});
+    window = MakeWindow("Edit_Menu_Class", 400, 300);
+    bar = Widget(window)->findChild<QMenuBar*>();
+    Widget(window)->activateWindow();
+  }
+  QAction* Item(int index) const { return bar->actions()[0]->menu()->actions()[index]; }
+  // The commands a key sends, and whether the procedure saw the key itself.
+  struct KeyResult {
+    std::vector<uint32_t> commands;
+    bool keyDown = false;
+    friend bool operator==(const KeyResult&, const KeyResult&) = default;
+  };
+  KeyResult Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    messages.clear();
+    QTest::keyClick(Client(window), key, modifiers);
+    DispatchPendingMessages();
+    KeyResult result{CommandIds(), false};
+    for (const RecordedMessage& m : Only(WM_KEYDOWN)) {
+      result.keyDown = result.keyDown || m.wParam == static_cast<uintptr_t>(key);
+    }
+    return result;
+  }
+};
+
+TEST_F(AcceleratorTest, AnItemAndItsKeysActOnlyWhileEnabled) {
+  EXPECT_FALSE(Item(0)->isEnabled());
+  EXPECT_TRUE(Item(1)->isEnabled());
+  const KeyResult nothing{{}, true};
+  EXPECT_EQ(Press(Qt::Key_Z, Qt::ControlModifier), nothing);
+  EXPECT_EQ(Press(Qt::Key_Y, Qt::ControlModifier), (KeyResult{{402}, false}));
+  EXPECT_EQ(Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), (KeyResult{{402}, false}));
+  // Without Ctrl the letters are keys of the window.
+  EXPECT_EQ(Press(Qt::Key_Y, Qt::NoModifier), nothing);
+  EXPECT_EQ(Press(Qt::Key_Z, Qt::NoModifier), nothing);
+
+  EnableMenuItem(window, 401, true);
+  EnableMenuItem(window, 402, false);
+  EnableMenuItem(window, 999, false);  // no such item
+  EXPECT_TRUE(Item(0)->isEnabled());
+  EXPECT_FALSE(Item(1)->isEnabled());
+  EXPECT_EQ(Press(Qt::Key_Z, Qt::ControlModifier), (KeyResult{{401}, false}));
+  EXPECT_EQ(Press(Qt::Key_Y, Qt::ControlModifier), nothing);
+  EXPECT_EQ(Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), nothing);
+}
+
+TEST_F(AcceleratorTest, ItemTextsChangeAndTheMnemonicReachesAnItemEnabledLater) {
+  SetMenuItemText(window, 401, "&Undo Raise Hill\tCtrl+Z");
+  SetMenuItemText(window, 999, "nothing");
+  EXPECT_EQ(Item(0)->text(), "&Undo Raise Hill\tCtrl+Z");
+  EXPECT_EQ(Item(1)->text(), "&Redo\tCtrl+Y");
+  // The menu's own keys: Alt+E opens it, U chooses the enabled Undo.
+  EnableMenuItem(window, 401, true);
+  messages.clear();
+  QTest::keyClick(Widget(window), Qt::Key_E, Qt::AltModifier);
+  QMenu* edit = bar->actions()[0]->menu();
+  ASSERT_TRUE(edit->isVisible());
+  QTest::keyClick(edit, Qt::Key_U);
+  DispatchPendingMessages();
+  EXPECT_EQ(CommandIds(), std::vector<uint32_t>{401});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalid = 1;     // check: the map is not valid for the game
 inline constexpr int kExitFailed = 1;      // render, new: the output could not be written
 inline constexpr int kExitUnreadable = 2;  // the map named on the command line cannot be read
+inline constexpr int kExitArtwork = 3;     // render: the editor's artwork does not load
 inline constexpr int kExitUsage = 64;      // the command line is wrong
 
 // "tesk-map: " and the text, one line on standard error.
@@ -19,8 +20,8 @@ void PrintWarning(std::string_view text);
 // The text as it is on standard output.
 void PrintOutput(std::string_view text);
 
-// The editor's message boxes (an artwork file that does not load, a path
-// too long for the editor) as error lines: caption and text.
+// The editor's message boxes (a path too long for the editor) as error
+// lines: caption and text.
 void RouteMessageBoxesToStandardError();
 
 // A progress line on standard error, for long work on a terminal: each

@@ -26,7 +26,7 @@ constexpr const char* kDescription =
     "\n"
     "Exit status: 0 success (check: the map is valid); 1 check: the map is not valid,\n"
     "render and new: the output could not be written; 2 the map cannot be read;\n"
-    "64 the command line is wrong.";
+    "3 render: the editor's artwork does not load; 64 the command line is wrong.";
 
 QString ProgramName() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName();

@@ -7,15 +7,17 @@
 #include "app/startup_map.h"
 #include "document/open_save.h"
 #include "platform/files.h"
+#include "platform/toolkit.h"
 #include "render/art_loading.h"
-#include "render/rle_sprite.h"
-#include "render/surface_set.h"
+#include "render/fatal_failure.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
+#include "tools/mapcli/display_report.h"
 
 namespace tesk::mapcli {
 
 bool StartEditorCore(bool withArtwork, std::string& error) {
+  SetFatalFailureHandler(&EndOnFailedDrawing);
   if (withArtwork) {
     // The asset paths are relative ("..\BITMAPS\..."): they are read from
     // the program's own folder, as the editor's launcher starts it there.
@@ -28,10 +30,10 @@ bool StartEditorCore(bool withArtwork, std::string& error) {
       QDir::setCurrent(previous);
       return false;
     }
-    InitDisplay();
-    LoadDoadSprites();
-    LoadBitmapArtwork();
+    const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
+    if (failed) error = DescribeDisplayFailure(*failed);
     QDir::setCurrent(previous);
+    if (failed) return false;
   }
   BuildStartupMap();
   return true;

@@ -15,7 +15,8 @@ namespace tesk::mapcli {
 // the four doad sprites and every bitmap (when withArtwork; they are read
 // from the asset tree one level above the program's folder, as the editor
 // reads them from its working directory), then the default map. False,
-// with the reason in error, when the artwork is not where it belongs.
+// with the reason in error, when the artwork is not where it belongs or a
+// part of it does not load (the error names the file and why).
 bool StartEditorCore(bool withArtwork, std::string& error);
 
 // Opens the set that path belongs to as the editor's Open does once its

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "document/document.h"
 #include "core/grids.h"
+#include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"

@@ -85,7 +85,7 @@ int RunRenderCommand(const QStringList& arguments) {
   std::vector<MapFileFailure> failures;
   if (!StartEditorCore(true, error)) {
     PrintError(error);
-    return kExitFailed;
+    return kExitArtwork;
   }
   if (!OpenSetLikeEditor(path, failures, error)) {
     PrintError(error);

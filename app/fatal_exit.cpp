@@ -1,4 +1,4 @@
-#include "render/fatal_exit.h"
+#include "app/fatal_exit.h"
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -15,6 +15,17 @@ void FailBox(std::string_view text) {
 void FatalExit() {
   SleepMilliseconds(50);
   ExitProcess(1);
+}
+
+void EndOnDisplayFailure(const DisplayFailure& failure) {
+  if (!failure.failBoxText.empty()) FailBox(failure.failBoxText);
+  if (failure.endsAtOnce) ExitProcess(1);
+  FatalExit();
+}
+
+void EndOnFatalFailure(std::string_view boxText) {
+  if (!boxText.empty()) FailBox(boxText);
+  FatalExit();
 }
 
 }  // namespace tesk

@@ -1,7 +1,8 @@
 #pragma once
-// The glyphs of the default font, rasterised once without antialiasing into
-// one-bit masks, so a drawing context can put text into 16-bit pixels with
-// plain stores: no painter, no layout and no allocation per text.
+// A font as one-bit glyph masks, so text can be put into 16-bit pixels with
+// plain stores: no painter, no layout and no allocation per text. The
+// toolkit builds its default font once (DefaultGlyphFont, platform/toolkit.h);
+// drawing only reads it.
 
 #include <array>
 #include <cstdint>
@@ -17,10 +18,10 @@ struct GlyphMask {
   int32_t width = 0;
   int32_t height = 0;
   int32_t advance = 0;     // pen step, in 1/64 pixel
-  uint32_t firstWord = 0;  // the mask's first row in TextGlyphs::maskWords
+  uint32_t firstWord = 0;  // the mask's first row in GlyphFont::maskWords
 };
 
-struct TextGlyphs {
+struct GlyphFont {
   int32_t ascent = 0;  // from the top of the text's box to the baseline
   int32_t height = 0;  // of the text's box
   std::array<GlyphMask, 256> glyphs{};
@@ -28,9 +29,5 @@ struct TextGlyphs {
   // word is its pixel i.
   std::vector<uint64_t> maskWords;
 };
-
-// The glyphs of the toolkit's default font at the resolution of images,
-// built on the first call (the toolkit must be started).
-const TextGlyphs& DefaultFontGlyphs();
 
 }  // namespace tesk

@@ -3,13 +3,13 @@
 // Drawing them ourselves also avoids the raster engine's path for one-bit
 // glyphs, which in this toolkit version puts every other glyph row of text
 // drawn into a 16-bit image beside the text instead of in it.
-#include "platform/qt/text_glyphs.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QRawFont>
 #include <QString>
+
+#include "platform/toolkit.h"
 
 namespace tesk {
 namespace {
@@ -25,11 +25,11 @@ bool IsInk(const QImage& ink, int x, int y) {
   return ink.constScanLine(y)[x] >= 128;
 }
 
-void AddMask(TextGlyphs& glyphs, GlyphMask& mask, const QImage& glyph) {
+void AddMask(GlyphFont& font, GlyphMask& mask, const QImage& glyph) {
   const QImage ink = InkImage(glyph);
   mask.width = ink.width();
   mask.height = ink.height();
-  mask.firstWord = static_cast<uint32_t>(glyphs.maskWords.size());
+  mask.firstWord = static_cast<uint32_t>(font.maskWords.size());
   const int words = (mask.width + 63) / 64;
   for (int y = 0; y < mask.height; ++y) {
     for (int word = 0; word < words; ++word) {
@@ -37,42 +37,42 @@ void AddMask(TextGlyphs& glyphs, GlyphMask& mask, const QImage& glyph) {
       for (int bit = 0; bit < 64 && 64 * word + bit < mask.width; ++bit) {
         if (IsInk(ink, 64 * word + bit, y)) bits |= uint64_t{1} << bit;
       }
-      glyphs.maskWords.push_back(bits);
+      font.maskWords.push_back(bits);
     }
   }
 }
 
-TextGlyphs BuildGlyphs() {
-  QFont font;
-  font.setStyleStrategy(QFont::NoAntialias);
+GlyphFont BuildDefaultFont() {
+  QFont toolkitFont;
+  toolkitFont.setStyleStrategy(QFont::NoAntialias);
   // Fonts are resolved for the resolution of images, which is what the
   // surfaces are to the toolkit.
   const QImage device(1, 1, QImage::Format_RGB16);
-  const QFont imageFont(font, &device);
+  const QFont imageFont(toolkitFont, &device);
   const QFontMetrics metrics(imageFont, &device);
-  TextGlyphs glyphs;
-  glyphs.ascent = metrics.ascent();
-  glyphs.height = metrics.height();
+  GlyphFont font;
+  font.ascent = metrics.ascent();
+  font.height = metrics.height();
   const QRawFont raw = QRawFont::fromFont(imageFont);
   for (int code = 0; code < 256; ++code) {
     const QList<quint32> index =
         raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(code))));
     if (index.size() != 1) continue;
-    GlyphMask& mask = glyphs.glyphs[static_cast<size_t>(code)];
+    GlyphMask& mask = font.glyphs[static_cast<size_t>(code)];
     mask.advance = qRound(raw.advancesForGlyphIndexes(index).front().x() * 64);
     const QRectF box = raw.boundingRect(index.front());
     mask.left = qRound(box.x());
     mask.top = qRound(box.y());
-    AddMask(glyphs, mask, raw.alphaMapForGlyph(index.front(), QRawFont::PixelAntialiasing));
+    AddMask(font, mask, raw.alphaMapForGlyph(index.front(), QRawFont::PixelAntialiasing));
   }
-  return glyphs;
+  return font;
 }
 
 }  // namespace
 
-const TextGlyphs& DefaultFontGlyphs() {
-  static const TextGlyphs glyphs = BuildGlyphs();
-  return glyphs;
+const GlyphFont& DefaultGlyphFont() {
+  static const GlyphFont font = BuildDefaultFont();
+  return font;
 }
 
 }  // namespace tesk

@@ -1,14 +1,10 @@
-// The drawing context: decoded images and text written straight into the
-// surface's pixels. Text comes from the default font's glyph masks, made once;
-// contexts are recycled, so drawing allocates nothing once the first text has
-// been drawn.
+// The drawing context: decoded images and glyph masks written straight into
+// the surface's pixels.
 #include "platform/drawing_context.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-#include "platform/qt/text_glyphs.h"
 
 namespace tesk {
 
@@ -46,11 +42,11 @@ void FillBlock(Surface& surface, int64_t x, int64_t y, int64_t w, int64_t h, uin
 }
 
 // The mask's ink with the mask's top-left pixel at (x, y).
-void DrawMask(Surface& surface, const TextGlyphs& glyphs, const GlyphMask& mask, int64_t x,
+void DrawMask(Surface& surface, const GlyphFont& font, const GlyphMask& mask, int64_t x,
               int64_t y) {
   const Cut cut = CutToSurface(surface, x, y, mask.width, mask.height);
   const int32_t words = (mask.width + 63) / 64;
-  const uint64_t* bits = glyphs.maskWords.data() + mask.firstWord;
+  const uint64_t* bits = font.maskWords.data() + mask.firstWord;
   for (int64_t row = cut.top; row < cut.bottom; ++row) {
     uint16_t* pixels = Row(surface, row);
     const uint64_t* rowBits = bits + (row - y) * words;
@@ -102,20 +98,20 @@ void DrawDecodedImage(DrawingContext& context, int32_t x, int32_t y, const Decod
 // The pen starts at x on the baseline and moves by each glyph's advance; a
 // glyph lands at the whole pixel left of its pen position. The box is as wide
 // as all advances together, rounded to the nearest pixel.
-void DrawContextText(DrawingContext& context, int32_t x, int32_t y, std::string_view text) {
-  const TextGlyphs& glyphs = DefaultFontGlyphs();
-  const auto glyphOf = [&glyphs](char c) -> const GlyphMask& {
-    return glyphs.glyphs[static_cast<unsigned char>(c)];
+void DrawContextText(DrawingContext& context, const GlyphFont& font, int32_t x, int32_t y,
+                     std::string_view text) {
+  const auto glyphOf = [&font](char c) -> const GlyphMask& {
+    return font.glyphs[static_cast<unsigned char>(c)];
   };
   int64_t pen = 0;  // in 1/64 pixel
   for (const char c : text) pen += glyphOf(c).advance;
   Surface& surface = *context.surface;
-  FillBlock(surface, x, y, (pen + 32) / 64, glyphs.height, kTextBox);
-  const int64_t baseline = int64_t{y} + glyphs.ascent;
+  FillBlock(surface, x, y, (pen + 32) / 64, font.height, kTextBox);
+  const int64_t baseline = int64_t{y} + font.ascent;
   pen = 0;
   for (const char c : text) {
     const GlyphMask& mask = glyphOf(c);
-    DrawMask(surface, glyphs, mask, x + pen / 64 + mask.left, baseline + mask.top);
+    DrawMask(surface, font, mask, x + pen / 64 + mask.left, baseline + mask.top);
     pen += mask.advance;
   }
 }

@@ -1,0 +1,85 @@
+#include "app/edit_steps.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/resources.h"
+#include "app/shell_state.h"
+#include "app/view_scrolling.h"
+#include "core/editor_state.h"
+#include "core/grids.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk {
+namespace {
+
+// What the Edit menu of a window shows; a new window shows its template's
+// items, both disabled.
+struct EditMenuShown {
+  WindowHandle window = 0;
+  std::optional<EditStepKind> undo;
+  std::optional<EditStepKind> redo;
+};
+EditMenuShown Shown;
+
+// The template's text with the step's name before the shortcut text.
+std::string ItemText(std::string_view templateText, std::optional<EditStepKind> step) {
+  std::string text(templateText);
+  if (step)
+    text.insert(std::min(text.find('\t'), text.size()), std::string(" ") + EditStepName(*step));
+  return text;
+}
+
+void ShowItem(uint32_t item, std::string_view templateText, std::optional<EditStepKind> step,
+              std::optional<EditStepKind>& shown) {
+  if (step == shown) return;
+  SetMenuItemText(Shell.MainWindow, item, ItemText(templateText, step).c_str());
+  EnableMenuItem(Shell.MainWindow, item, step.has_value());
+  shown = step;
+}
+
+void ShowRestoredMap() {
+  Editor.ViewOrigin.column =
+      std::min(Editor.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
+  Editor.ViewOrigin.row =
+      std::min(Editor.ViewOrigin.row, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
+  DrawTerrainView();
+  BuildRadarImage();
+  ShowEditMenuState();
+}
+
+}  // namespace
+
+EditStepScope::~EditStepScope() {
+  EndEditStep();
+  ShowEditMenuState();
+}
+
+void FinishHeldStroke() {
+  EndHeldStroke();
+  ShowEditMenuState();
+}
+
+bool UndoMapEdit() {
+  if (!UndoEditStep()) return false;
+  ShowRestoredMap();
+  return true;
+}
+
+bool RedoMapEdit() {
+  if (!RedoEditStep()) return false;
+  ShowRestoredMap();
+  return true;
+}
+
+void ShowEditMenuState() {
+  if (Shell.MainWindow == 0) return;
+  if (Shown.window != Shell.MainWindow)
+    Shown = EditMenuShown{Shell.MainWindow, std::nullopt, std::nullopt};
+  ShowItem(kMenuUndo, kUndoItemText, StepToUndoKind(), Shown.undo);
+  ShowItem(kMenuRedo, kRedoItemText, StepToRedoKind(), Shown.redo);
+}
+
+}  // namespace tesk

@@ -1,0 +1,137 @@
+#include "history/edit_history.h"
+
+#include <array>
+
+#include "history/map_shadow.h"
+#include "history/step_store.h"
+
+namespace tesk {
+namespace {
+
+struct EditHistoryState {
+  bool shadowTaken = false;
+  std::optional<EditStepKind> open;  // between BeginEditStep and EndEditStep
+  std::optional<EditStepKind> held;  // between BeginHeldStroke and EndHeldStroke
+  uint64_t generation = 0;
+  uint64_t lastGeneration = 0;
+};
+
+EditHistoryState History;
+
+void TakeShadowOnce() {
+  if (History.shadowTaken) return;
+  TakeMapShadow();
+  History.shadowTaken = true;
+}
+
+// What changed since the shadow, as one step of the kind.
+void StoreChangesAs(EditStepKind kind) {
+  const std::span<const uint32_t> changes =
+      TakeMapChanges(kind == EditStepKind::kNewMap || kind == EditStepKind::kOpenMap);
+  if (changes.empty()) return;
+  StoredStep step;
+  step.kind = static_cast<uint32_t>(kind);
+  step.generationBefore = History.generation;
+  step.generationAfter = History.generation = ++History.lastGeneration;
+  StoreStep(step, changes);
+}
+
+void EndStrokeSoFar() {
+  if (History.held) StoreChangesAs(*History.held);
+}
+
+// Undo (to the side before the step) or redo (to the side after it).
+bool MoveThroughHistory(ChangeSide side) {
+  EndStrokeSoFar();
+  const bool back = side == ChangeSide::kBefore;
+  const StoredStep* step = back ? StepToUndo() : StepToRedo();
+  if (step == nullptr) return false;
+  ApplyMapChanges(ChangesOf(*step), side);
+  History.generation = back ? step->generationBefore : step->generationAfter;
+  if (back) {
+    MarkStepUndone();
+  } else {
+    MarkStepRedone();
+  }
+  return true;
+}
+
+std::optional<EditStepKind> KindOf(const StoredStep* step) {
+  if (step == nullptr) return std::nullopt;
+  return static_cast<EditStepKind>(step->kind);
+}
+
+}  // namespace
+
+const char* EditStepName(EditStepKind kind) {
+  static constexpr std::array<const char*, 10> kNames = {
+      "Raise Hill",
+      "Lower Hill",
+      "Paint Square",
+      "Place Doad",
+      "Remove Doad",
+      "Place Resource Field",
+      "Remove Resource Field",
+      "Place Start Position",
+      "New Map",
+      "Open Map",
+  };
+  return kNames[static_cast<size_t>(kind)];
+}
+
+void ResetEditHistory() {
+  ClearStoredSteps();
+  History = EditHistoryState{};
+}
+
+void SetEditHistoryBytes(size_t bytes) {
+  SetStoredStepBytes(bytes);
+}
+
+void BeginEditStep(EditStepKind kind) {
+  TakeShadowOnce();
+  EndStrokeSoFar();
+  // A save since the last step changed the path: not a change of this one.
+  TakeFileIdentityIntoShadow();
+  History.open = kind;
+}
+
+void EndEditStep() {
+  if (!History.open) return;
+  StoreChangesAs(*History.open);
+  History.open.reset();
+}
+
+void BeginHeldStroke(EditStepKind kind) {
+  if (History.held) return;
+  TakeShadowOnce();
+  TakeFileIdentityIntoShadow();
+  History.held = kind;
+}
+
+void EndHeldStroke() {
+  EndStrokeSoFar();
+  History.held.reset();
+}
+
+std::optional<EditStepKind> StepToUndoKind() {
+  return KindOf(StepToUndo());
+}
+
+std::optional<EditStepKind> StepToRedoKind() {
+  return KindOf(StepToRedo());
+}
+
+bool UndoEditStep() {
+  return MoveThroughHistory(ChangeSide::kBefore);
+}
+
+bool RedoEditStep() {
+  return MoveThroughHistory(ChangeSide::kAfter);
+}
+
+uint64_t EditGeneration() {
+  return History.generation;
+}
+
+}  // namespace tesk

@@ -1,0 +1,65 @@
+#pragma once
+// Undo and redo of the edits of the map. A step is one user action: a held
+// stroke of the hill keys from key down to key up, a paint click, a
+// placement, a removal, New Map or Open. What a step changed is found by
+// comparing the map with a shadow of it when the step ends (map_shadow.h),
+// so the history needs nothing from the edit routines; a step that changed
+// nothing is not kept. Undo and redo write the stored words back, so the
+// map is exactly what it was, down to the bytes a save writes.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace tesk {
+
+enum class EditStepKind : uint32_t {
+  kRaiseHill,
+  kLowerHill,
+  kPaintSquare,
+  kPlaceDoad,
+  kRemoveDoad,
+  kPlaceResource,
+  kRemoveResource,
+  kPlaceStart,
+  kNewMap,
+  kOpenMap,
+};
+
+// "Raise Hill", "Place Doad", ...
+const char* EditStepName(EditStepKind kind);
+
+// Forgets every step; the next step takes the map as it then is as its
+// start.
+void ResetEditHistory();
+// The bound on the memory of the stored steps (256 MB unless set); forgets
+// every step. The oldest steps go first when a new one needs room.
+void SetEditHistoryBytes(size_t bytes);
+
+// A step of one action: what changes between Begin and End is one step of
+// that kind. A held stroke still going on is ended as a step of its own
+// first, and goes on as a new one.
+void BeginEditStep(EditStepKind kind);
+void EndEditStep();
+
+// A held stroke: everything it changes until EndHeldStroke is one step.
+// Beginning one while one is held changes nothing.
+void BeginHeldStroke(EditStepKind kind);
+void EndHeldStroke();
+
+// The step the next undo or redo acts on.
+std::optional<EditStepKind> StepToUndoKind();
+std::optional<EditStepKind> StepToRedoKind();
+
+// Take back the last step, or make the last undone one again; false when
+// there is none. A held stroke is ended first, so undo takes back what it
+// did so far.
+bool UndoEditStep();
+bool RedoEditStep();
+
+// A number for the map's state: each new step gives a new one, undo and
+// redo give back the number the state had. A mark of unsaved changes keeps
+// the number of the state last saved and compares.
+uint64_t EditGeneration();
+
+}  // namespace tesk

@@ -1,0 +1,166 @@
+// Undo and Redo in the running editor: the Edit menu's texts and states
+// follow the history, its keys act through the real keyboard path, a held
+// stroke is one step, and undoing New Map and Open restores the caption and
+// the path.
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/resources.h"
+#include "document/document.h"
+#include "editor_window_fixture.h"
+#include "objects/doads.h"
+#include "support/fixture_files.h"
+
+namespace tesk {
+namespace {
+
+class EditMenuTest : public EditorWindowTest {
+ protected:
+  // Text and state of Undo (0) or Redo (1), as the menu holds them.
+  static std::string Item(int index) {
+    const QMenuBar* bar = Widget(Shell.MainWindow)->findChild<QMenuBar*>();
+    const QAction* item = bar->actions()[1]->menu()->actions()[index];
+    return item->text().toStdString() + (item->isEnabled() ? "" : " (disabled)");
+  }
+  // 8 held while the mouse moves over the points, one frame each.
+  static void RaiseAlong(const std::vector<QPoint>& points) {
+    PressKey(Qt::Key_8);
+    for (const QPoint& point : points) {
+      MoveMouse(point.x(), point.y());
+      Pass();
+    }
+    ReleaseKey(Qt::Key_8);
+    Pass();
+  }
+  static void NewMap(const QString& side) {
+    WhenModalShows([=](QDialog& dialog) {
+      const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
+      for (int i = 0; i < 2; ++i) {
+        lists[i]->lineEdit()->selectAll();
+        QTest::keyClicks(lists[i]->lineEdit(), side);
+      }
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "Create new map") QTest::mouseClick(button, Qt::LeftButton);
+      }
+    });
+    ChooseMenu(kMenuNewMap);
+  }
+};
+
+TEST_F(EditMenuTest, TheItemsNameTheStepAndFollowTheHistoryThroughTheirKeys) {
+  EXPECT_EQ(Item(0), "&Undo\tCtrl+Z (disabled)");
+  EXPECT_EQ(Item(1), "&Redo\tCtrl+Y (disabled)");
+  const auto start = Grids;
+
+  // One held stroke over five cells is one step.
+  TapKey(Qt::Key_Space);  // Terrain mode
+  RaiseAlong({{192, 352}, {320, 352}, {448, 352}, {576, 352}, {704, 352}});
+  const auto raised = Grids;
+  ASSERT_FALSE(raised.TerrainGrid == start.TerrainGrid);
+  EXPECT_EQ(Item(0), "&Undo Raise Hill\tCtrl+Z");
+  EXPECT_EQ(Item(1), "&Redo\tCtrl+Y (disabled)");
+
+  TapKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Grids.TerrainGrid == start.TerrainGrid && Grids.TileGrid == start.TileGrid);
+  EXPECT_EQ(Item(0), "&Undo\tCtrl+Z (disabled)");
+  EXPECT_EQ(Item(1), "&Redo Raise Hill\tCtrl+Y");
+  TapKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Grids.TerrainGrid == raised.TerrainGrid && Grids.TileGrid == raised.TileGrid);
+  TapKey(Qt::Key_Z, Qt::ControlModifier);
+  TapKey(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(Grids.TerrainGrid == raised.TerrainGrid && Grids.TileGrid == raised.TileGrid);
+  EXPECT_EQ(Item(1), "&Redo\tCtrl+Y (disabled)");
+
+  // A doad placed after an undo drops the stroke that could have been redone.
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(Item(1), "&Redo Raise Hill\tCtrl+Y");
+  TapKey(Qt::Key_Space);  // Doads mode
+  MoveMouse(400, 300);
+  Click(Qt::RightButton, 400, 300);
+  Pass();
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  EXPECT_EQ(Item(0), "&Undo Place Doad\tCtrl+Z");
+  EXPECT_EQ(Item(1), "&Redo\tCtrl+Y (disabled)");
+  TapKey(Qt::Key_Backspace);
+  EXPECT_EQ(Item(0), "&Undo Remove Doad\tCtrl+Z");
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  EXPECT_EQ(Item(1), "&Redo Remove Doad\tCtrl+Y");
+  // With nothing to redo Ctrl+Y does nothing.
+  ChooseMenu(kMenuRedo);
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(DoadList.LastIndex, -1);
+  EXPECT_EQ(Item(0), "&Undo Remove Doad\tCtrl+Z");
+}
+
+TEST_F(EditMenuTest, YWithoutCtrlStillPaintsAndThePaintIsAStep) {
+  MoveMouse(40, 40);
+  PressKey(Qt::Key_Y);
+  Click(Qt::LeftButton, 40, 40);
+  Pass();
+  ReleaseKey(Qt::Key_Y);
+  EXPECT_EQ(ReadTile(1, 1).word, 5u);
+  EXPECT_EQ(Item(0), "&Undo Paint Square\tCtrl+Z");
+  TapKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_NE(ReadTile(1, 1).word, 5u);
+  // Ctrl+Y held redoes; its Y is the shortcut's, so a click paints nothing.
+  PressKey(Qt::Key_Y, Qt::ControlModifier);
+  MoveMouse(72, 40);
+  Click(Qt::LeftButton, 72, 40);
+  Pass();
+  ReleaseKey(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(ReadTile(1, 1).word, 5u);
+  EXPECT_NE(ReadTile(2, 1).word, 5u);
+  EXPECT_EQ(Item(0), "&Undo Paint Square\tCtrl+Z");
+  EXPECT_EQ(Item(1), "&Redo\tCtrl+Y (disabled)");
+}
+
+TEST_F(EditMenuTest, UndoOfOpenAndNewMapRestoresCaptionPathAndAClampedView) {
+  const std::filesystem::path folder = FreshTestFolder("tesk_e2e_undo_");
+  const std::string path = (folder / "small.isotiles").string();
+  const auto caption = [] { return Widget(Shell.MainWindow)->windowTitle().toStdString(); };
+
+  // A small map saved, then the start-up map back, scrolled to its far
+  // corner.
+  NewMap("64");
+  ASSERT_EQ(Map.MapWidth, 62u);
+  fileDialogAnswer = path;
+  ChooseMenu(kMenuSaveMapAs);
+  // The map before New Map never had a name: Save asks for one again.
+  ChooseMenu(kMenuUndo);
+  ASSERT_EQ(Map.MapWidth, 256u);
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+  for (int i = 0; i < 14; ++i) {
+    Bar(Shell.HorizontalScrollBar)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    Bar(Shell.VerticalScrollBar)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    Pass();
+  }
+  ASSERT_EQ(Editor.ViewOrigin.column, 256u - 25u);
+  ASSERT_EQ(Editor.ViewOrigin.row, 256u - 18u);
+
+  ChooseMenu(kMenuOpenMap);
+  ASSERT_EQ(Map.MapWidth, 62u);
+  EXPECT_EQ(caption(), "Tesk Map Editor v0.07 - " + path);
+  EXPECT_EQ(Item(0), "&Undo Open Map\tCtrl+Z");
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(Map.MapWidth, 256u);
+  EXPECT_EQ(caption(), "Tesk Map Editor v0.07");
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+  EXPECT_EQ(Editor.ViewOrigin.column, 256u - 25u);
+
+  // Redone, the view comes into the small map, and the bars show it.
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(caption(), "Tesk Map Editor v0.07 - " + path);
+  EXPECT_EQ(Editor.ViewOrigin.column, 62u - 25u);
+  EXPECT_EQ(Editor.ViewOrigin.row, 62u - 18u);
+  EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 62 - 25);
+  EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->maximum(), 62 - 25 + 1);
+  EXPECT_TRUE(messageBoxes.empty());
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tesk
