@@ -2,6 +2,7 @@
 
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
+#include "app/reachability_overlay.h"
 #include "core/editor_state.h"
 #include "platform/toolkit.h"
 #include "render/surface_set.h"
@@ -29,6 +30,7 @@ void RunFrame() {
   DrawWalkOverlay();
   DrawAltitudeOverlay();
   DrawGridLines();
+  DrawReachabilityOverlay();
   DrawDoadPreview();
   DrawResourcePreview();
   DrawStartPreview();

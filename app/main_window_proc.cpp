@@ -18,10 +18,10 @@ namespace {
 
 inline constexpr int32_t kMinimumTrackSize = 350;
 inline constexpr int32_t kScrollBarWidth = 16;
-// The five parts of the mouse and the cell under it, then the mode's part
-// to the bar's end.
-inline constexpr int32_t kStatusPartCount = 6;
-inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, -1};
+// Five parts for the cursor, the sixth for the map's problems (map_problems.h),
+// the last for the edit mode and its item (mode_status.h), to the bar's end.
+inline constexpr int32_t kStatusPartCount = 7;
+inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 700, -1};
 
 void LatchMousePosition(intptr_t lParam) {
   InputLatch.MouseX = LowWord(static_cast<uintptr_t>(lParam));

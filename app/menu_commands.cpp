@@ -9,6 +9,8 @@
 #include "app/mode_status.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/recent_maps.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
@@ -72,6 +74,12 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuOptions:
       OpenOptionsDialog();
+      return;
+    case kMenuProblems:
+      OpenProblemsWindow();
+      return;
+    case kMenuReachability:
+      ToggleReachabilityOverlay();
       return;
     case kMenuAllStartPositions:
       ToggleAllStartPositions();

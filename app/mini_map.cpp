@@ -5,7 +5,6 @@
 #include "app/fatal_exit.h"
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"
-#include "core/editor_state.h"
 #include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
@@ -76,10 +75,7 @@ void MiniMapClick(uint32_t x, uint32_t y) {
       x <= 12 ? 0 : std::min(x - 12, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
   const uint32_t row =
       y <= 9 ? 0 : std::min(y - 9, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
-  Editor.ViewOrigin = {column, row};
-  Editor.ViewDirty = 1;
-  SetScrollInfo(Shell.HorizontalScrollBar, {SIF_POS, 0, 0, 0, static_cast<int32_t>(column)}, true);
-  SetScrollInfo(Shell.VerticalScrollBar, {SIF_POS, 0, 0, 0, static_cast<int32_t>(row)}, true);
+  MoveViewOrigin(column, row);
 }
 
 void PaintMiniMap(WindowHandle window) {

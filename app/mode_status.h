@@ -8,8 +8,9 @@
 
 namespace tesk {
 
-// The part after the five of the mouse and the cell under it.
-inline constexpr uint32_t kModeStatusPart = 5;
+// The last part, after the five of the mouse and the cell under it and the
+// map's problems.
+inline constexpr uint32_t kModeStatusPart = 6;
 
 // The text, in a buffer of this module (valid until the next call, ended
 // by a zero).

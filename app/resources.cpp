@@ -11,7 +11,7 @@ constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
     {kMenuNewMap, "&New Map\tCtrl+N"},
     {kMenuSeparator, nullptr},
     {kMenuOpenMap, "&Open Existing Map\tCtrl+O"},
-    {kMenuRecentMaps, "&Recent Maps", 0, MenuItemKind::kSubmenu},
+    {kMenuRecentMaps, "&Recent Maps", 0, false, true},
     {kMenuSeparator, nullptr},
     {kMenuSaveMap, "&Save Map\tCtrl+S"},
     {kMenuSeparator, nullptr},
@@ -28,7 +28,9 @@ constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
     {kMenuSeparator, nullptr},
-    {kMenuAllStartPositions, "Show All &Start Positions", 0, MenuItemKind::kCheck},
+    {kMenuProblems, "&Problems"},
+    {kMenuReachability, "&Reachability", 0, true},
+    {kMenuAllStartPositions, "Show All &Start Positions", 0, true},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuKeyboardHelp, "&Keyboard and Mouse"},

@@ -21,7 +21,9 @@ inline constexpr uint32_t kMenuUndo = 1310;
 inline constexpr uint32_t kMenuRedo = 1320;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
-inline constexpr uint32_t kMenuAllStartPositions = 1230;
+inline constexpr uint32_t kMenuProblems = 1230;
+inline constexpr uint32_t kMenuReachability = 1240;
+inline constexpr uint32_t kMenuAllStartPositions = 1250;
 inline constexpr uint32_t kMenuKeyboardHelp = 1980;
 inline constexpr uint32_t kMenuAbout = 1990;
 

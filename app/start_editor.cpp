@@ -6,6 +6,7 @@
 #include "app/fatal_exit.h"
 #include "app/frame_pipeline.h"
 #include "app/main_window_proc.h"
+#include "app/map_problems.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
@@ -70,6 +71,7 @@ bool RunLoopPass() {
   RunFrame();
   PresentFrameToWindow();
   RefreshMiniMap();
+  RefreshMapProblems();
   return true;
 }
 

@@ -10,8 +10,8 @@ namespace tesk {
 // all artwork, the default map and the radar, the window shown.
 void PrepareEditor();
 // One pass of the loop: every pending message, then, when the queue is
-// empty, one frame, its presentation and the mini-map. False once the quit
-// message has come.
+// empty, one frame, its presentation, the mini-map and the problem refresh.
+// False once the quit message has come.
 bool RunLoopPass();
 // The loop until the quit message; then, 50 milliseconds later, the end of
 // the process with exit code 0.

@@ -1,6 +1,9 @@
 #include "app/startup_state.h"
 
 #include "app/frame_timer.h"
+#include "app/map_problems.h"
+#include "app/problems_window.h"
+#include "app/reachability_overlay.h"
 #include "app/shell_state.h"
 #include "app/view_navigation.h"
 #include "app/view_scrolling.h"
@@ -36,6 +39,9 @@ void ResetEditorToStartupState() {
   ResetViewExtent();
   ResetViewNavigation();
   ResetPlayerMarkers();
+  ResetMapProblems();
+  ResetProblemsWindow();
+  ResetReachabilityOverlay();
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/main_window_proc.h"
+#include "app/view_scrolling.h"
 #include "platform/key_state.h"
 #include "platform/window.h"
 
@@ -85,8 +86,9 @@ void DragView(uint32_t x, uint32_t y, uint32_t keyFlags) {
   }
   const uint32_t column = DraggedOrigin(ViewNavigation.dragOrigin.column, ViewNavigation.dragX, x);
   const uint32_t row = DraggedOrigin(ViewNavigation.dragOrigin.row, ViewNavigation.dragY, y);
-  if (column != Editor.ViewOrigin.column) ScrollHorizontally(SB_THUMBPOSITION, column);
-  if (row != Editor.ViewOrigin.row) ScrollVertically(SB_THUMBPOSITION, row);
+  if (column != Editor.ViewOrigin.column || row != Editor.ViewOrigin.row) {
+    MoveViewOrigin(column, row);
+  }
 }
 
 void EndViewDrag() {

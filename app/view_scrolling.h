@@ -39,4 +39,8 @@ constexpr uint32_t LargestViewOrigin(uint32_t mapSize, uint32_t page) {
 uint32_t ScrolledOrigin(uint32_t code, uint32_t thumbPosition, uint32_t origin, uint32_t page,
                         uint32_t largest);
 
+// Moves the view's origin to (column, row), each kept within its largest
+// origin, for the next frame's view, and the scroll bars' thumbs with it.
+void MoveViewOrigin(uint32_t column, uint32_t row);
+
 }  // namespace tesk

@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 20> kComparisons = {{
+constexpr std::array<Comparison, 26> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -46,6 +46,18 @@ constexpr std::array<Comparison, 20> kComparisons = {{
     {"Start-up to the first presented frame", "BM_StartupToFirstFrame", "BM_DecodeArtwork", 1.3,
      kNone},
     {"PresentFrame into the window", "BM_PresentFrame", "BM_DrawQImage", 1.5, kNone},
+    {"Analysis of a 256 x 256 map, eight starts", "BM_AnalyzeMap_EightStarts",
+     "BM_FloodFill_WalkFlags", kNone, 50e6},
+    {"Diff of two 256 x 256 sets, read from disk", "BM_DiffMapSets", "BM_ReadTwoMapSets", kNone,
+     50e6},
+    {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.2,
+     kNone},
+    {"Problem refresh, a field moved every pass", "BM_RefreshMapProblems/1", "Memcpy/frame_bytes",
+     kNone, 1e6},
+    {"RunFrame, Reachability on, map unchanged", "BM_RunFrame_Reachability/0",
+     "BM_RunFrame_NothingOn", 3.0, kNone},
+    {"RunFrame, Reachability on, a square painted every frame", "BM_RunFrame_Reachability/1",
+     "BM_RunFrame_NothingOn", kNone, 16.7e6},
 }};
 
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {

@@ -44,11 +44,17 @@ constexpr DoadFootprint kSouthWestRamp = FootprintPicture({
     "...##",
 });
 
-constexpr DoadKindInfo kTree1{"Tree 1", 128, 128, -60, -105, &kNoFootprint, 0};
-constexpr DoadKindInfo kTree2{"Tree 2", 128, 128, -60, -105, &kNoFootprint, 1};
-constexpr DoadKindInfo kRampSouthEast{"Ramp 1 - South East", 160, 128, 0, 0, &kSouthEastRamp, 2};
-constexpr DoadKindInfo kRampSouthWest{"Ramp 1 - South West", 160, 128, 0, 0, &kSouthWestRamp, 3};
-constexpr DoadKindInfo kOtherKind{nullptr, 128, 128, 0, 0, &kNoFootprint, 2};
+// The south-east ramp falls towards the south-east of the iso ground (two
+// columns right for each row down), so its contour runs south-west to
+// north-east, nearest the grid diagonal (1, -1); the south-west ramp's runs
+// along (1, 1).
+constexpr DoadKindInfo kTree1{"Tree 1", 128, 128, -60, -105, &kNoFootprint, 0, {}};
+constexpr DoadKindInfo kTree2{"Tree 2", 128, 128, -60, -105, &kNoFootprint, 1, {}};
+constexpr DoadKindInfo kRampSouthEast{"Ramp 1 - South East", 160, 128,    0, 0,
+                                      &kSouthEastRamp,       2,   {1, -1}};
+constexpr DoadKindInfo kRampSouthWest{"Ramp 1 - South West", 160, 128,   0, 0,
+                                      &kSouthWestRamp,       3,   {1, 1}};
+constexpr DoadKindInfo kOtherKind{nullptr, 128, 128, 0, 0, &kNoFootprint, 2, {}};
 }  // namespace
 
 const DoadKindInfo& DoadKindTable(uint32_t kind) {

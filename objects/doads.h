@@ -28,6 +28,13 @@ extern DoadListState DoadList;
 inline constexpr uint8_t kFootLeave = 8, kFootClear = 0, kFootSet = 1;
 using DoadFootprint = std::array<uint8_t, 64>;
 
+// A step on the square tile grid: columns to the right, rows down.
+struct GridStep {
+  int32_t column = 0;
+  int32_t row = 0;
+  friend constexpr bool operator==(GridStep, GridStep) = default;
+};
+
 struct DoadKindInfo {
   const char* itemName;  // the Options dialog's Item list entry, or nullptr
   uint32_t drawWidth;
@@ -36,6 +43,9 @@ struct DoadKindInfo {
   int32_t offsetY;
   const DoadFootprint* footprint;
   int spriteIndex;  // 0 tree 1, 1 tree 2, 2 ramp 1, 3 ramp 2
+  // A ramp's contour: the grid diagonal along which its slope keeps one
+  // height (the slope falls across it). {0, 0} for the kinds that are no ramp.
+  GridStep rampContour;
 };
 
 // The row of the kind table for a kind; kinds other than 1, 3, 4 and 5 get

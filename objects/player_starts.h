@@ -34,6 +34,8 @@ extern const std::array<const char*, kPlayerCount> kPlayerItemNames;
 std::string PlayerName(int player);
 // The colour word of that entry: "Red".
 std::string_view PlayerColourName(int player);
+// The 565 colour of that word, as the pictures and overlays show the player.
+uint16_t PlayerColour(int player);
 
 void ResetPlayerStarts();
 // 1 if the 5 x 5 block with this top-left tile is a valid start site.

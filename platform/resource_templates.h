@@ -13,12 +13,6 @@ namespace tesk {
 inline constexpr uint32_t kMenuSeparator = 0;
 inline constexpr uint32_t kNoControlId = 0xFFFF;  // static texts nobody addresses
 
-enum class MenuItemKind : uint32_t {
-  kCommand,
-  kCheck,    // a command with a check mark (CheckMenuItem)
-  kSubmenu,  // a list of items given at run time (SetSubmenuItems)
-};
-
 // Menu item states.
 inline constexpr uint32_t MF_GRAYED = 1u << 0;  // shown disabled; it sends no command
 
@@ -27,8 +21,9 @@ struct MenuItemTemplate {
   // '&' marks the mnemonic; a tab starts the shortcut text shown at the right
   // ("&Undo\tCtrl+Z"), which the accelerators below make work.
   const char* text = nullptr;
-  uint32_t state = 0;  // MF_GRAYED
-  MenuItemKind kind = MenuItemKind::kCommand;
+  uint32_t state = 0;      // MF_GRAYED
+  bool checkable = false;  // shows a mark, set with CheckMenuItem
+  bool submenu = false;    // a list of items given at run time (SetSubmenuItems)
 };
 
 struct MenuPopupTemplate {
@@ -63,6 +58,7 @@ enum class ControlKind : uint32_t {
   Edit,
   UpDown,  // arrows that write their number into a buddy edit
   AutoCheckBox,
+  ListBox,  // lines of text, one chosen at a time
 };
 
 // Control styles.

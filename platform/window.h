@@ -87,7 +87,8 @@ constexpr int32_t WheelTurn(uintptr_t wParam) {
 inline constexpr uint32_t BN_CLICKED = 0;
 inline constexpr uint32_t EN_CHANGE = 1;
 inline constexpr uint32_t CBN_SELENDOK = 2;
-inline constexpr uint32_t IDCANCEL = 2;  // Escape and the close box of a dialog
+inline constexpr uint32_t LBN_DBLCLK = 3;  // a list box line double-clicked or Enter pressed on it
+inline constexpr uint32_t IDCANCEL = 2;    // Escape and the close box of a dialog
 
 // Class styles.
 inline constexpr uint32_t CS_DBLCLKS = 1u << 0;  // double clicks arrive as ...DBLCLK
@@ -192,6 +193,9 @@ inline constexpr uint32_t BM_SETCHECK = 130;      // wParam: 0 or 1
 inline constexpr uint32_t EM_SETREADONLY = 140;   // wParam: 0 or 1
 inline constexpr uint32_t UDM_SETBUDDY = 150;     // wParam: the buddy's handle
 inline constexpr uint32_t UDM_SETRANGE = 151;     // lParam: highest in the low word, lowest high
+inline constexpr uint32_t LB_ADDSTRING = 160;     // lParam: const char*; result: its index
+inline constexpr uint32_t LB_RESETCONTENT = 161;  //
+inline constexpr uint32_t LB_GETCURSEL = 162;     // result: index, -1 when none
 
 // Starts the toolkit (with the program's command line, platform/toolkit.h)
 // and connects it to the editor: the real message box and the held-key
@@ -225,12 +229,12 @@ void SetWindowText(WindowHandle window, const char* text);
 // The cursor shown until the mouse next moves over a window.
 void SetCursor(CursorShape shape);
 
-// The menu of a class window. A submenu item (MenuItemKind::kSubmenu) gets
-// its items here, replacing those it had; without items it shows disabled.
+// Sets the mark of a checkable item of the window's menu bar.
+void CheckMenuItem(WindowHandle window, uint32_t identifier, bool checked);
+// A submenu item of the window's menu bar gets its items, replacing those
+// it had; without items it shows disabled.
 void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
                      std::span<const MenuItemTemplate> items);
-// The check mark of a check item (MenuItemKind::kCheck).
-void CheckMenuItem(WindowHandle window, uint32_t id, bool checked);
 
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);

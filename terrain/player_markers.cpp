@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 #include "render/fatal_failure.h"
 #include "render/surface_set.h"
@@ -10,21 +9,6 @@
 
 namespace tesk {
 namespace {
-
-struct NamedColour {
-  std::string_view name;
-  uint8_t r, g, b;
-};
-constexpr std::array<NamedColour, 8> kColourWords = {{
-    {"Yellow", 255, 224, 40},
-    {"Blue", 48, 96, 255},
-    {"Red", 232, 32, 32},
-    {"White", 255, 255, 255},
-    {"Orange", 255, 136, 0},
-    {"Cyan", 0, 224, 232},
-    {"Green", 40, 208, 48},
-    {"Magenta", 232, 40, 232},
-}};
 
 constexpr uint16_t Pixel565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
@@ -37,18 +21,6 @@ uint32_t Brightness(uint16_t p) {
 }
 
 constexpr uint16_t kDarkestColour = Pixel565(8, 4, 8);  // the darkest pixel that is not black
-
-}  // namespace
-
-uint16_t PlayerColour(int player) {
-  const std::string_view word = PlayerColourName(player);
-  for (const NamedColour& c : kColourWords) {
-    if (c.name == word) return Pixel565(c.r, c.g, c.b);
-  }
-  return Pixel565(255, 255, 255);
-}
-
-namespace {
 
 PlayerMarkers MakePlayerMarkers() {
   PlayerMarkers markers;

@@ -13,10 +13,6 @@
 
 namespace tesk {
 
-// The 565 colour of the colour word of a player's Item list entry
-// ("Player 03 - Red " is red).
-uint16_t PlayerColour(int player);
-
 // One marker per player, made from PlayerStartLargeSurface: every pixel
 // that is not transparent takes the player's colour at its own brightness.
 // Transparent (black) pixels stay black, and no other pixel becomes black.

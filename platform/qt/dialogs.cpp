@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,6 +115,16 @@ QWidget* BuildControl(WindowHandle handle, const DialogControlTemplate& control,
                        [handle] { NotifyDialog(handle, BN_CLICKED); });
       box->setGeometry(geometry);
       return box;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(dialog);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setWordWrap(true);
+      // Activation is a double click, or Enter on the current line.
+      QObject::connect(list, &QListWidget::itemActivated, list,
+                       [handle] { NotifyDialog(handle, LBN_DBLCLK); });
+      list->setGeometry(geometry);
+      return list;
     }
   }
   return nullptr;
@@ -292,6 +303,20 @@ intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wP
       case WM_SETTEXT:
         if (combo->isEditable()) combo->setEditText(QString::fromUtf8(text));
         return 1;
+      default:
+        return 0;
+    }
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    switch (message) {
+      case LB_ADDSTRING:
+        list->addItem(QString::fromUtf8(text));
+        return list->count() - 1;
+      case LB_RESETCONTENT:
+        list->clear();
+        return 0;
+      case LB_GETCURSEL:
+        return list->currentItem() == nullptr ? -1 : list->currentRow();
       default:
         return 0;
     }

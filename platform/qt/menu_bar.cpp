@@ -9,8 +9,7 @@
 namespace tesk::qtbackend {
 namespace {
 
-// The item of the menu bar with the command identifier (a submenu by the
-// action that opens it), or nullptr.
+// The item of the menu bar with the command identifier, or nullptr.
 QAction* FindItem(const QMenuBar& bar, uint32_t id) {
   for (const QAction* popup : bar.actions()) {
     if (popup->menu() == nullptr) continue;
@@ -43,20 +42,18 @@ void AddItem(QMenu* list, const MenuItemTemplate& item, WindowHandle window, QOb
     list->addSeparator();
     return;
   }
-  if (item.kind == MenuItemKind::kSubmenu) {
+  const uint32_t id = item.id;
+  if (item.submenu) {
     QMenu* submenu = list->addMenu(QString::fromUtf8(item.text));
-    submenu->menuAction()->setData(item.id);
+    submenu->menuAction()->setData(id);
     submenu->setEnabled(false);  // until it has items
     return;
   }
   QAction* action = list->addAction(QString::fromUtf8(item.text));
-  action->setData(item.id);
+  action->setData(id);
   action->setEnabled((item.state & MF_GRAYED) == 0);
-  // The procedure sets the mark; a click only asks for the command.
-  if (item.kind == MenuItemKind::kCheck) action->setCheckable(true);
-  const uint32_t id = item.id;
-  QObject::connect(action, &QAction::triggered, owner, [window, id, action] {
-    if (action->isCheckable()) action->setChecked(!action->isChecked());
+  action->setCheckable(item.checkable);
+  QObject::connect(action, &QAction::triggered, owner, [window, id] {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [window, id] { SendMessage(window, WM_COMMAND, MakeParam(id, 0), 0); },
@@ -101,6 +98,11 @@ void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text) {
   }
 }
 
+void CheckMenuItem(WindowHandle window, uint32_t itemId, bool checked) {
+  QAction* action = qtbackend::ItemOfWindow(window, itemId);
+  if (action != nullptr && action->isCheckable()) action->setChecked(checked);
+}
+
 void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
                      std::span<const MenuItemTemplate> items) {
   QAction* opener = qtbackend::ItemOfWindow(window, submenuId);
@@ -109,11 +111,6 @@ void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
   submenu->clear();
   for (const MenuItemTemplate& item : items) qtbackend::AddItem(submenu, item, window, submenu);
   submenu->setEnabled(!items.empty());
-}
-
-void CheckMenuItem(WindowHandle window, uint32_t id, bool checked) {
-  QAction* action = qtbackend::ItemOfWindow(window, id);
-  if (action != nullptr && action->isCheckable()) action->setChecked(checked);
 }
 
 }  // namespace tesk

@@ -5,17 +5,28 @@
 namespace tesk::qtbackend {
 namespace {
 
+// The whole text of a part, which it shows shortened when it must.
+constexpr char kWholeTextProperty[] = "teskWholeText";
+
 // A part's text in the bar's font, or smaller (down to 6 points) when it
-// would not fit the part otherwise.
+// would not fit the part otherwise; what still does not fit ends in an
+// ellipsis, with the whole text as the part's tool tip.
 void ShowFitted(QLabel* part, const QString& text, const QFont& barFont) {
   QFont font = barFont;
   const int room = part->contentsRect().width() - 2 * part->margin() - 4;
-  for (qreal size = barFont.pointSizeF(); size > 6.0; size -= 0.5) {
+  bool fits = false;
+  for (qreal size = barFont.pointSizeF(); size > 6.0 && !fits; size -= 0.5) {
     font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    fits = QFontMetrics(font).horizontalAdvance(text) <= room;
   }
+  part->setProperty(kWholeTextProperty, text);
   part->setFont(font);
-  part->setText(text);
+  part->setText(fits ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+  part->setToolTip(fits ? QString() : text);
+}
+
+QString WholeText(const QLabel& part) {
+  return part.property(kWholeTextProperty).toString();
 }
 
 }  // namespace
@@ -26,6 +37,7 @@ StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(par
   setFocusPolicy(Qt::NoFocus);
   // Until it is divided the bar is one part that shows the window text.
   auto* whole = new QLabel(QString::fromUtf8(text), this);
+  whole->setProperty(kWholeTextProperty, whole->text());
   whole->setFrameShape(QFrame::Panel);
   whole->setFrameShadow(QFrame::Sunken);
   parts_.push_back(whole);
@@ -34,7 +46,7 @@ StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent) : QFrame(par
 
 QString StatusBarWidget::PartText(int part) const {
   if (part < 0 || part >= static_cast<int>(parts_.size())) return {};
-  return parts_[static_cast<size_t>(part)]->text();
+  return WholeText(*parts_[static_cast<size_t>(part)]);
 }
 
 void StatusBarWidget::FitToParent() {
@@ -49,6 +61,8 @@ void StatusBarWidget::FitToParent() {
   for (size_t i = 0; i < parts_.size(); ++i) {
     const int32_t right = edges_[i] == -1 ? width : edges_[i];
     parts_[i]->setGeometry(left + 2, 2, right - left - 2, kStatusBarHeight - 2);
+    // A part that reaches the bar's end fits its text to its new width.
+    if (edges_[i] == -1) ShowFitted(parts_[i], WholeText(*parts_[i]), font());
     left = right;
   }
 }
@@ -57,7 +71,7 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
   switch (message) {
     case SB_SETPARTS: {
       const auto* edges = reinterpret_cast<const int32_t*>(lParam);
-      const QString first = parts_.front()->text();
+      const QString first = WholeText(*parts_.front());
       for (QLabel* part : parts_) delete part;
       parts_.clear();
       edges_.assign(edges, edges + wParam);

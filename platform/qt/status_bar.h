@@ -18,6 +18,7 @@ class StatusBarWidget : public QFrame {
   StatusBarWidget(const char* text, QWidget* parent);
   // SB_SETPARTS, SB_SETTEXT and WM_SIZE (fit along the parent's bottom).
   intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  // The text given to the part, also when it shows it shortened.
   QString PartText(int part) const;
 
  private:

@@ -80,6 +80,8 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
                                 "-",
                                 "&Options",
                                 "-",
+                                "&Problems",
+                                "&Reachability",
                                 "Show All &Start Positions",
                                 "&Help",
                                 "&Keyboard and Mouse",

@@ -70,6 +70,18 @@ TEST_F(ControlsTest, AStatusPartWithoutARightEdgeReachesTheBarsEndAsTheWindowRes
   SendMessage(status, WM_SIZE, 0, 0);
   EXPECT_EQ(parts[2]->geometry().right() + 1, GetClientRect(window).right);
   EXPECT_EQ(parts[1]->geometry().right() + 1, 256);
+
+  // A text too long for its part even in the smallest font ends in an
+  // ellipsis and shows whole as the part's tool tip.
+  const QString text = "Players: Player 08 - Magenta, and a great deal more besides";
+  SendMessage(status, SB_SETTEXT, 1, TextParam(text.toUtf8().constData()));
+  auto* bar = static_cast<qtbackend::StatusBarWidget*>(Widget(status));
+  EXPECT_EQ(bar->PartText(1), text);
+  EXPECT_TRUE(parts[1]->text().endsWith(QChar(0x2026))) << parts[1]->text().toStdString();
+  EXPECT_EQ(parts[1]->toolTip(), text);
+  SendMessage(status, SB_SETTEXT, 1, TextParam("Select"));
+  EXPECT_EQ(parts[1]->text(), "Select");
+  EXPECT_TRUE(parts[1]->toolTip().isEmpty());
 }
 
 TEST_F(ControlsTest, AlignStylesGiveTheStandardThickness) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,14 @@ constexpr auto kControls = std::to_array<DialogControlTemplate>({
 constexpr DialogTemplate kTestDialog = {
     900, "Test Dialog", 6, 6, 150, 110, kDialogVisible | WS_CAPTION | WS_SYSMENU, "MS Sans Serif",
     8,   kControls,
+};
+
+constexpr auto kListControls = std::to_array<DialogControlTemplate>({
+    {20, ControlKind::ListBox, "", 4, 4, 140, 60, 0},
+});
+constexpr DialogTemplate kListDialog = {
+    901, "List Dialog", 6, 6, 150, 70, kDialogVisible | WS_CAPTION, "MS Sans Serif",
+    8,   kListControls,
 };
 
 struct DialogLog {
@@ -169,6 +178,29 @@ TEST_F(DialogTest, ListsEditsAndMarksAreSetAndReadByIdentifier) {
   EXPECT_TRUE(Control<QCheckBox>(16)->isChecked());
   SendDlgItemMessage(dialog, 14, EM_SETREADONLY, 1, 0);
   EXPECT_TRUE(Control<QLineEdit>(14)->isReadOnly());
+}
+
+TEST_F(DialogTest, AListBoxTakesLinesAndTellsOfTheOneActivated) {
+  dialog = CreateDialogParam(kListDialog, owner, &RecordDialog);
+  QListWidget* list = Control<QListWidget>(20);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 20, LB_ADDSTRING, 0, TextParam("first")), 0);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 20, LB_ADDSTRING, 0, TextParam("second")), 1);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 20, LB_GETCURSEL, 0, 0), -1);
+  EXPECT_EQ(list->item(1)->text(), "second");
+  Log().messages.clear();
+  const QPoint second = list->visualItemRect(list->item(1)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 20, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_TRUE(Commands().empty());  // choosing is not activating
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Return);
+  const std::vector<std::pair<uint32_t, uint32_t>> expected = {{20, LBN_DBLCLK}, {20, LBN_DBLCLK}};
+  EXPECT_EQ(Commands(), expected);
+  SendDlgItemMessage(dialog, 20, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(SendDlgItemMessage(dialog, 20, LB_GETCURSEL, 0, 0), -1);
 }
 
 TEST_F(DialogTest, EscapeAndTheCloseBoxAskTheProcedure) {

@@ -1,6 +1,6 @@
 // Menus built from a template: texts, separators, commands from the queue,
 // keyboard access through the mnemonics, disabled items, accelerators,
-// texts changed later, submenus filled at run time and check marks.
+// texts changed later, check marks and submenus filled at run time.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,10 +16,9 @@ constexpr auto kFile = std::to_array<MenuItemTemplate>({
     {201, "&New"},
     {kMenuSeparator, nullptr},
     {202, "&Quit"},
-    {203, "&Recent", 0, MenuItemKind::kSubmenu},
-    {204, "&Grid", 0, MenuItemKind::kCheck},
+    {203, "&Recent", 0, false, true},
 });
-constexpr auto kHelp = std::to_array<MenuItemTemplate>({{301, "&About"}});
+constexpr auto kHelp = std::to_array<MenuItemTemplate>({{301, "&About"}, {302, "&Grid", 0, true}});
 constexpr auto kPopups = std::to_array<MenuPopupTemplate>({{"&File", kFile}, {"&Help", kHelp}});
 constexpr MenuTemplate kMenu = {77, kPopups};
 
@@ -63,7 +62,7 @@ TEST_F(MenuTest, TheMenuBarHoldsTheTemplateAboveTheClientArea) {
   EXPECT_EQ(popups[0]->text(), "&File");
   EXPECT_EQ(popups[1]->text(), "&Help");
   const QList<QAction*> items = popups[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 5);
+  ASSERT_EQ(items.size(), 4);
   EXPECT_EQ(items[0]->text(), "&New");
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2]->text(), "&Quit");
@@ -77,6 +76,24 @@ TEST_F(MenuTest, ChoosingAnItemSendsItsCommandFromTheQueue) {
   EXPECT_TRUE(CommandIds().empty());
   DispatchPendingMessages();
   EXPECT_EQ(CommandIds(), std::vector<uint32_t>{301});
+}
+
+TEST_F(MenuTest, ACheckableItemShowsTheMarkTheProgramSets) {
+  const QList<QAction*> help = bar->actions()[1]->menu()->actions();
+  ASSERT_EQ(help.size(), 2);
+  EXPECT_FALSE(help[0]->isCheckable());
+  ASSERT_TRUE(help[1]->isCheckable());
+  EXPECT_FALSE(help[1]->isChecked());
+  CheckMenuItem(window, 302, true);
+  EXPECT_TRUE(help[1]->isChecked());
+  CheckMenuItem(window, 301, true);  // no mark to set
+  EXPECT_FALSE(help[0]->isChecked());
+  CheckMenuItem(window, 302, false);
+  EXPECT_FALSE(help[1]->isChecked());
+  messages.clear();
+  help[1]->trigger();
+  DispatchPendingMessages();
+  EXPECT_EQ(CommandIds(), std::vector<uint32_t>{302});
 }
 
 TEST_F(MenuTest, AltAndTheMnemonicsReachEveryItem) {
@@ -110,22 +127,6 @@ TEST_F(MenuTest, ASubmenuGetsItsItemsAtRunTimeAndIsDisabledWithoutThem) {
   SetSubmenuItems(window, 203, {});
   EXPECT_FALSE(recent->isEnabled());
   EXPECT_TRUE(recent->actions().isEmpty());
-}
-
-TEST_F(MenuTest, ACheckItemShowsTheMarkItsOwnerSets) {
-  QAction* grid = bar->actions()[0]->menu()->actions()[4];
-  ASSERT_TRUE(grid->isCheckable());
-  EXPECT_FALSE(grid->isChecked());
-  // Choosing it asks for the command; the mark stays until the owner sets it.
-  messages.clear();
-  grid->trigger();
-  EXPECT_FALSE(grid->isChecked());
-  DispatchPendingMessages();
-  EXPECT_EQ(CommandIds(), std::vector<uint32_t>{204});
-  CheckMenuItem(window, 204, true);
-  EXPECT_TRUE(grid->isChecked());
-  CheckMenuItem(window, 204, false);
-  EXPECT_FALSE(grid->isChecked());
 }
 
 class AcceleratorTest : public MenuTest {

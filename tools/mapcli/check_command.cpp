@@ -30,10 +30,10 @@ int RunCheckCommand(const QStringList& arguments) {
   std::string path;
   std::vector<MapFileFailure> failures;
   if (!OpenMapArgument(map, path, failures)) return kExitUnreadable;
-  const std::vector<CheckFinding> findings = CheckOpenedMap(failures);
+  const std::vector<MapProblem> findings = CheckOpenedMap(failures);
   if (parser.isSet(json)) {
     QJsonArray reasons;
-    for (const CheckFinding& finding : findings) {
+    for (const MapProblem& finding : findings) {
       reasons.append(QJsonObject{{"rule", QString::fromStdString(finding.rule)},
                                  {"message", QString::fromStdString(finding.message)}});
     }
@@ -44,7 +44,7 @@ int RunCheckCommand(const QStringList& arguments) {
     PrintOutput(path + ": valid\n");
   } else {
     std::string text = path + ": not valid\n";
-    for (const CheckFinding& finding : findings) {
+    for (const MapProblem& finding : findings) {
       text += "  " + finding.rule + ": " + finding.message + "\n";
     }
     PrintOutput(text);

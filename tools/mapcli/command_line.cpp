@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kDescription =
     "The map file sets of the Tesk Map Editor on the command line: pictures, validity checks,\n"
-    "quick facts and new maps, made by the editor's own readers, composition and artwork.\n"
+    "quick facts, new maps, the reach of each start and the changes between two sets, made by\n"
+    "the editor's own readers, composition and artwork.\n"
     "\n"
     "Commands:\n"
     "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N]\n"
@@ -19,14 +20,20 @@ constexpr const char* kDescription =
     "  info MAP [--json]   size, iso size, altitudes, doads, resource fields, starts\n"
     "  new OUT [--size WxH] [--altitude A]\n"
     "                      a new map set, as the New Map dialog makes it\n"
+    "  analyze MAP [--json] [-o overlay.png]\n"
+    "                      what each start reaches, how far the others are, how fair\n"
+    "  diff A B [--json] [-o diff.png]\n"
+    "                      what changed between two sets\n"
+    "  dump FILE           one file of a set as readable lines (a textconv for git)\n"
     "\n"
     "MAP is any file of a set (foo.isotiles, foo.doads, ...): the five files that share\n"
     "its base name are read, as the editor's Open reads them.\n"
     "\"tesk-map COMMAND --help\" shows the options of a command.\n"
     "\n"
-    "Exit status: 0 success (check: the map is valid); 1 check: the map is not valid,\n"
-    "render and new: the output could not be written; 2 the map cannot be read;\n"
-    "3 render: the editor's artwork does not load; 64 the command line is wrong.";
+    "Exit status: 0 success (check: the map is valid; diff: the sets are the same); 1 check:\n"
+    "the map is not valid, diff: the sets differ, render, new and analyze: the output could\n"
+    "not be written; 2 the map cannot be read (diff: or its picture cannot be written);\n"
+    "3 render and analyze: the editor's artwork does not load; 64 the command line is wrong.";
 
 QString ProgramName() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -54,6 +61,15 @@ std::string AbsolutePath(const QString& path) {
 
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
                   const QStringList& arguments, QString& positional, int& exitStatus) {
+  QStringList positionals;
+  if (!ParseCommand(parser, syntax, arguments, 1, positionals, exitStatus)) return false;
+  positional = positionals.front();
+  return true;
+}
+
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, int count, QStringList& positionals,
+                  int& exitStatus) {
   parser.setApplicationDescription(syntax.description);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption verbose("verbose",
@@ -72,13 +88,14 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
     exitStatus = kExitOk;
     return false;
   }
-  if (parser.positionalArguments().size() != 1) {
-    PrintError(std::string(syntax.name) + " takes one " + syntax.positionalName + " (see " +
-               ProgramName().toStdString() + " " + syntax.name + " --help)");
+  if (parser.positionalArguments().size() != count) {
+    PrintError(std::string(syntax.name) + " takes " + (count == 1 ? "one " : "") +
+               syntax.positionalName + " (see " + ProgramName().toStdString() + " " + syntax.name +
+               " --help)");
     exitStatus = kExitUsage;
     return false;
   }
-  positional = parser.positionalArguments().front();
+  positionals = parser.positionalArguments();
   if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
   return true;
 }
@@ -88,7 +105,8 @@ int RunCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(kDescription);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("command", "render, check, info or new.", "COMMAND [...]");
+  parser.addPositionalArgument("command", "render, check, info, new, analyze, diff or dump.",
+                               "COMMAND [...]");
   // Everything after the command belongs to the command.
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
   if (!parser.parse(arguments)) {
@@ -117,6 +135,9 @@ int RunCommandLine(const QStringList& arguments) {
   if (command == "check") return RunCheckCommand(commandArguments);
   if (command == "info") return RunInfoCommand(commandArguments);
   if (command == "new") return RunNewCommand(commandArguments);
+  if (command == "analyze") return RunAnalyzeCommand(commandArguments);
+  if (command == "diff") return RunDiffCommand(commandArguments);
+  if (command == "dump") return RunDumpCommand(commandArguments);
   PrintError("unknown command \"" + command.toStdString() + "\" (see " +
              ProgramName().toStdString() + " --help)");
   return kExitUsage;

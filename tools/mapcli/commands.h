@@ -1,5 +1,5 @@
 #pragma once
-// The four commands of tesk-map and the parsing they share. Each takes the
+// The commands of tesk-map and the parsing they share. Each takes the
 // whole argument list (program, command, the command's arguments) and
 // returns the exit status.
 
@@ -15,6 +15,9 @@ int RunRenderCommand(const QStringList& arguments);
 int RunCheckCommand(const QStringList& arguments);
 int RunInfoCommand(const QStringList& arguments);
 int RunNewCommand(const QStringList& arguments);
+int RunAnalyzeCommand(const QStringList& arguments);
+int RunDiffCommand(const QStringList& arguments);
+int RunDumpCommand(const QStringList& arguments);
 
 struct CommandSyntax {
   const char* name;            // "render"
@@ -30,6 +33,11 @@ struct CommandSyntax {
 // debug texts through to standard error; without it they are dropped.
 bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
                   const QStringList& arguments, QString& positional, int& exitStatus);
+// The same for a command of `count` positional arguments, all required
+// (positionalName names them all: "A B").
+bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
+                  const QStringList& arguments, int count, QStringList& positionals,
+                  int& exitStatus);
 
 // The absolute form of a path named on the command line.
 std::string AbsolutePath(const QString& path);

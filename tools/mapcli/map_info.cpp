@@ -3,11 +3,11 @@
 #include <QJsonArray>
 #include <map>
 
+#include "analysis/map_names.h"
 #include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "tools/mapcli/map_names.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -45,6 +45,8 @@ int StartsSet() {
   return set;
 }
 
+}  // namespace
+
 std::string PositionText(int32_t x, int32_t y) {
   return "tile (" + std::to_string(TileOf(x)) + ", " + std::to_string(TileOf(y)) +
          "), map pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -56,8 +58,6 @@ QJsonObject PositionJson(int32_t x, int32_t y) {
           {"column", static_cast<qint64>(TileOf(x))},
           {"row", static_cast<qint64>(TileOf(y))}};
 }
-
-}  // namespace
 
 std::string MapInfoText(const std::string& mapPath) {
   auto n = [](auto value) { return std::to_string(value); };

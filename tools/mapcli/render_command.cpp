@@ -5,8 +5,8 @@
 #include "core/grids.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
-#include "tools/mapcli/editor_session.h"
 #include "tools/mapcli/map_picture.h"
+#include "tools/mapcli/map_sets.h"
 #include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {
@@ -78,22 +78,12 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitUsage;
   }
 
-  const std::string path = AbsolutePath(map);
   const std::string out = AbsolutePath(
       parser.isSet(output) ? parser.value(output) : DefaultOutput(map, parser.isSet(radar)));
+  std::string path;
+  status = OpenSetFromStartup(map, true, path);
+  if (status != kExitOk) return status;
   std::string error;
-  std::vector<MapFileFailure> failures;
-  if (!StartEditorCore(true, error)) {
-    PrintError(error);
-    return kExitArtwork;
-  }
-  if (!OpenSetLikeEditor(path, failures, error)) {
-    PrintError(error);
-    return kExitUnreadable;
-  }
-  for (const MapFileFailure& failure : failures) {
-    PrintWarning(failure.path + ": " + failure.reason);
-  }
   if (Map.MapWidth == 0 || Map.MapHeight == 0) {
     PrintError(path + ": the map has no squares to draw");
     return kExitFailed;

@@ -1,8 +1,8 @@
-#include "tools/mapcli/map_names.h"
+#include "analysis/map_names.h"
 
 #include "objects/doads.h"
 
-namespace tesk::mapcli {
+namespace tesk {
 
 std::string DoadKindName(uint32_t kind) {
   const char* name = DoadKindTable(kind).itemName;
@@ -18,4 +18,4 @@ std::string KnownDoadKindsText() {
   return text;
 }
 
-}  // namespace tesk::mapcli
+}  // namespace tesk

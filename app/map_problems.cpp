@@ -1,0 +1,48 @@
+#include "app/map_problems.h"
+
+#include "app/problems_window.h"
+#include "app/shell_state.h"
+#include "platform/window.h"
+
+namespace tesk {
+namespace {
+
+struct MapProblemsState {
+  std::vector<MapProblem> problems;
+  StateWatch inputs;
+  WindowHandle toldStatusBar = 0;
+};
+MapProblemsState Problems;
+
+}  // namespace
+
+const std::vector<MapProblem>& CurrentMapProblems() {
+  return Problems.problems;
+}
+
+bool RefreshMapProblems() {
+  const bool changed = MapRulesInputsChanged(Problems.inputs);
+  if (changed) Problems.problems = FindMapProblems();
+  if (changed || Problems.toldStatusBar != Shell.StatusBar) {
+    const std::string summary = ProblemsSummary(Problems.problems.size());
+    SendMessage(Shell.StatusBar, SB_SETTEXT, kProblemsStatusPart, TextParam(summary.c_str()));
+    Problems.toldStatusBar = Shell.StatusBar;
+  }
+  if (changed) ShowProblemsInWindow();
+  return changed;
+}
+
+std::string ProblemsSummary(size_t count) {
+  if (count == 0) return "Valid map";
+  return std::to_string(count) + (count == 1 ? " problem" : " problems");
+}
+
+std::string ProblemLine(const MapProblem& problem) {
+  return problem.rule + ": " + problem.message;
+}
+
+void ResetMapProblems() {
+  Problems = MapProblemsState{};
+}
+
+}  // namespace tesk

@@ -1,0 +1,20 @@
+#pragma once
+// The Reachability overlay (View > Reachability): over the view, the squares
+// a unit walking from the current player's start reaches, screened in the
+// player's colour; the shortest paths from there to the other starts as a
+// line of white dots; and the chokepoints on them (kChokepointWidth), the
+// squares across the passage outlined in red. The analysis runs again only
+// when the map, the starts or the current player changed.
+
+namespace tesk {
+
+// The View menu's Reachability: the overlay on or off, the menu's mark with it.
+void ToggleReachabilityOverlay();
+bool ReachabilityOverlayOn();
+
+// The frame step, after the grid: draws only while the overlay is on.
+void DrawReachabilityOverlay();
+
+void ResetReachabilityOverlay();
+
+}  // namespace tesk

@@ -1,0 +1,221 @@
+// The map analysis: the start analysis of a full 256 x 256 map with eight
+// starts beside one plain flood fill of its walk flags; the diff of two
+// 256 x 256 sets read from disk beside reading them; the problem refresh of
+// the editor's loop, with the map unchanged and with a change every pass;
+// and a frame with the Reachability overlay on.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "analysis/map_analysis.h"
+#include "analysis/map_diff.h"
+#include "analysis/map_snapshot.h"
+#include "app/frame_pipeline.h"
+#include "app/map_problems.h"
+#include "app/reachability_overlay.h"
+#include "app/startup_map.h"
+#include "app/startup_state.h"
+#include "bench/editor_setup.h"
+#include "core/editor_state.h"
+#include "document/document.h"
+#include "document/map_file_set.h"
+#include "platform/debug_output.h"
+#include "terrain/composition.h"
+#include "terrain/terrain_editing.h"
+#include "tests/app/allocation_counter.h"
+
+namespace tesk {
+namespace {
+
+// The start-up 256 x 256 map made busy: 120 hills in a grid (each a plateau
+// a level up with rock faces), 100 ramps and trees, 2049 resource fields
+// spread over it and the eight starts on the ground between the hills.
+void BuildBusyMap() {
+  for (int32_t row = 4; row < 250; row += 22) {
+    for (int32_t column = 2; column < 62; column += 6) {
+      RaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset);
+    }
+  }
+  ComposeTerrain();
+  for (int32_t i = 0; i < kDoadCapacity - 1; ++i) {
+    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (24 * (i % 10) + 12),
+              32 * (24 * (i / 10) + 6));
+  }
+  for (int32_t i = 0; i < kResourceCapacity; ++i) {
+    PlaceResource(32 * ((i * 37) % 256) + 16, 32 * ((i * 11) % 256) + 16, 2500, 2500);
+  }
+  for (uint32_t player = 0; player < kPlayerCount; ++player) {
+    PlayerStarts.PlayerStartTable[player] =
+        PlayerStart{static_cast<int32_t>(32 * (30 * player + 12) + 16),
+                    static_cast<int32_t>(32 * (player % 2 == 0 ? 16 : 240) + 16), 25000};
+  }
+}
+
+void StartBusyMap() {
+  ResetEditorToStartupState();
+  SetDebugSink([](std::string_view) {});
+  BuildStartupMap();
+  BuildBusyMap();
+}
+
+void BM_AnalyzeMap_EightStarts(benchmark::State& state) {
+  StartBusyMap();
+  MapAnalysis analysis;
+  for (auto _ : state) {
+    AnalyzeMap(analysis);
+    benchmark::DoNotOptimize(analysis.starts.data());
+  }
+  if (analysis.starts.size() != kPlayerCount || analysis.starts[0].reachableSquares < 10000) {
+    state.SkipWithError("the starts did not reach the map");
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_AnalyzeMap_EightStarts)->Unit(benchmark::kMillisecond);
+
+// The least a reachability pass does: one breadth-first flood of the walk
+// flags from one square, four neighbours, no levels.
+void BM_FloodFill_WalkFlags(benchmark::State& state) {
+  StartBusyMap();
+  std::vector<uint8_t> seen(kSquareCount);
+  std::vector<uint32_t> queue(kSquareCount);
+  for (auto _ : state) {
+    std::fill(seen.begin(), seen.end(), 0);
+    size_t head = 0, tail = 0;
+    queue[tail++] = SquareIndex(12, 16);
+    seen[queue[0]] = 1;
+    while (head < tail) {
+      const uint32_t square = queue[head++];
+      const int32_t c = static_cast<int32_t>(square % kTileStride);
+      const int32_t r = static_cast<int32_t>(square / kTileStride);
+      for (const GridStep s : {GridStep{1, 0}, GridStep{-1, 0}, GridStep{0, 1}, GridStep{0, -1}}) {
+        const int32_t nc = c + s.column, nr = r + s.row;
+        if (nc < 0 || nr < 0 || nc >= kTileSide || nr >= kTileSide) continue;
+        const uint32_t next = SquareIndex(nc, nr);
+        if (seen[next] != 0 || Grids.TileGrid[next].Blocked()) continue;
+        seen[next] = 1;
+        queue[tail++] = next;
+      }
+    }
+    benchmark::DoNotOptimize(tail);
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_FloodFill_WalkFlags)->Unit(benchmark::kMillisecond);
+
+namespace fs = std::filesystem;
+
+// Two sets of the busy map in a bench folder, the second with a hill more,
+// a field less and a start moved; MapPath is left naming the first.
+std::array<std::string, 2> WriteTwoSets() {
+  const fs::path folder = fs::temp_directory_path() / "tesk_bench_analysis";
+  fs::create_directories(folder);
+  std::array<std::string, 2> paths = {(folder / "a.isotiles").string(),
+                                      (folder / "b.isotiles").string()};
+  auto save = [](const std::string& path) {
+    SetMapPath(path);
+    Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
+    WriteMapFiles();
+  };
+  StartBusyMap();
+  save(paths[0]);
+  RaiseHillAt({40, 100}, Map.CurrentAltitude, Map.CurrentTileset);
+  ComposeTerrain();
+  RemoveLastResource();
+  PlayerStarts.PlayerStartTable[3].x += 64;
+  save(paths[1]);
+  return paths;
+}
+
+void ReadSet(const std::string& path) {
+  SetMapPath(path);
+  Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
+  ReadMapFiles();
+}
+
+void BM_DiffMapSets(benchmark::State& state) {
+  const std::array<std::string, 2> paths = WriteTwoSets();
+  MapSnapshot before, after;
+  MapDiff diff;
+  for (auto _ : state) {
+    ReadSet(paths[0]);
+    TakeMapSnapshot(before);
+    ReadSet(paths[1]);
+    TakeMapSnapshot(after);
+    DiffMaps(before, after, diff);
+    benchmark::DoNotOptimize(diff.cells.data());
+  }
+  if (diff.cells.size() != 9 || diff.fields.size() != 1 || diff.starts.size() != 1) {
+    state.SkipWithError("the diff did not find the three changes");
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_DiffMapSets)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTwoMapSets(benchmark::State& state) {
+  const std::array<std::string, 2> paths = WriteTwoSets();
+  for (auto _ : state) {
+    ReadSet(paths[0]);
+    ReadSet(paths[1]);
+    benchmark::ClobberMemory();
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_ReadTwoMapSets)->Unit(benchmark::kMillisecond);
+
+// The comparison alone, of two snapshots in memory.
+void BM_DiffMaps_InMemory(benchmark::State& state) {
+  const std::array<std::string, 2> paths = WriteTwoSets();
+  MapSnapshot before, after;
+  ReadSet(paths[0]);
+  TakeMapSnapshot(before);
+  ReadSet(paths[1]);
+  TakeMapSnapshot(after);
+  MapDiff diff;
+  for (auto _ : state) {
+    DiffMaps(before, after, diff);
+    benchmark::DoNotOptimize(diff.cells.data());
+  }
+  SetDebugSink({});
+}
+BENCHMARK(BM_DiffMaps_InMemory)->Unit(benchmark::kMicrosecond);
+
+// The loop's refresh on the busy map with full lists and eight starts: with
+// nothing changed it only compares what the rules read; with a field moved
+// every pass it runs the rules again.
+void BM_RefreshMapProblems(benchmark::State& state) {
+  StartBusyMap();
+  const bool change = state.range(0) != 0;
+  RefreshMapProblems();
+  const uint64_t before = HeapAllocations();
+  for (auto _ : state) {
+    if (change) ResourceList.records[0].x ^= 32;
+    benchmark::DoNotOptimize(RefreshMapProblems());
+  }
+  if (!change) bench::ReportAllocations(state, before);
+  SetDebugSink({});
+}
+BENCHMARK(BM_RefreshMapProblems)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A frame with the Reachability overlay on over the busy map, the current
+// player's start in the view; the map unchanged between frames (the
+// analysis is not run again), and with a square painted every frame.
+void BM_RunFrame_Reachability(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  BuildBusyMap();
+  Editor.ViewOrigin = {0, 5};
+  ToggleReachabilityOverlay();
+  const bool change = state.range(0) != 0;
+  RunFrame();
+  for (auto _ : state) {
+    if (change) WriteTile(ReadTile(200, 200).WithBlocked(!ReadTile(200, 200).Blocked()), 200, 200);
+    RunFrame();
+    benchmark::ClobberMemory();
+  }
+  ToggleReachabilityOverlay();
+}
+BENCHMARK(BM_RunFrame_Reachability)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tesk

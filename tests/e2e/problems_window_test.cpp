@@ -1,0 +1,160 @@
+// View > Problems and View > Reachability in the running editor: the
+// problems kept up to date as the map is edited, the status bar's count, a
+// double click that scrolls to a problem's place, and the overlay, which
+// leaves the frame as it was once it is off again.
+#include "app/problems_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <vector>
+
+#include "analysis/map_names.h"
+#include "app/resources.h"
+#include "app/view_scrolling.h"
+#include "editor_window_fixture.h"
+#include "objects/player_starts.h"
+#include "render/surface_set.h"
+
+namespace tesk {
+namespace {
+
+class ProblemsWindowTest : public EditorWindowTest {
+ protected:
+  static QListWidget* List() { return Control<QListWidget>(ProblemsWindow(), kProblemsList); }
+  static QStringList Lines() {
+    QStringList lines;
+    for (int i = 0; i < List()->count(); ++i) lines << List()->item(i)->text();
+    return lines;
+  }
+  static QString Summary() { return Control<QLabel>(ProblemsWindow(), kProblemsSummary)->text(); }
+  // Space until the mode comes.
+  static void ModeTo(uint32_t mode) {
+    while (Editor.EditMode != mode) TapKey(Qt::Key_Space);
+  }
+  static void RightClick(int x, int y) {
+    Click(Qt::RightButton, x, y);
+    Pass();
+  }
+  static std::vector<uint16_t> FramePixels() {
+    const Surface& frame = *Surfaces.SystemBackSurface;
+    return {frame.memory.begin(), frame.memory.end()};
+  }
+  static uint16_t FramePixel(int32_t x, int32_t y) {
+    const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
+    const uint16_t pixel = *PixelAt(frame, kGuardBand + x, kGuardBand + y);
+    UnlockSurface(*Surfaces.SystemBackSurface);
+    return pixel;
+  }
+  static QAction* MenuAction(const QString& text) {
+    for (QAction* action : Widget(Shell.MainWindow)->findChild<QMenuBar*>()->actions()) {
+      for (QAction* item : action->menu()->actions()) {
+        if (item->text() == text) return item;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem) {
+  EXPECT_EQ(StatusText(5), "3 problems");
+  ChooseMenu(kMenuProblems);
+  ASSERT_NE(ProblemsWindow(), 0u);
+  EXPECT_EQ(Summary(), "3 problems");
+  // The texts of tesk-map check, in its order.
+  EXPECT_EQ(Lines(), QStringList({
+                         "resources: no resource field: each valid map must have at least 1 "
+                         "resource.",
+                         "doads: no doad: each valid map must have at least 1 doad.",
+                         "start-points: no start position: each valid map must have at least 1 "
+                         "start point.",
+                     }));
+
+  ModeTo(kDoadsMode);
+  RightClick(100, 100);
+  EXPECT_EQ(StatusText(5), "2 problems");
+  EXPECT_EQ(Lines().size(), 2);
+  ModeTo(kResourceMode);
+  RightClick(700, 500);
+  EXPECT_EQ(StatusText(5), "1 problem");
+  EXPECT_EQ(Summary(), "1 problem");
+
+  // Player 1's start on tile (112, 109), in a view scrolled there: the map
+  // is valid; a field beside it spoils its site.
+  MoveViewOrigin(100, 100);
+  Pass();
+  ModeTo(kPlayersMode);
+  RightClick(12 * 32 + 16, 9 * 32 + 16);
+  ASSERT_TRUE(PlayerStarts.PlayerStartTable[0].IsSet());
+  EXPECT_EQ(StatusText(5), "Valid map");
+  EXPECT_EQ(Summary(), "Valid map");
+  EXPECT_EQ(List()->count(), 0);
+  ModeTo(kResourceMode);
+  RightClick(13 * 32 + 16, 9 * 32 + 16);
+  ASSERT_EQ(Lines().size(), 1);
+  EXPECT_TRUE(
+      Lines()[0].startsWith("start-position: Player 01 - Yellow: the start at map pixel "
+                            "(3600, 3504), tile (112, 109), fails the start site rules"))
+      << Lines()[0].toStdString();
+
+  MoveViewOrigin(0, 0);
+  Pass();
+  QListWidgetItem* item = List()->item(0);
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+  QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+  Pass();
+  // The start's tile at the view's middle (column 12, row 9).
+  EXPECT_EQ(Editor.ViewOrigin.column, 100u);
+  EXPECT_EQ(Editor.ViewOrigin.row, 100u);
+  EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 100);
+  EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 100);
+
+  // Closed and opened again, it shows the map as it is.
+  Widget(ProblemsWindow())->close();
+  Pass();
+  EXPECT_EQ(ProblemsWindow(), 0u);
+  ModeTo(kResourceMode);
+  TapKey(Qt::Key_Backspace);
+  EXPECT_EQ(StatusText(5), "Valid map");
+  ChooseMenu(kMenuProblems);
+  EXPECT_EQ(Summary(), "Valid map");
+}
+
+TEST_F(ProblemsWindowTest, ReachabilityScreensWhatTheCurrentPlayerReachesAndOffLeavesTheFrame) {
+  // Player 1's start at tile (12, 9) of the start-up map, a blocked square
+  // painted at (3, 3).
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{12 * 32 + 16, 9 * 32 + 16, 25000};
+  PressKey(Qt::Key_W);
+  Click(Qt::LeftButton, 3 * 32 + 5, 3 * 32 + 5);
+  Pass();
+  ReleaseKey(Qt::Key_W);
+  Pass();
+  ASSERT_TRUE(ReadTile(3, 3).Blocked());
+  const std::vector<uint16_t> before = FramePixels();
+  const uint16_t open = FramePixel(5 * 32, 5 * 32);
+  const uint16_t openNext = FramePixel(5 * 32 + 1, 5 * 32);
+  const uint16_t blocked = FramePixel(3 * 32, 3 * 32);
+
+  QAction* item = MenuAction("&Reachability");
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isChecked());
+  ChooseMenu(kMenuReachability);
+  EXPECT_TRUE(item->isChecked());
+  Pass();
+  const uint16_t yellow = PlayerColour(1);
+  ASSERT_NE(open, yellow);
+  EXPECT_EQ(FramePixel(5 * 32, 5 * 32), yellow);        // the screen's first pixel of a square
+  EXPECT_EQ(FramePixel(5 * 32 + 1, 5 * 32), openNext);  // and not its neighbour
+  EXPECT_EQ(FramePixel(3 * 32, 3 * 32), blocked);       // not reached
+  EXPECT_NE(FramePixels(), before);
+
+  ChooseMenu(kMenuReachability);
+  EXPECT_FALSE(item->isChecked());
+  Pass();
+  EXPECT_EQ(FramePixels(), before);
+}
+
+}  // namespace
+}  // namespace tesk

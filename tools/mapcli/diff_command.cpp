@@ -1,0 +1,70 @@
+// tesk-map diff A B [--json] [-o diff.png]
+#include <QJsonDocument>
+
+#include "analysis/map_diff.h"
+#include "analysis/map_snapshot.h"
+#include "tools/mapcli/analysis_picture.h"
+#include "tools/mapcli/cli_output.h"
+#include "tools/mapcli/commands.h"
+#include "tools/mapcli/diff_report.h"
+#include "tools/mapcli/map_sets.h"
+
+namespace tesk::mapcli {
+namespace {
+
+// As diff(1) answers: 0 the same, 1 different, 2 trouble.
+constexpr int kExitSetsDiffer = 1;
+constexpr int kExitTrouble = 2;
+
+}  // namespace
+
+int RunDiffCommand(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const QCommandLineOption json("json", "Write the changes as one JSON object.");
+  const QCommandLineOption output(QStringList{"o", "output"},
+                                  "Also write B as a PNG with the places of the changes outlined.",
+                                  "diff.png");
+  parser.addOption(json);
+  parser.addOption(output);
+  const CommandSyntax syntax{
+      "diff",
+      "Lists what changed from set A to set B, each opened as the editor opens it: the size\n"
+      "and the iso size, the iso cells, the squares no changed cell or doad accounts for\n"
+      "(painted squares), the doads and resource fields added or removed, the fields whose\n"
+      "amounts changed, and the start positions.\n"
+      "Exit status: 0 the sets hold the same map, 1 they differ, 2 a set cannot be read or\n"
+      "the picture cannot be written.",
+      "A B", "Any file of each set: the old one, then the new one."};
+  QStringList sets;
+  int status = kExitOk;
+  if (!ParseCommand(parser, syntax, arguments, 2, sets, status)) return status;
+
+  DiffedSets paths;
+  MapSnapshot before, after;
+  if (OpenSetFromStartup(sets[0], false, paths.before) != kExitOk) return kExitTrouble;
+  TakeMapSnapshot(before);
+  // B stays open: the picture shows it.
+  if (OpenSetFromStartup(sets[1], parser.isSet(output), paths.after) != kExitOk) {
+    return kExitTrouble;
+  }
+  TakeMapSnapshot(after);
+  MapDiff diff;
+  DiffMaps(before, after, diff);
+  if (parser.isSet(json)) {
+    PrintOutput(QJsonDocument(DiffJson(paths, diff)).toJson(QJsonDocument::Indented).toStdString());
+  } else {
+    PrintOutput(DiffText(paths, diff));
+  }
+  if (parser.isSet(output)) {
+    std::string error;
+    if (!WriteMapPictureWith(
+            AbsolutePath(parser.value(output)),
+            [&diff](QImage& picture) { DrawDiffOutlines(picture, diff); }, error)) {
+      PrintError(error);
+      return kExitTrouble;
+    }
+  }
+  return diff.Empty() ? kExitOk : kExitSetsDiffer;
+}
+
+}  // namespace tesk::mapcli
