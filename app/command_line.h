@@ -1,16 +1,27 @@
 #pragma once
-// The editor's command line: tesk-mapedit [PATH] opens the map set of PATH
-// (any of its five files) once the editor has started. A relative PATH is
-// taken from the working folder; the launcher and scripts/run, which change
-// the working folder to the program's, make it absolute first.
+// The editor's command line: tesk-mapedit [--continuous] [PATH]. PATH names
+// the map set to open once the editor has started (any of its five files);
+// a relative PATH is taken from the working folder, which the launcher and
+// scripts/run, as they change it to the program's, have made absolute
+// first. After "--" every argument is a path, also one that looks like an
+// option.
 
 #include <string>
 #include <vector>
 
 namespace tesk {
 
-// The arguments the toolkit left (ProgramArguments): the first names the
-// map; further ones are ignored with a note on standard error.
-void OpenCommandLineMap(const std::vector<std::string>& arguments);
+struct EditorCommandLine {
+  bool continuous = false;  // --continuous: the loop that never waits (app/frame_pace.h)
+  std::vector<std::string> maps;
+};
+
+// Reads the arguments the toolkit left (ProgramArguments); an unknown option
+// is ignored with a note on standard error.
+EditorCommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// Opens the first map, as the Open command does; further ones are ignored
+// with a note on standard error.
+void OpenCommandLineMap(const std::vector<std::string>& maps);
 
 }  // namespace tesk

@@ -1,4 +1,7 @@
-// The Tesk Map Editor program: tesk-mapedit [PATH] (app/command_line.h).
+// The Tesk Map Editor program: tesk-mapedit [--continuous] [PATH]
+// (app/command_line.h).
+#include "app/command_line.h"
+#include "app/frame_pace.h"
 #include "app/start_editor.h"
 #include "platform/settings.h"
 #include "platform/toolkit.h"
@@ -6,6 +9,8 @@
 
 int main(int argc, char** argv) {
   tesk::StartWindowSystem(argc, argv);
+  const tesk::EditorCommandLine commandLine = tesk::ReadCommandLine(tesk::ProgramArguments());
+  if (commandLine.continuous) tesk::SetFramePace(tesk::FramePace::Continuous);
   tesk::UseUserSettings();
-  tesk::StartEditor(tesk::ProgramArguments());
+  tesk::StartEditor(commandLine.maps);
 }

@@ -18,8 +18,9 @@ namespace tesk {
 // "--"; every other argument stays for the program.
 void StartToolkit(int argc = 0, char** argv = nullptr);
 
-// The arguments the toolkit left, without the program's name and without
-// the "--", byte for byte as given. Empty when started without arguments.
+// The arguments the toolkit left, without the program's name, in their
+// order and byte for byte as given, a "--" and those after it included.
+// Empty when started without arguments.
 std::vector<std::string> ProgramArguments();
 
 // The toolkit's bitmap reader as an ImageDecoder (platform/image_loader.h).

@@ -11,7 +11,7 @@ namespace {
 struct ToolkitCommandLine {
   int argc = 0;
   std::vector<char*> argv;
-  std::vector<std::string> afterSeparator;  // the arguments after "--"
+  std::vector<std::string> afterSeparator;  // "--" and the arguments after it
 };
 
 ToolkitCommandLine& CommandLine() {
@@ -28,7 +28,7 @@ void StartToolkit(int argc, char** argv) {
   commandLine.argv.push_back(argc > 0 ? argv[0] : name);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) {
-      commandLine.afterSeparator.assign(argv + i + 1, argv + argc);
+      commandLine.afterSeparator.assign(argv + i, argv + argc);
       break;
     }
     commandLine.argv.push_back(argv[i]);

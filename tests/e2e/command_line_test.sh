@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The editor's command line as a user types it in the program's folder:
 # Qt takes its own options (-platform offscreen, so no X server is needed),
-# and the path after "--" is the map to open even when it is one of Qt's
-# options (-reverse, which names the set -reverse.*, as a name without an
-# extension does); being relative, it is taken from the working folder. The editor names each file of the set in its debug output
-# as it reads it.
+# the editor its own (--continuous), and the path after "--" is the map to
+# open even when it is one of Qt's options (-reverse, which names the set
+# -reverse.*, as a name without an extension does); being relative, it is
+# taken from the working folder. The editor names each file of the set in
+# its debug output as it reads it.
 # Usage: tests/e2e/command_line_test.sh PROGRAM_DIR
 set -euo pipefail
 bin=$1
@@ -31,7 +32,7 @@ for ext in terrain isotiles doads resources players; do
   cp -- "$work/set.$ext" "./-reverse.$ext"
 done
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./tesk-mapedit -platform offscreen \
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./tesk-mapedit -platform offscreen --continuous \
   -- -reverse 2>"$work/editor.log" &
 editor_pid=$!
 for _ in $(seq 300); do

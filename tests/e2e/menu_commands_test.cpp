@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "app/frame_pace.h"
 #include "app/frame_pipeline.h"
 #include "app/keyboard_help.h"
 #include "app/mini_map.h"
@@ -196,8 +197,7 @@ TEST_F(MenuCommandsTest, NoFrameRunsWhileAModalDialogIsOpen) {
   });
   ChooseMenu(kMenuAbout);
   EXPECT_EQ(framesInside, framesBefore);
-  Pass();
-  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 2);  // the menu's pass and this one
+  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 1);  // the menu's pass, after the dialog
 }
 
 TEST_F(MenuCommandsTest, TheAboutBoxShowsItsTextsAndEndsOnlyWithOk) {
@@ -369,7 +369,7 @@ TEST_F(MenuCommandsTest, ShowAllStartPositionsDrawsEveryPlayersMarkerInItsColour
   }
   ASSERT_NE(item, nullptr);
 
-  Pass();
+  ShowFrame();  // the starts were set behind the window's back
   const uint16_t groundAtPlayer3 = shownAt(3);
   EXPECT_EQ(shownAt(1), ownColour);  // the current player's, in its own colours
   EXPECT_NE(groundAtPlayer3, PlayerColour(3));
@@ -380,7 +380,7 @@ TEST_F(MenuCommandsTest, ShowAllStartPositionsDrawsEveryPlayersMarkerInItsColour
   EXPECT_EQ(shownAt(1), PlayerColour(1));
   EXPECT_EQ(shownAt(3), PlayerColour(3));
   Editor.CurrentPlayer = 3;  // whoever is current
-  Pass();
+  ShowFrame();
   EXPECT_EQ(shownAt(1), PlayerColour(1));
 
   ChooseMenu(kMenuAllStartPositions);
