@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 28> kComparisons = {{
+constexpr std::array<Comparison, 29> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -63,6 +63,8 @@ constexpr std::array<Comparison, 28> kComparisons = {{
     {"Idle editor: CPU time in 10 s, resting loop",
      "BM_IdleEditor/continuous:0/iterations:1/repeats:1/manual_time",
      "BM_IdleEditor/continuous:1/iterations:1/repeats:1/manual_time", kNone, 0.2e9},
+    {"tesk-map render --scale 0.25: CPU time", "BM_TeskMapRenderCpu/25/iterations:3/manual_time",
+     "BM_TmxRasterizerCpu/25/iterations:3/manual_time", 1.0, kNone},
 }};
 
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {

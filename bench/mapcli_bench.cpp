@@ -171,6 +171,69 @@ BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->UseRealTime()
     ->Iterations(5);
 
+// Each iteration's time is the program's own CPU time (user and system);
+// the counter is its highest peak resident memory.
+void MeasureProgramRuns(benchmark::State& state, const std::string& program,
+                        const std::vector<std::string>& arguments) {
+  double peak = 0;
+  for (auto _ : state) {
+    const bench::ChildRun run =
+        bench::RunChild(program, arguments, BenchFolder().string(), "offscreen");
+    if (!run.succeeded) {
+      state.SkipWithError((program + " failed").c_str());
+      return;
+    }
+    state.SetIterationTime(run.cpuSeconds);
+    peak = std::max(peak, run.peakResidentMiB);
+  }
+  state.counters["child_peak_MiB"] = peak;
+}
+
+std::string ScaleText(int64_t percent) {
+  return QString::number(static_cast<double>(percent) / 100).toStdString();
+}
+
+// tesk-map render at a scale (the argument, in percent), timed by its CPU.
+void BM_TeskMapRenderCpu(benchmark::State& state) {
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
+  MeasureProgramRuns(
+      state, ProgramFolder().toStdString() + "/tesk-map",
+      {"render", "default.isotiles", "-o", "scaled.png", "--scale", ScaleText(state.range(0))});
+  if (!state.error_occurred()) ReportPicture(state, "scaled.png");
+}
+BENCHMARK(BM_TeskMapRenderCpu)
+    ->Arg(100)
+    ->Arg(50)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// tmxrasterizer at the same scales, measured the same way.
+void BM_TmxRasterizerCpu(benchmark::State& state) {
+  if (!PrepareFiles()) {
+    state.SkipWithError("the artwork did not load");
+    return;
+  }
+  const QString program = QStandardPaths::findExecutable("tmxrasterizer");
+  if (program.isEmpty()) {
+    state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
+    return;
+  }
+  MeasureProgramRuns(state, program.toStdString(),
+                     {"-s", ScaleText(state.range(0)), "default.tmx", "tmx-scaled.png"});
+  if (!state.error_occurred()) ReportPicture(state, "tmx-scaled.png");
+}
+BENCHMARK(BM_TmxRasterizerCpu)
+    ->Arg(100)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
 void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
   if (!PrepareFiles()) {
     state.SkipWithError("the artwork did not load");

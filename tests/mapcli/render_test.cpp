@@ -2,6 +2,8 @@
 // this process from the same set and the same generated artwork.
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "app/startup_map.h"
@@ -313,6 +315,67 @@ TEST_F(RenderTest, ScaledPicturesAndTheDefaultOutputName) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+// The scaled pictures, which the program draws, scales and writes a band at
+// a time, are the full picture scaled whole by QImage::scaled in 565: nearest
+// pixels when enlarged, averaged when reduced. The 62 x 46 map's picture has
+// over 2^20 pixels, where Qt averages areas at every reduction (exact halves
+// and quarters, other ratios, a side kept); the 20 x 20 map's is below it,
+// where Qt paints reductions to half or more with bilinear filtering. The
+// radar is scaled the same way.
+TEST_F(RenderTest, ScaledPicturesAreThoseOfQImageScaled) {
+  struct Case {
+    uint32_t width, height;
+    const char* scale;
+    bool radar;
+  };
+  const Case cases[] = {{kWidth, kHeight, "0.25", false},
+                        {kWidth, kHeight, "0.5", false},
+                        {kWidth, kHeight, "0.3", false},
+                        {kWidth, kHeight, "0.77", false},
+                        {kWidth, kHeight, "0.9999", false},
+                        {kWidth, kHeight, "0.125", false},
+                        {kWidth, kHeight, "1.5", false},
+                        {kWidth, kHeight, "3", false},
+                        {20, 20, "0.77", false},
+                        {20, 20, "0.25", false},
+                        {kWidth, kHeight, "0.6", true},
+                        {kWidth, kHeight, "2.5", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " + c.scale +
+                 (c.radar ? " radar" : ""));
+    MapCliTest::StartFromStartupMap();
+    StartNewMap(c.width, c.height, 64);
+    ASSERT_TRUE(RaiseHillAt({5, 4}, Map.CurrentAltitude, Map.CurrentTileset));
+    ComposeTerrain();
+    PlaceDoad(1, 32 * 4, 32 * 10);
+    PlaceResource(32 * 12 + 16, 32 * 15 + 16, 2500, 2500);
+    SaveSet("sized");
+    QStringList full{"render", "sized.isotiles", "-o", "full.png"};
+    if (c.radar) full << "--radar";
+    ASSERT_EQ(Run(full).exitCode, 0);
+    const ToolRun scaled =
+        Run(full.mid(0, 2) + QStringList{"-o", "scaled.png", "--scale", c.scale} +
+            (c.radar ? QStringList{"--radar"} : QStringList{}));
+    ASSERT_EQ(scaled.exitCode, 0) << scaled.err;
+    const QImage whole = ReadPicture("full.png");
+    const QImage picture = ReadPicture("scaled.png");
+    const QSize size(static_cast<int>(std::round(whole.width() * std::stod(c.scale))),
+                     static_cast<int>(std::round(whole.height() * std::stod(c.scale))));
+    ASSERT_EQ(picture.size(), size);
+    const QImage want = whole
+                            .scaled(size, Qt::IgnoreAspectRatio,
+                                    size.width() > whole.width() ? Qt::FastTransformation
+                                                                 : Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB16);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      differing += std::memcmp(want.constScanLine(y), picture.constScanLine(y),
+                               sizeof(uint16_t) * static_cast<size_t>(size.width())) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows differ";
+  }
 }
 
 TEST_F(RenderTest, AnOutputThatCannotBeWrittenOrAPictureTooLargeFails) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -85,21 +86,28 @@ bool MakePictureSurfaces(PictureSurfaces& surfaces) {
   return true;
 }
 
+// A band of the picture: the full width, from picture row `top`.
+struct PictureBand {
+  std::vector<uint16_t> pixels;
+  int32_t width = 0, top = 0, rows = 0;
+};
+
 // Copies columns x rows squares of the frame's visible area, from the view's
-// square (column, row), into the picture at the map square they show; parts
+// square (column, row), into the band at the map square they show; parts
 // past the map are left out.
-void CopyFromFrame(QImage& picture, Surface& frame, ViewOriginPoint origin, uint32_t column,
+void CopyFromFrame(PictureBand& band, Surface& frame, ViewOriginPoint origin, uint32_t column,
                    uint32_t row, uint32_t columns, uint32_t rows) {
   const int32_t left = static_cast<int32_t>(32 * (origin.column + column));
-  const int32_t top = static_cast<int32_t>(32 * (origin.row + row));
-  const int32_t width = std::min(static_cast<int32_t>(32 * columns), picture.width() - left);
-  const int32_t height = std::min(static_cast<int32_t>(32 * rows), picture.height() - top);
+  const int32_t top = static_cast<int32_t>(32 * (origin.row + row)) - band.top;
+  const int32_t width = std::min(static_cast<int32_t>(32 * columns), band.width - left);
+  const int32_t height = std::min(static_cast<int32_t>(32 * rows), band.rows - top);
   const LockedPixels pixels = LockSurface(frame);
   for (int32_t y = 0; y < height; ++y) {
-    std::memcpy(reinterpret_cast<uint16_t*>(picture.scanLine(top + y)) + left,
-                PixelAt(pixels, kGuardBand + static_cast<int32_t>(32 * column),
-                        kGuardBand + static_cast<int32_t>(32 * row) + y),
-                sizeof(uint16_t) * static_cast<size_t>(width));
+    std::memcpy(
+        band.pixels.data() + static_cast<size_t>(top + y) * static_cast<size_t>(band.width) + left,
+        PixelAt(pixels, kGuardBand + static_cast<int32_t>(32 * column),
+                kGuardBand + static_cast<int32_t>(32 * row) + y),
+        sizeof(uint16_t) * static_cast<size_t>(width));
   }
   UnlockSurface(frame);
 }
@@ -127,27 +135,54 @@ uint32_t OriginFor(uint32_t first, uint32_t margin) {
 
 }  // namespace
 
-QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
+QSize WholeMapPictureSize() {
+  return {static_cast<int>(32 * PictureColumns()), static_cast<int>(32 * PictureRows())};
+}
+
+bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
+                         const PictureProgress& progress) {
   const uint32_t columns = PictureColumns();
   const uint32_t rows = PictureRows();
-  QImage picture(static_cast<int>(32 * columns), static_cast<int>(32 * rows), QImage::Format_RGB16);
   PictureSurfaces surfaces;
-  if (picture.isNull() || !MakePictureSurfaces(surfaces)) return {};
+  if (!MakePictureSurfaces(surfaces)) return false;
   // Without objects every square of a view is complete.
   const CompleteArea area =
       withObjects ? CompleteAreaOfView() : CompleteArea{0, 0, kViewColumns, kViewRows};
+  PictureBand band;
+  band.width = static_cast<int32_t>(32 * columns);
+  band.pixels.resize(static_cast<size_t>(band.width) * 32 * area.rows);
   const uint32_t down = (rows + area.rows - 1) / area.rows;
   for (uint32_t j = 0; j < down; ++j) {
     const uint32_t firstRow = j * area.rows;
+    band.top = static_cast<int32_t>(32 * firstRow);
+    band.rows = static_cast<int32_t>(32 * std::min(area.rows, rows - firstRow));
     for (uint32_t firstColumn = 0; firstColumn < columns; firstColumn += area.columns) {
       const ViewArea view{{OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)}};
-      if (!DrawView(surfaces, view, withObjects)) return {};
-      CopyFromFrame(picture, *surfaces.frame, view.origin, firstColumn - view.origin.column,
+      if (!DrawView(surfaces, view, withObjects)) return false;
+      CopyFromFrame(band, *surfaces.frame, view.origin, firstColumn - view.origin.column,
                     firstRow - view.origin.row, area.columns, area.rows);
     }
+    if (!sink(band.pixels.data(), static_cast<size_t>(band.width), band.rows)) return false;
     if (progress) progress(static_cast<int>(j + 1), static_cast<int>(down));
   }
-  return picture;
+  return true;
+}
+
+QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
+  QImage picture(WholeMapPictureSize(), QImage::Format_RGB16);
+  if (picture.isNull()) return {};
+  int y = 0;
+  const bool drawn = DrawWholeMapInBands(
+      withObjects,
+      [&picture, &y](const uint16_t* pixels, size_t stride, int rows) {
+        for (int i = 0; i < rows; ++i, ++y) {
+          std::memcpy(picture.scanLine(y), pixels + stride * static_cast<size_t>(i),
+                      sizeof(uint16_t) * static_cast<size_t>(picture.width()));
+        }
+        return true;
+      },
+      progress);
+  return drawn ? picture : QImage();
 }
 
 QImage DrawRadarPicture(bool withObjects) {

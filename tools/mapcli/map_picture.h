@@ -3,12 +3,27 @@
 // editor's own view, object and radar drawing.
 
 #include <QImage>
+#include <cstdint>
 #include <functional>
 
 namespace tesk::mapcli {
 
 // Called with the windows drawn and the windows in all.
 using PictureProgress = std::function<void(int done, int total)>;
+
+// The size of the picture of the whole map: 32 x 32 pixels a square.
+QSize WholeMapPictureSize();
+
+// Takes a band of the picture of the whole map: `rows` rows of its width,
+// `stride` pixels apart, in 565; the bands come top to bottom. False stops
+// the drawing.
+using PictureBandSink = std::function<bool(const uint16_t* pixels, size_t stride, int rows)>;
+
+// The picture DrawWholeMap draws, handed to sink one row of views at a time
+// instead of held whole. False when the surfaces could not be made, the
+// terrain could not be copied into the frame, or the sink stopped.
+bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
+                         const PictureProgress& progress = {});
 
 // The whole map, MapWidth x MapHeight squares of 32 x 32 pixels (565), with
 // the resource fields, doads and the start markers of all eight players when

@@ -2,102 +2,60 @@
 
 #include <zlib.h>
 
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
-#include <thread>
-#include <vector>
+
+#include "tools/mapcli/picture_scaler.h"
 
 namespace tesk::mapcli {
-namespace {
 
 constexpr int kBandRows = 32;
-constexpr uInt kWindowBytes = 32768;           // the deflate window a band may refer back into
+constexpr size_t kWindowBytes = 32768;         // the deflate window a band may refer back into
 constexpr int kLevel = Z_DEFAULT_COMPRESSION;  // zlib's level 6
 
-// One row of the picture as 8-bit RGB. 565 channels are widened by
-// repeating their top bits, so white stays white.
-void RgbRow(const QImage& image, int y, uint8_t* out) {
-  const int width = image.width();
-  if (image.format() == QImage::Format_RGB16) {
-    const auto* row = reinterpret_cast<const uint16_t*>(image.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = row[x];
-      const uint32_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;
-      out[3 * x] = static_cast<uint8_t>((r << 3) | (r >> 2));
-      out[3 * x + 1] = static_cast<uint8_t>((g << 2) | (g >> 4));
-      out[3 * x + 2] = static_cast<uint8_t>((b << 3) | (b >> 2));
-    }
-  } else {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      out[3 * x] = static_cast<uint8_t>(qRed(row[x]));
-      out[3 * x + 1] = static_cast<uint8_t>(qGreen(row[x]));
-      out[3 * x + 2] = static_cast<uint8_t>(qBlue(row[x]));
-    }
-  }
-}
-
-// Rows first to last (exclusive) as PNG scanlines with the Sub filter: each
-// byte less the byte of the pixel to its left.
-void FilteredRows(const QImage& image, int first, int last, std::vector<uint8_t>& rgb,
-                  std::vector<uint8_t>& out) {
-  const size_t stride = 1 + 3 * static_cast<size_t>(image.width());
-  out.resize(stride * static_cast<size_t>(last - first));
-  for (int y = first; y < last; ++y) {
-    uint8_t* line = out.data() + stride * static_cast<size_t>(y - first);
-    RgbRow(image, y, rgb.data());
-    line[0] = 1;
-    for (size_t i = 0; i < stride - 1; ++i) {
-      line[1 + i] = static_cast<uint8_t>(rgb[i] - (i >= 3 ? rgb[i - 3] : 0));
-    }
-  }
-}
-
-struct Band {
-  std::vector<uint8_t> deflated;
-  uLong adler = 1;
-  uLong rawBytes = 0;
-  bool ok = false;
+// One band of filtered rows, deflated by a worker as part of the whole
+// stream: with the end of the rows before it as its dictionary, and ending
+// on a byte boundary (the last band ends the stream).
+struct PngStream::Band {
+  std::vector<uint8_t> raw, dictionary, deflated;
+  bool last = false;
+  bool done = false, ok = false;
+  uint32_t adler = 1;
+  size_t rawBytes = 0;
 };
 
-// Deflates one band as part of the whole stream: with the end of the
-// previous band as its dictionary, and ending on a byte boundary (the last
-// band ends the stream).
-void DeflateBand(const QImage& image, int index, int bands, Band& band) {
-  const int first = index * kBandRows;
-  const int last = std::min(image.height(), first + kBandRows);
-  std::vector<uint8_t> rgb(3 * static_cast<size_t>(image.width()));
-  std::vector<uint8_t> raw;
+namespace {
+
+void DeflateBand(PngStream::Band& band) {
+  band.rawBytes = band.raw.size();
+  band.adler =
+      static_cast<uint32_t>(adler32(1, band.raw.data(), static_cast<uInt>(band.raw.size())));
   z_stream stream{};
   if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-  if (first > 0) {
-    std::vector<uint8_t> before;
-    const size_t stride = 1 + 3 * static_cast<size_t>(image.width());
-    const int rows = static_cast<int>((kWindowBytes + stride - 1) / stride);
-    FilteredRows(image, std::max(0, first - rows), first, rgb, before);
-    const size_t take = std::min<size_t>(before.size(), kWindowBytes);
-    deflateSetDictionary(&stream, before.data() + before.size() - take, static_cast<uInt>(take));
+  if (!band.dictionary.empty()) {
+    deflateSetDictionary(&stream, band.dictionary.data(),
+                         static_cast<uInt>(band.dictionary.size()));
   }
-  FilteredRows(image, first, last, rgb, raw);
-  band.rawBytes = raw.size();
-  band.adler = adler32(1, raw.data(), static_cast<uInt>(raw.size()));
-  band.deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 16);
-  stream.next_in = raw.data();
-  stream.avail_in = static_cast<uInt>(raw.size());
-  stream.next_out = band.deflated.data();
-  stream.avail_out = static_cast<uInt>(band.deflated.size());
-  const int flush = index == bands - 1 ? Z_FINISH : Z_SYNC_FLUSH;
-  const int result = deflate(&stream, flush);
-  // A flush that filled the whole buffer may be incomplete.
-  band.ok = flush == Z_FINISH ? result == Z_STREAM_END
-                              : result == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
-  band.deflated.resize(band.deflated.size() - stream.avail_out);
+  stream.next_in = band.raw.data();
+  stream.avail_in = static_cast<uInt>(band.raw.size());
+  const int flush = band.last ? Z_FINISH : Z_SYNC_FLUSH;
+  size_t used = 0;
+  band.deflated.resize(band.raw.size() / 4 + 1024);
+  int result = Z_OK;
+  // A flush that fills the output may be incomplete: go on with more room.
+  while (true) {
+    stream.next_out = band.deflated.data() + used;
+    stream.avail_out = static_cast<uInt>(band.deflated.size() - used);
+    result = deflate(&stream, flush);
+    used = band.deflated.size() - stream.avail_out;
+    if (result != Z_OK || stream.avail_out > 0) break;
+    band.deflated.resize(2 * band.deflated.size());
+  }
+  band.ok = band.last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
+  band.deflated.resize(used);
+  band.raw = {};
   deflateEnd(&stream);
 }
 
@@ -120,86 +78,168 @@ bool WriteChunk(QSaveFile& file, const char* type, const uint8_t* data, size_t s
          file.write(reinterpret_cast<const char*>(tail.data()), 4) == 4;
 }
 
-// Deflates every band, on up to 8 threads, reporting progress from this one.
-std::vector<Band> DeflateBands(const QImage& image, const PngProgress& progress) {
-  const int bands = (image.height() + kBandRows - 1) / kBandRows;
-  std::vector<Band> result(static_cast<size_t>(bands));
-  std::atomic<int> next{0};
-  int done = 0;
-  std::mutex mutex;
-  std::condition_variable finished;
-  auto work = [&] {
-    for (int i = next++; i < bands; i = next++) {
-      DeflateBand(image, i, bands, result[static_cast<size_t>(i)]);
-      const std::lock_guard lock(mutex);
-      ++done;
-      finished.notify_one();
-    }
-  };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u,
-                                      std::min(8u, static_cast<unsigned>(bands)));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
-  {
-    std::unique_lock lock(mutex);
-    while (done < bands) {
-      finished.wait(lock);
-      if (progress) progress(done, bands);
-    }
-  }
-  for (std::thread& t : pool) t.join();
-  return result;
-}
-
 }  // namespace
 
-bool WritePng(const QImage& picture, const std::string& path, std::string& error,
-              const PngProgress& progress) {
-  const QImage image =
-      picture.format() == QImage::Format_RGB16 || picture.format() == QImage::Format_RGB32
-          ? picture
-          : picture.convertToFormat(QImage::Format_RGB32);
-  if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-    error = path + ": there is no picture to write";
-    return false;
-  }
-  const std::vector<Band> bands = DeflateBands(image, progress);
-  uLong adler = 1;
-  for (const Band& band : bands) {
-    if (!band.ok) {
-      error = path + ": the picture could not be compressed";
-      return false;
-    }
-    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawBytes));
-  }
-
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = path + ": " + file.errorString().toStdString();
-    return false;
+PngStream::PngStream(const std::string& path, int width, int height)
+    : path_(path),
+      width_(width),
+      height_(height),
+      stride_(1 + 3 * static_cast<size_t>(width)),
+      file_(QString::fromStdString(path)) {
+  // Up to 8 workers, with two bands more than workers in flight so that
+  // none waits while the oldest band is written.
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  bandsInFlight_ = workers + 2;
+  if (!file_.open(QIODevice::WriteOnly)) {
+    Fail(file_.errorString().toStdString());
+    return;
   }
   static constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
-  PutWord(header, static_cast<uint32_t>(image.width()));
-  PutWord(header, static_cast<uint32_t>(image.height()));
+  PutWord(header, static_cast<uint32_t>(width));
+  PutWord(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, 2, 0, 0, 0});                        // 8-bit RGB, no interlace
   static constexpr std::array<uint8_t, 2> kZlibHeader = {0x78, 0x9C};  // 32K window, default level
-  std::vector<uint8_t> adlerBytes;
-  PutWord(adlerBytes, static_cast<uint32_t>(adler));
-  bool ok = file.write(reinterpret_cast<const char*>(kSignature.data()), 8) == 8 &&
-            WriteChunk(file, "IHDR", header.data(), header.size()) &&
-            WriteChunk(file, "IDAT", kZlibHeader.data(), kZlibHeader.size());
-  for (const Band& band : bands) {
-    ok = ok && WriteChunk(file, "IDAT", band.deflated.data(), band.deflated.size());
+  if (file_.write(reinterpret_cast<const char*>(kSignature.data()), 8) != 8 ||
+      !WriteChunk(file_, "IHDR", header.data(), header.size()) ||
+      !WriteChunk(file_, "IDAT", kZlibHeader.data(), kZlibHeader.size())) {
+    Fail(file_.errorString().toStdString());
+    return;
   }
-  ok = ok && WriteChunk(file, "IDAT", adlerBytes.data(), adlerBytes.size()) &&
-       WriteChunk(file, "IEND", nullptr, 0);
-  if (!ok || !file.commit()) {
-    error = path + ": " + file.errorString().toStdString();
+  for (unsigned t = 0; t < workers; ++t) workers_.emplace_back([this] { Work(); });
+}
+
+PngStream::~PngStream() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void PngStream::Fail(const std::string& reason) {
+  if (error_.empty()) error_ = path_ + ": " + reason;
+}
+
+void PngStream::Work() {
+  while (true) {
+    std::shared_ptr<Band> band;
+    {
+      std::unique_lock lock(mutex_);
+      work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      band = waiting_.front();
+      waiting_.pop_front();
+    }
+    DeflateBand(*band);
+    {
+      const std::lock_guard lock(mutex_);
+      band->done = true;
+    }
+    finished_.notify_all();
+  }
+}
+
+bool PngStream::AddRow(const uint8_t* rgb) {
+  if (!error_.empty() || rows_ >= height_) return false;
+  // The Sub filter: each byte less the byte of the pixel to its left.
+  const size_t at = filling_.size();
+  filling_.resize(at + stride_);
+  uint8_t* line = filling_.data() + at;
+  line[0] = 1;
+  for (size_t i = 0; i < 3; ++i) line[1 + i] = rgb[i];
+  for (size_t i = 3; i < stride_ - 1; ++i) line[1 + i] = static_cast<uint8_t>(rgb[i] - rgb[i - 3]);
+  ++rows_;
+  if (rows_ % kBandRows == 0 || rows_ == height_) StartBand();
+  return error_.empty();
+}
+
+void PngStream::StartBand() {
+  auto band = std::make_shared<Band>();
+  band->last = rows_ == height_;
+  band->dictionary = window_;
+  // The next band's dictionary: the end of these rows, and of the ones
+  // before them when the band is shorter than the window.
+  if (filling_.size() >= kWindowBytes) {
+    window_.assign(filling_.end() - kWindowBytes, filling_.end());
+  } else {
+    window_.insert(window_.end(), filling_.begin(), filling_.end());
+    if (window_.size() > kWindowBytes) {
+      window_.erase(window_.begin(), window_.end() - kWindowBytes);
+    }
+  }
+  band->raw.swap(filling_);
+  filling_.reserve(band->raw.size());
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(band);
+    inOrder_.push_back(band);
+  }
+  work_.notify_one();
+  while (inOrder_.size() >= bandsInFlight_) WriteOldestBand();
+}
+
+void PngStream::WriteOldestBand() {
+  std::shared_ptr<Band> band = inOrder_.front();
+  {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&band] { return band->done; });
+    inOrder_.pop_front();
+  }
+  if (!band->ok) Fail("the picture could not be compressed");
+  if (!error_.empty()) return;
+  adler_ = static_cast<uint32_t>(
+      adler32_combine(adler_, band->adler, static_cast<z_off_t>(band->rawBytes)));
+  if (!WriteChunk(file_, "IDAT", band->deflated.data(), band->deflated.size())) {
+    Fail(file_.errorString().toStdString());
+  }
+}
+
+bool PngStream::Finish(std::string& error) {
+  while (!inOrder_.empty()) WriteOldestBand();
+  if (error_.empty() && rows_ != height_) Fail("the picture was not complete");
+  if (error_.empty()) {
+    std::vector<uint8_t> adlerBytes;
+    PutWord(adlerBytes, adler_);
+    if (!WriteChunk(file_, "IDAT", adlerBytes.data(), adlerBytes.size()) ||
+        !WriteChunk(file_, "IEND", nullptr, 0) || !file_.commit()) {
+      Fail(file_.errorString().toStdString());
+    }
+  }
+  error = error_;
+  return error_.empty();
+}
+
+bool WritePng(const QImage& picture, const std::string& path, std::string& error,
+              const PngProgress& progress) {
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+    error = path + ": there is no picture to write";
     return false;
   }
-  return true;
+  PngStream png(path, picture.width(), picture.height());
+  const int bands = (picture.height() + kBandRows - 1) / kBandRows;
+  auto addRow = [&png, &progress, bands, height = picture.height(),
+                 y = 0](const uint8_t* rgb) mutable {
+    const bool ok = png.AddRow(rgb);
+    ++y;
+    if (progress && (y % kBandRows == 0 || y == height))
+      progress((y + kBandRows - 1) / kBandRows, bands);
+    return ok;
+  };
+  if (picture.format() == QImage::Format_RGB16) {
+    PictureScaler rows(picture.size(), picture.size(), addRow);
+    for (int y = 0; y < picture.height(); ++y) {
+      if (!rows.AddRows(reinterpret_cast<const uint16_t*>(picture.constScanLine(y)), 0, 1)) break;
+    }
+  } else {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < rgb.height(); ++y) {
+      if (!addRow(rgb.constScanLine(y))) break;
+    }
+  }
+  return png.Finish(error);
 }
 
 }  // namespace tesk::mapcli

@@ -7,6 +7,7 @@
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/map_picture.h"
 #include "tools/mapcli/map_sets.h"
+#include "tools/mapcli/picture_scaler.h"
 #include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {
@@ -43,6 +44,47 @@ void ScalePicture(QImage& picture, QSize size) {
   picture = picture.scaled(
       size, Qt::IgnoreAspectRatio,
       size.width() > picture.width() ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
+// Draws the picture (the radar's, or the whole map's), scales it to size as
+// ScalePicture does and writes it to out. The whole map's picture goes from
+// drawing through scaling into the PNG one row of views at a time; only a
+// picture that is small already (the radar, or a map that Qt would scale by
+// painting) is drawn whole first. False, with the reason in error.
+bool RenderPicture(bool radar, bool objects, QSize size, const std::string& out,
+                   const std::string& mapPath, const PictureProgress& progress,
+                   std::string& error) {
+  const std::string noMemory = mapPath + ": not enough memory for the picture";
+  const QSize source = radar
+                           ? QSize(static_cast<int>(Map.MapWidth), static_cast<int>(Map.MapHeight))
+                           : WholeMapPictureSize();
+  QImage whole;
+  if (radar || !PictureScaler::ScalesLikeQt(source, size)) {
+    whole = radar ? DrawRadarPicture(objects) : DrawWholeMap(objects, progress);
+    if (whole.isNull()) {
+      error = noMemory;
+      return false;
+    }
+    if (!PictureScaler::ScalesLikeQt(whole.size(), size)) ScalePicture(whole, size);
+  }
+  PngStream png(out, size.width(), size.height());
+  PictureScaler scaler(whole.isNull() ? source : whole.size(), size,
+                       [&png](const uint8_t* rgb) { return png.AddRow(rgb); });
+  bool drawn = true;
+  if (whole.isNull()) {
+    drawn = DrawWholeMapInBands(
+        objects,
+        [&scaler](const uint16_t* pixels, size_t stride, int rows) {
+          return scaler.AddRows(pixels, stride, rows);
+        },
+        progress);
+  } else {
+    scaler.AddRows(reinterpret_cast<const uint16_t*>(whole.constBits()),
+                   static_cast<size_t>(whole.bytesPerLine()) / sizeof(uint16_t), whole.height());
+  }
+  if ((drawn && scaler.Complete()) || png.Failed()) return png.Finish(error);
+  error = noMemory;
+  return false;
 }
 
 }  // namespace
@@ -103,15 +145,8 @@ int RunRenderCommand(const QStringList& arguments) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };
   const bool objects = !parser.isSet(noObjects);
-  QImage picture =
-      radarPicture ? DrawRadarPicture(objects) : DrawWholeMap(objects, report("drawing"));
-  if (picture.isNull()) {
-    progress.End();
-    PrintError(path + ": not enough memory for the picture");
-    return kExitFailed;
-  }
-  ScalePicture(picture, size);
-  const bool written = WritePng(picture, out, error, report("writing"));
+  const bool written =
+      RenderPicture(radarPicture, objects, size, out, path, report("drawing"), error);
   progress.End();
   if (!written) {
     PrintError(error);
