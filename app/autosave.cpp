@@ -12,7 +12,6 @@
 
 namespace tesk {
 namespace {
-constexpr std::string_view kOption = "--autosave-seconds";
 constexpr uint32_t kLongestInterval = 24 * 60 * 60;
 
 struct AutosaveState {
@@ -34,30 +33,11 @@ bool ReadSeconds(std::string_view text, uint32_t& seconds) {
 }
 }  // namespace
 
-bool ReadAutosaveOption(int argc, const char* const* argv, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    std::string_view value;
-    if (argument == kOption) {
-      if (i + 1 == argc) {
-        error = std::string(kOption) + " needs a number of seconds";
-        return false;
-      }
-      value = argv[++i];
-    } else if (argument.starts_with(std::string(kOption) + "=")) {
-      value = argument.substr(kOption.size() + 1);
-    } else {
-      continue;
-    }
-    uint32_t seconds = 0;
-    if (!ReadSeconds(value, seconds)) {
-      error = std::string(kOption) + " takes whole seconds from 0 (no autosave) to " +
-              std::to_string(kLongestInterval) + ", not \"" + std::string(value) + "\"";
-      return false;
-    }
-    SetAutosaveSeconds(seconds);
-  }
-  return true;
+bool ReadAutosaveSeconds(std::string_view value, uint32_t& seconds, std::string& error) {
+  if (ReadSeconds(value, seconds)) return true;
+  error = std::string(kAutosaveOption) + " takes whole seconds from 0 (no autosave) to " +
+          std::to_string(kLongestInterval) + ", not \"" + std::string(value) + "\"";
+  return false;
 }
 
 void SetAutosaveSeconds(uint32_t seconds) {

@@ -7,16 +7,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tesk {
 
 inline constexpr uint32_t kAutosaveTimer = 1;  // the main window's timer id
 inline constexpr uint32_t kDefaultAutosaveSeconds = 120;
 
-// Takes "--autosave-seconds N" or "--autosave-seconds=N" from the
-// arguments; false, with the reason in error, when N is no whole number of
-// seconds up to a day.
-bool ReadAutosaveOption(int argc, const char* const* argv, std::string& error);
+// The option that sets the autosave's interval: "--autosave-seconds N" or
+// "--autosave-seconds=N" (app/command_line.h).
+inline constexpr std::string_view kAutosaveOption = "--autosave-seconds";
+// Reads the option's N; false, with the reason in error, when it is no whole
+// number of seconds up to a day.
+bool ReadAutosaveSeconds(std::string_view value, uint32_t& seconds, std::string& error);
 void SetAutosaveSeconds(uint32_t seconds);
 bool AutosaveOn();
 

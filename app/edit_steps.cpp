@@ -43,9 +43,9 @@ void ShowItem(uint32_t item, std::string_view templateText, std::optional<EditSt
 
 void ShowRestoredMap() {
   Editor.ViewOrigin.column =
-      std::min(Editor.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, kHorizontalPage));
+      std::min(Editor.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
   Editor.ViewOrigin.row =
-      std::min(Editor.ViewOrigin.row, LargestViewOrigin(Map.MapHeight, kVerticalPage));
+      std::min(Editor.ViewOrigin.row, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
   DrawTerrainView();
   BuildRadarImage();
   ShowEditMenuState();

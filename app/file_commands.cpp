@@ -70,10 +70,16 @@ bool MayReplaceSetAt(std::string_view path) {
 }
 }  // namespace
 
-void OpenMap() {
+bool OpenMap() {
   std::string path;
-  if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", path)) return;
-  ShowOutcome(OpenMapSet(path));
+  if (!ChooseMapPath(FileDialogKind::kOpen, "Open Tesk Map", path)) return false;
+  return OpenMapAt(path);
+}
+
+bool OpenMapAt(std::string_view path) {
+  const MapSetReport report = OpenMapSet(path);
+  ShowOutcome(report);
+  return report.pathTaken && report.setRead;
 }
 
 bool SaveMap() {

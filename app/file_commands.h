@@ -4,11 +4,17 @@
 // (document/open_save.h), name the set in the caption and tell the user, in
 // one message box afterwards, of a refused path or of any file that failed.
 
+#include <string_view>
+
 namespace tesk {
 
 // Asks for a file of a set and reads the set (the menu asks about unsaved
-// changes first).
-void OpenMap();
+// changes first). True when it read the set (in part, too); false when the
+// dialog was cancelled, the path was refused or no file counts as read.
+bool OpenMap();
+// The same for a path given without the dialog (Recent Maps, the command
+// line).
+bool OpenMapAt(std::string_view path);
 // Writes the set under the current name; asks for one first while the map
 // is untitled. True when all five files were written.
 bool SaveMap();

@@ -5,6 +5,7 @@
 #include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/frame_timer.h"
+#include "app/mode_status.h"
 #include "app/options_refresh.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
@@ -27,12 +28,14 @@ uint32_t StepAltitude(bool up) {
   return (up ? (altitude & 0xFEu) + 2 : (altitude & 0xFEu) - 2) & 0xFFu;
 }
 
-void ChooseDoadKind(uint32_t kind) {
-  if (Editor.EditMode == kDoadsMode) Editor.CurrentDoadKind = kind;
+bool ChooseDoadKind(uint32_t kind) {
+  if (Editor.EditMode != kDoadsMode) return false;
+  Editor.CurrentDoadKind = kind;
+  return true;
 }
 
 // The general table; true when the command changed what the Options dialog
-// shows.
+// or the mode's status part shows (7 and 8 count, as they always have).
 bool RunGeneralKey(uint32_t key) {
   switch (key) {
     case vk::kSpace:
@@ -67,8 +70,7 @@ bool RunGeneralKey(uint32_t key) {
     case Digit(2):
     case Digit(3):
     case Digit(4):
-      ChooseDoadKind(kDoadKindsInListOrder[key - Digit(1)]);
-      return false;
+      return ChooseDoadKind(kDoadKindsInListOrder[key - Digit(1)]);
     case Digit(7):
       Editor.HillDirection = 0;
       Editor.LowerHillArmed = 1;
@@ -85,7 +87,7 @@ bool RunGeneralKey(uint32_t key) {
       return true;
     case 'G':
       Editor.ShowGrid ^= 1;
-      return false;
+      return true;
     case vk::kBracketLeft:
       StepBrushSize(-1);
       return true;
@@ -100,25 +102,34 @@ bool RunGeneralKey(uint32_t key) {
   }
 }
 
+// What a key changed shows at once: in the Options dialog, when it is
+// open, and in the status bar.
+void ShowChangedSettings() {
+  RequestOptionsRefresh();
+  ShowModeStatus();
+}
+
 }  // namespace
 
 void HandleKeyDown() {
   if (InputLatch.KeyDownPending != 1) return;
   InputLatch.KeyDownPending = 0;
-  if (Editor.EditMode == kPlayersMode) {
-    HandlePlayersKey();
-    return;
-  }
-  if (RunGeneralKey(InputLatch.KeyDownCode)) RequestOptionsRefresh();
+  const bool changed =
+      Editor.EditMode == kPlayersMode ? HandlePlayersKey() : RunGeneralKey(InputLatch.KeyDownCode);
+  if (changed) ShowChangedSettings();
 }
 
-void HandlePlayersKey() {
+bool HandlePlayersKey() {
   const uint32_t key = InputLatch.KeyDownCode;
   if (key == vk::kEscape || key == vk::kSpace) {
     Editor.EditMode = kSelectMode;
-  } else if (key >= Digit(1) && key <= Digit(8)) {
-    Editor.CurrentPlayer = key - vk::kDigit0;
+    return true;
   }
+  if (key >= Digit(1) && key <= Digit(8)) {
+    Editor.CurrentPlayer = key - vk::kDigit0;
+    return true;
+  }
+  return false;
 }
 
 void HandleKeyUp() {

@@ -4,10 +4,13 @@
 #include "app/frame_pace.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
-#include "app/recovery.h"
+#include "app/mode_status.h"
 #include "app/pointer_trail.h"
+#include "app/recent_maps.h"
+#include "app/recovery.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
+#include "app/view_navigation.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
 #include "core/editor_state.h"
@@ -19,9 +22,10 @@ namespace {
 
 inline constexpr int32_t kMinimumTrackSize = 350;
 inline constexpr int32_t kScrollBarWidth = 16;
-// Five parts for the cursor, the sixth for the map's problems (map_problems.h).
-inline constexpr int32_t kStatusPartCount = 6;
-inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 800};
+// Five parts for the cursor, the sixth for the map's problems (map_problems.h),
+// the last for the edit mode and its item (mode_status.h), to the bar's end.
+inline constexpr int32_t kStatusPartCount = 7;
+inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 700, -1};
 
 // A mouse message's position for the next frame.
 void LatchMousePosition(intptr_t lParam) {
@@ -91,7 +95,19 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
     case WM_MOUSEMOVE:
       LatchMousePosition(lParam);
       NoteMousePosition(InputLatch.MouseX, InputLatch.MouseY);
+      DragView(InputLatch.MouseX, InputLatch.MouseY, LowWord(wParam));
       ShowCursorInfo(InputLatch.MouseX, InputLatch.MouseY);
+      return 0;
+    case WM_MBUTTONDOWN:
+      StartViewDrag(LowWord(static_cast<uintptr_t>(lParam)),
+                    HighWord(static_cast<uintptr_t>(lParam)));
+      return 0;
+    case WM_MBUTTONUP:
+      EndViewDrag();
+      return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      ScrollViewByWheel(WheelTurn(wParam), message == WM_MOUSEHWHEEL, LowWord(wParam));
       return 0;
     case WM_LBUTTONDOWN:
       LatchMousePosition(lParam);
@@ -108,6 +124,8 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       InputLatch.RightDownPending = 1;
       return 0;
     case WM_KEYDOWN:
+      // The arrow keys scroll at once, as the scroll bars do.
+      if (ScrollViewByKey(static_cast<uint32_t>(wParam))) return 0;
       InputLatch.KeyDownCode = static_cast<uint32_t>(wParam);
       InputLatch.KeyDownPending = 1;
       NoteKeyDown();
@@ -138,6 +156,8 @@ void CreateChildControls(WindowHandle window) {
       CreateWindowEx(0, kScrollBarClass, "tesk_scrollbar",
                      WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, 0, 0, 800, 600, window);
   RegisterMiniMapClass();
+  ShowModeStatus();
+  ShowRecentMaps(window);
 }
 
 void LayoutChildControls(int32_t width, int32_t height) {
@@ -155,22 +175,22 @@ void UpdateScrollBars() {
   ScrollInfo info;
   info.mask = SIF_RANGE | SIF_PAGE | SIF_POS;
   info.maximum = static_cast<int32_t>(Map.MapWidth);
-  info.page = kHorizontalPage;
+  info.page = ViewExtent.page.columns;
   info.position = static_cast<int32_t>(Editor.ViewOrigin.column);
   SetScrollInfo(Shell.HorizontalScrollBar, info, true);
   info.maximum = static_cast<int32_t>(Map.MapHeight);
-  info.page = kVerticalPage;
+  info.page = ViewExtent.page.rows;
   info.position = static_cast<int32_t>(Editor.ViewOrigin.row);
   SetScrollInfo(Shell.VerticalScrollBar, info, true);
 }
 
 void ScrollHorizontally(uint32_t code, uint32_t position) {
-  ScrollAxis(code, position, Editor.ViewOrigin.column, kHorizontalPage, Map.MapWidth,
+  ScrollAxis(code, position, Editor.ViewOrigin.column, ViewExtent.page.columns, Map.MapWidth,
              Shell.HorizontalScrollBar);
 }
 
 void ScrollVertically(uint32_t code, uint32_t position) {
-  ScrollAxis(code, position, Editor.ViewOrigin.row, kVerticalPage, Map.MapHeight,
+  ScrollAxis(code, position, Editor.ViewOrigin.row, ViewExtent.page.rows, Map.MapHeight,
              Shell.VerticalScrollBar);
 }
 

@@ -4,18 +4,33 @@
 #include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
+#include "app/keyboard_help.h"
 #include "app/main_window_proc.h"
 #include "app/mini_map.h"
+#include "app/mode_status.h"
 #include "app/new_map_dialog.h"
 #include "app/options_dialog.h"
 #include "app/problems_window.h"
 #include "app/reachability_overlay.h"
+#include "app/recent_maps.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
+#include "core/editor_state.h"
 #include "platform/window.h"
 
 namespace tesk {
+namespace {
+
+// View > Show All Start Positions: every player's marker, or (the default)
+// the current player's. The next frame draws it.
+void ToggleAllStartPositions() {
+  Editor.ShowAllStartPositions ^= 1;
+  CheckMenuItem(Shell.MainWindow, kMenuAllStartPositions, Editor.ShowAllStartPositions == 1);
+  Editor.ViewDirty = 1;
+}
+
+}  // namespace
 
 void ShowReplacedMap() {
   if (Shell.MiniMapWindowHandle != 0) {
@@ -24,6 +39,7 @@ void ShowReplacedMap() {
   }
   UpdateScrollBars();
   if (Shell.OptionsDialogHandle != 0) RefreshOptionsDialog(Shell.OptionsDialogHandle);
+  ShowModeStatus();
 }
 
 void OnMenuCommand(uint32_t identifier) {
@@ -40,15 +56,15 @@ void OnMenuCommand(uint32_t identifier) {
     case kMenuOpenMap: {
       if (!SettleUnsavedChanges(MapDrop::kOpen)) return;
       const EditStepScope step(EditStepKind::kOpenMap);
-      OpenMap();
+      if (OpenMap()) NoteRecentMap(CurrentMapSetPath());
       ShowReplacedMap();
       return;
     }
     case kMenuSaveMap:
-      SaveMap();
+      if (SaveMap()) NoteRecentMap(CurrentMapSetPath());
       return;
     case kMenuSaveMapAs:
-      SaveMapAs();
+      if (SaveMapAs()) NoteRecentMap(CurrentMapSetPath());
       return;
     case kMenuUndo:
       if (UndoMapEdit()) ShowReplacedMap();
@@ -74,10 +90,19 @@ void OnMenuCommand(uint32_t identifier) {
     case kMenuNextMirror:
       ChooseNextMirror();
       return;
+    case kMenuAllStartPositions:
+      ToggleAllStartPositions();
+      return;
+    case kMenuKeyboardHelp:
+      ShowKeyboardHelp();
+      return;
     case kMenuAbout:
       DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);
       return;
     default:
+      if (identifier >= kMenuRecentMapFirst && identifier < kMenuRecentMapFirst + kRecentMapCount) {
+        OpenRecentMap(identifier - kMenuRecentMapFirst);
+      }
       return;
   }
 }

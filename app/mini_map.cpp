@@ -72,9 +72,9 @@ intptr_t MiniMapWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
 
 void MiniMapClick(uint32_t x, uint32_t y) {
   const uint32_t column =
-      x <= 12 ? 0 : std::min(x - 12, LargestViewOrigin(Map.MapWidth, kHorizontalPage));
+      x <= 12 ? 0 : std::min(x - 12, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
   const uint32_t row =
-      y <= 9 ? 0 : std::min(y - 9, LargestViewOrigin(Map.MapHeight, kVerticalPage));
+      y <= 9 ? 0 : std::min(y - 9, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
   MoveViewOrigin(column, row);
 }
 

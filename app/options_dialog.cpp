@@ -5,6 +5,7 @@
 
 #include "app/edit_settings.h"
 #include "app/frame_pipeline.h"
+#include "app/mode_status.h"
 #include "app/options_refresh.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
@@ -18,8 +19,6 @@
 namespace tesk {
 namespace {
 
-constexpr std::array<const char*, 5> kModeNames = {"Select", "Terrain", "Doads", "Resource",
-                                                   "Players"};
 constexpr std::array<const char*, 2> kTilesetNames = {"Brown  - mud waste ",
                                                       "Yellow - sulphuric   "};
 
@@ -94,12 +93,14 @@ void OptionsCommand(WindowHandle dialog, uint32_t control, uint32_t notification
         if (index != -1) {
           Editor.EditMode = static_cast<uint32_t>(index);
           FillItemList(dialog);
+          ShowModeStatus();
         }
       }
       return;
     case kOptionsItemList:
       if (notification == CBN_SELENDOK) {
         ChooseItem(SendDlgItemMessage(dialog, kOptionsItemList, CB_GETCURSEL, 0, 0));
+        ShowModeStatus();
       }
       return;
     case kOptionsBrushList:
@@ -182,7 +183,7 @@ void OpenOptionsDialog() {
 
 void RefreshOptionsDialog(WindowHandle dialog) {
   SendDlgItemMessage(dialog, kOptionsModeList, CB_RESETCONTENT, 0, 0);
-  for (const char* mode : kModeNames) AddItem(dialog, kOptionsModeList, mode);
+  for (const char* mode : kEditModeNames) AddItem(dialog, kOptionsModeList, mode);
   SelectItem(dialog, kOptionsModeList, static_cast<intptr_t>(Editor.EditMode));
   SendDlgItemMessage(dialog, kOptionsShowAltitudeMap, BM_SETCHECK, Editor.ShowAltitudeMap, 0);
   SendDlgItemMessage(dialog, kOptionsShowWalkMap, BM_SETCHECK, Editor.ShowWalkMap, 0);

@@ -101,7 +101,7 @@ void ScrollViewToPlace(int32_t x, int32_t y) {
     const int32_t square = std::max(pixel, 0) / 32;
     return static_cast<uint32_t>(std::max<int32_t>(square - static_cast<int32_t>(half), 0));
   };
-  MoveViewOrigin(origin(x, kHorizontalPage / 2), origin(y, kVerticalPage / 2));
+  MoveViewOrigin(origin(x, ViewExtent.page.columns / 2), origin(y, ViewExtent.page.rows / 2));
 }
 
 void ResetProblemsWindow() {

@@ -8,15 +8,16 @@ namespace {
 using Kind = ControlKind;
 
 constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
-    {kMenuNewMap, "&New Map"},
+    {kMenuNewMap, "&New Map\tCtrl+N"},
     {kMenuSeparator, nullptr},
-    {kMenuOpenMap, "&Open Existing Map"},
+    {kMenuOpenMap, "&Open Existing Map\tCtrl+O"},
+    {kMenuRecentMaps, "&Recent Maps", 0, false, true},
     {kMenuSeparator, nullptr},
-    {kMenuSaveMap, "&Save Map"},
+    {kMenuSaveMap, "&Save Map\tCtrl+S"},
     {kMenuSeparator, nullptr},
-    {kMenuSaveMapAs, "&Save Map As"},
+    {kMenuSaveMapAs, "Save Map &As\tCtrl+Shift+S"},
     {kMenuSeparator, nullptr},
-    {kMenuExit, "&Exit"},
+    {kMenuExit, "&Exit\tCtrl+Q"},
 });
 constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
     {kMenuUndo, kUndoItemText.data(), MF_GRAYED},
@@ -30,8 +31,10 @@ constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuSeparator, nullptr},
     {kMenuProblems, "&Problems"},
     {kMenuReachability, "&Reachability", 0, true},
+    {kMenuAllStartPositions, "Show All &Start Positions", 0, true},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
+    {kMenuKeyboardHelp, "&Keyboard and Mouse"},
     {kMenuAbout, "&About"},
 });
 constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
@@ -43,6 +46,11 @@ constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
 
 // Redo also answers Ctrl+Shift+Z, the other desktops' habit.
 constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
+    {'N', FCONTROL, kMenuNewMap},
+    {'O', FCONTROL, kMenuOpenMap},
+    {'S', FCONTROL, kMenuSaveMap},
+    {'S', FCONTROL | FSHIFT, kMenuSaveMapAs},
+    {'Q', FCONTROL, kMenuExit},
     {'Z', FCONTROL, kMenuUndo},
     {'Y', FCONTROL, kMenuRedo},
     {'Z', FCONTROL | FSHIFT, kMenuRedo},

@@ -12,6 +12,8 @@ namespace tesk {
 // Menu 600.
 inline constexpr uint32_t kMenuNewMap = 1110;
 inline constexpr uint32_t kMenuOpenMap = 1120;
+inline constexpr uint32_t kMenuRecentMaps = 1125;      // the submenu
+inline constexpr uint32_t kMenuRecentMapFirst = 1150;  // its entries, newest first
 inline constexpr uint32_t kMenuSaveMap = 1130;
 inline constexpr uint32_t kMenuSaveMapAs = 1140;
 inline constexpr uint32_t kMenuExit = 1190;
@@ -21,7 +23,9 @@ inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
 inline constexpr uint32_t kMenuProblems = 1230;
 inline constexpr uint32_t kMenuReachability = 1240;
+inline constexpr uint32_t kMenuAllStartPositions = 1250;
 inline constexpr uint32_t kMenuNextMirror = 1260;
+inline constexpr uint32_t kMenuKeyboardHelp = 1980;
 inline constexpr uint32_t kMenuAbout = 1990;
 
 // The Edit menu's texts with nothing to undo or redo; the name of the step

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/autosave.h"
+#include "app/command_line.h"
 #include "app/document_caption.h"
 #include "app/fatal_exit.h"
 #include "app/frame_pace.h"
@@ -89,10 +90,11 @@ void RunMessageLoop() {
   ExitProcess(0);
 }
 
-void StartEditor() {
+void StartEditor(const std::vector<std::string>& maps) {
   PrepareEditor();
   OfferLeftRecoverySets();
   StartAutosave();
+  OpenCommandLineMap(maps);
   RunMessageLoop();
 }
 

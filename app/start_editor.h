@@ -1,6 +1,9 @@
 #pragma once
 // The editor's start-up and its message loop.
 
+#include <string>
+#include <vector>
+
 namespace tesk {
 
 // Start-up up to the loop: the main window class and window, the display,
@@ -18,7 +21,8 @@ bool RunLoopTurn();
 // end of the process with exit code 0.
 [[noreturn]] void RunMessageLoop();
 // The program: start-up, the offer of maps left by editors that did not
-// exit cleanly, the autosave, then the loop.
-[[noreturn]] void StartEditor();
+// exit cleanly, the map named on the command line (the first of maps,
+// app/command_line.h), the autosave, then the loop.
+[[noreturn]] void StartEditor(const std::vector<std::string>& maps);
 
 }  // namespace tesk

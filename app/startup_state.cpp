@@ -9,8 +9,10 @@
 #include "app/reachability_overlay.h"
 #include "app/recovery.h"
 #include "app/shell_state.h"
-#include "app/unsaved_changes.h"
 #include "app/stroke_steps.h"
+#include "app/unsaved_changes.h"
+#include "app/view_navigation.h"
+#include "app/view_scrolling.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
@@ -22,6 +24,7 @@
 #include "platform/key_state.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "terrain/player_markers.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -46,6 +49,9 @@ void ResetEditorToStartupState() {
   ResetShellState();
   ForgetPointerTrail();
   ResetStrokes();
+  ResetViewExtent();
+  ResetViewNavigation();
+  ResetPlayerMarkers();
   ResetMapProblems();
   ResetProblemsWindow();
   ResetReachabilityOverlay();

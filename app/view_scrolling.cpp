@@ -9,6 +9,12 @@
 
 namespace tesk {
 
+ViewExtentState ViewExtent;
+
+void ResetViewExtent() {
+  ViewExtent = ViewExtentState{};
+}
+
 uint32_t ScrolledOrigin(uint32_t code, uint32_t thumbPosition, uint32_t origin, uint32_t page,
                         uint32_t largest) {
   switch (code) {
@@ -29,8 +35,8 @@ uint32_t ScrolledOrigin(uint32_t code, uint32_t thumbPosition, uint32_t origin, 
 }
 
 void MoveViewOrigin(uint32_t column, uint32_t row) {
-  column = std::min(column, LargestViewOrigin(Map.MapWidth, kHorizontalPage));
-  row = std::min(row, LargestViewOrigin(Map.MapHeight, kVerticalPage));
+  column = std::min(column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
+  row = std::min(row, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
   Editor.ViewOrigin = {column, row};
   Editor.ViewDirty = 1;
   SetScrollInfo(Shell.HorizontalScrollBar, {SIF_POS, 0, 0, 0, static_cast<int32_t>(column)}, true);

@@ -1,13 +1,32 @@
 #pragma once
-// How far the view scrolls: the largest origin of an axis and the effect
-// of each scroll-bar code on the origin. Comparisons are unsigned.
+// How far the view scrolls: the view's extent in squares, the largest origin
+// of an axis and the effect of each scroll-bar code on the origin.
+// Comparisons are unsigned.
 
 #include <cstdint>
 
+#include "core/editor_state.h"
+
 namespace tesk {
 
-inline constexpr uint32_t kHorizontalPage = 25;  // view columns
-inline constexpr uint32_t kVerticalPage = 18;    // whole view rows
+// The view's extent in whole squares: one page of each scroll bar, and what
+// the largest origin leaves in view.
+struct ViewPageSize {
+  uint32_t columns;
+  uint32_t rows;
+};
+// The 800 x 600 view: its 25 columns and 18 whole rows (the 19th row of the
+// editor's view is cut to 24 pixels).
+inline constexpr ViewPageSize kStartupViewPage = {kViewColumns, kViewRows - 1};
+
+// The page of the view as it is shown now. The scroll bars, their actions,
+// the keys and the wheel that scroll, and the mini-map all read it.
+struct ViewExtentState {
+  ViewPageSize page = kStartupViewPage;
+};
+extern ViewExtentState ViewExtent;
+
+void ResetViewExtent();
 
 // The map size less one page; 0 for a map smaller than a page, so that the
 // view of a small map stays at its top-left corner.

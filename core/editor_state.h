@@ -3,6 +3,7 @@
 // input events and the selections that keys and dialogs change. The frame
 // steps, the drawing of the previews and the placements all read it.
 
+#include <array>
 #include <cstdint>
 
 namespace tesk {
@@ -14,6 +15,9 @@ enum EditModeValue : uint32_t {
   kResourceMode = 3,
   kPlayersMode = 4,
 };
+// The modes by value, as the Options dialog's Mode list names them.
+inline constexpr std::array<const char*, 5> kEditModeNames = {"Select", "Terrain", "Doads",
+                                                              "Resource", "Players"};
 
 // The editor's view is 25 x 19 square tiles of 32 x 32 pixels (800 x 608).
 inline constexpr uint32_t kViewColumns = 25;
@@ -69,6 +73,7 @@ struct EditorState {
   // (terrain/mirror.h, 0 None).
   uint32_t BrushSize = 1;
   uint32_t Mirror = 0;
+  uint32_t ShowAllStartPositions = 0;  // 1: every player's marker, 0: CurrentPlayer's
 };
 
 extern EditorState Editor;

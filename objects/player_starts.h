@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tesk {
 
@@ -27,6 +29,13 @@ extern PlayerStartState PlayerStarts;
 
 // The Options dialog's Item list in Players mode; entry i is player i + 1.
 extern const std::array<const char*, kPlayerCount> kPlayerItemNames;
+// The Item list entry of player 1 to 8 without its trailing blanks:
+// "Player 03 - Red".
+std::string PlayerName(int player);
+// The colour word of that entry: "Red".
+std::string_view PlayerColourName(int player);
+// The 565 colour of that word, as the pictures and overlays show the player.
+uint16_t PlayerColour(int player);
 
 void ResetPlayerStarts();
 // 1 if the 5 x 5 block with this top-left tile is a valid start site.

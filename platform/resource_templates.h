@@ -23,6 +23,7 @@ struct MenuItemTemplate {
   const char* text = nullptr;
   uint32_t state = 0;      // MF_GRAYED
   bool checkable = false;  // shows a mark, set with CheckMenuItem
+  bool submenu = false;    // a list of items given at run time (SetSubmenuItems)
 };
 
 struct MenuPopupTemplate {

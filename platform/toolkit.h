@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/glyph_font.h"
 #include "platform/image_loader.h"
@@ -11,8 +13,15 @@
 namespace tesk {
 
 // Starts the toolkit for this process unless it runs already. Fonts and
-// windows need it.
-void StartToolkit();
+// windows need it. Given the program's command line, the toolkit takes its
+// own options (-display, -platform, -style ...) from the arguments before a
+// "--"; every other argument stays for the program.
+void StartToolkit(int argc = 0, char** argv = nullptr);
+
+// The arguments the toolkit left, without the program's name, in their
+// order and byte for byte as given, a "--" and those after it included.
+// Empty when started without arguments.
+std::vector<std::string> ProgramArguments();
 
 // The toolkit's bitmap reader as an ImageDecoder (platform/image_loader.h).
 bool DecodeBitmap(std::span<const uint8_t> file, uint32_t width, uint32_t height,

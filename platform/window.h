@@ -12,6 +12,7 @@
 // whatever decoration the desktop draws around it.
 
 #include <cstdint>
+#include <span>
 
 #include "platform/resource_templates.h"
 
@@ -61,9 +62,27 @@ inline constexpr uint32_t WM_LBUTTONDBLCLK = 20;  // only for classes with CS_DB
 inline constexpr uint32_t WM_RBUTTONDOWN = 21;    //
 inline constexpr uint32_t WM_RBUTTONUP = 22;      //
 inline constexpr uint32_t WM_RBUTTONDBLCLK = 23;  //
-inline constexpr uint32_t WM_TIMER = 24;          // wParam: the timer's id
+inline constexpr uint32_t WM_MBUTTONDOWN = 24;    // the middle button
+inline constexpr uint32_t WM_MBUTTONUP = 25;      //
+inline constexpr uint32_t WM_MOUSEWHEEL = 26;     // wParam: key flags, WheelTurn; lParam: x, y
+inline constexpr uint32_t WM_MOUSEHWHEEL = 27;    // the same for a sideways turn
+inline constexpr uint32_t WM_TIMER = 28;          // wParam: the timer's id
 
 inline constexpr uint32_t SC_CLOSE = 1;  // WM_SYSCOMMAND
+
+// Mouse messages: the buttons and keys held, in the low word of wParam.
+inline constexpr uint32_t MK_LBUTTON = 0x01;
+inline constexpr uint32_t MK_RBUTTON = 0x02;
+inline constexpr uint32_t MK_SHIFT = 0x04;
+inline constexpr uint32_t MK_CONTROL = 0x08;
+inline constexpr uint32_t MK_MBUTTON = 0x10;
+// One notch of a mouse wheel.
+inline constexpr int32_t WHEEL_DELTA = 120;
+// The turn of a wheel message, signed, in eighths of a degree (WHEEL_DELTA a
+// notch): positive away from the user, or to the left for a sideways turn.
+constexpr int32_t WheelTurn(uintptr_t wParam) {
+  return static_cast<int16_t>(HighWord(wParam));
+}
 
 // Notification codes in the high word of a WM_COMMAND's wParam.
 inline constexpr uint32_t BN_CLICKED = 0;
@@ -161,8 +180,9 @@ struct ScrollInfo {
 
 // Status bar messages (SendMessage to the status bar; it also takes WM_SIZE
 // and then fits itself along the bottom of its parent).
-inline constexpr uint32_t SB_SETPARTS = 100;  // wParam: count; lParam: const int32_t* edges
-inline constexpr uint32_t SB_SETTEXT = 101;   // wParam: part; lParam: const char*
+inline constexpr uint32_t SB_SETPARTS =
+    100;  // wParam: count; lParam: const int32_t* edges, -1: to the end
+inline constexpr uint32_t SB_SETTEXT = 101;  // wParam: part; lParam: const char*
 // A notice across the whole bar, over its parts, for wParam milliseconds
 // (lParam: const char*); the parts keep their texts and show again after it.
 inline constexpr uint32_t SB_SETNOTICE = 102;
@@ -182,10 +202,10 @@ inline constexpr uint32_t LB_ADDSTRING = 160;     // lParam: const char*; result
 inline constexpr uint32_t LB_RESETCONTENT = 161;  //
 inline constexpr uint32_t LB_GETCURSEL = 162;     // result: index, -1 when none
 
-// Starts the toolkit and connects it to the editor: the real message box
-// and the held-key table fed from the keyboard. Call before any window;
-// again has no effect.
-void StartWindowSystem();
+// Starts the toolkit (with the program's command line, platform/toolkit.h)
+// and connects it to the editor: the real message box and the held-key
+// table fed from the keyboard. Call before any window; again has no effect.
+void StartWindowSystem(int argc = 0, char** argv = nullptr);
 
 // Windows and classes. Registering a class name twice fails.
 bool RegisterClass(const WindowClass& windowClass);
@@ -216,6 +236,10 @@ void SetCursor(CursorShape shape);
 
 // Sets the mark of a checkable item of the window's menu bar.
 void CheckMenuItem(WindowHandle window, uint32_t identifier, bool checked);
+// A submenu item of the window's menu bar gets its items, replacing those
+// it had; without items it shows disabled.
+void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
+                     std::span<const MenuItemTemplate> items);
 
 // Scroll bars created from kScrollBarClass.
 void SetScrollInfo(WindowHandle bar, const ScrollInfo& info, bool redraw);

@@ -8,6 +8,7 @@
 #include "render/pixel_pairs.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "terrain/player_markers.h"
 
 namespace tesk {
 
@@ -139,6 +140,10 @@ void DrawDoads() {
 }
 
 void DrawStartMarker() {
+  if (Editor.ShowAllStartPositions == 1) {
+    DrawAllStartMarkersTo(*Surfaces.SystemBackSurface, EditorView());
+    return;
+  }
   DrawPlayerStartMarkerTo(*Surfaces.SystemBackSurface, EditorView(), Editor.CurrentPlayer,
                           *Surfaces.PlayerStartLargeSurface);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing the map objects into a frame: the resource fields, the doads and a
-// player's start marker over the terrain, and after the overlays the preview
+// player's start marker (or every player's) over the terrain, and after the overlays the preview
 // of the current EditMode at the mouse. A frame is a surface that holds a
 // view with the guard band on every side: view pixel (x, y) is its pixel
 // (x + kGuardBand, y + kGuardBand). The routines without a frame argument
@@ -30,7 +30,8 @@ void DrawPlayerStartMarkerTo(Surface& frame, const ViewArea& view, uint32_t play
 
 void DrawResourceFields();
 void DrawDoads();
-// The start marker of CurrentPlayer, from PlayerStartLargeSurface.
+// The start marker of CurrentPlayer, from PlayerStartLargeSurface; with
+// ShowAllStartPositions every player's in its colour (DrawAllStartMarkers).
 void DrawStartMarker();
 
 // Each only in its own mode: Doads, Resource, Players.

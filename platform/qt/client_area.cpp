@@ -110,10 +110,26 @@ void ClientArea::resizeEvent(QResizeEvent*) {
   SendMessage(handle_, WM_SIZE, 0, static_cast<intptr_t>(MakeParam(width(), height())));
 }
 
+namespace {
+
+// The wParam of a mouse message: the buttons and the keys held.
+uintptr_t MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  uintptr_t flags = 0;
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+}  // namespace
+
 void ClientArea::SendMouse(uint32_t message, const QMouseEvent& event) {
   const QPoint at = event.position().toPoint();
   if (!rect().contains(at)) return;
-  SendMessage(handle_, message, 0, static_cast<intptr_t>(MakeParam(at.x(), at.y())));
+  SendMessage(handle_, message, MouseKeyFlags(event.buttons(), event.modifiers()),
+              static_cast<intptr_t>(MakeParam(at.x(), at.y())));
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
@@ -125,11 +141,13 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, *event);
   if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONDOWN, *event);
+  if (event->button() == Qt::MiddleButton) SendMouse(WM_MBUTTONDOWN, *event);
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, *event);
   if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONUP, *event);
+  if (event->button() == Qt::MiddleButton) SendMouse(WM_MBUTTONUP, *event);
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -141,6 +159,8 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     SendMouse(doubleClicks ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN, *event);
   }
+  // The middle button has no double click: each press is a press.
+  if (event->button() == Qt::MiddleButton) SendMouse(WM_MBUTTONDOWN, *event);
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
@@ -169,7 +189,24 @@ void ClientArea::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ClientArea::wheelEvent(QWheelEvent* event) {
-  event->ignore();
+  // An up-and-down turn and a sideways one (a tilting wheel, a touchpad) go
+  // as two messages; Qt's angles already have the signs of WheelTurn.
+  const QPoint at = event->position().toPoint();
+  const QPoint turn = event->angleDelta();
+  if (!rect().contains(at) || turn.isNull()) {
+    event->ignore();
+    return;
+  }
+  const uintptr_t flags = MouseKeyFlags(event->buttons(), event->modifiers());
+  const auto position = static_cast<intptr_t>(MakeParam(at.x(), at.y()));
+  if (turn.y() != 0) {
+    SendMessage(handle_, WM_MOUSEWHEEL, MakeParam(flags, static_cast<uint32_t>(turn.y())),
+                position);
+  }
+  if (turn.x() != 0) {
+    SendMessage(handle_, WM_MOUSEHWHEEL, MakeParam(flags, static_cast<uint32_t>(turn.x())),
+                position);
+  }
 }
 
 }  // namespace tesk::qtbackend

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace tesk {
@@ -50,6 +51,10 @@ bool RunToolkitFileDialog(const FileDialogRequest& request, std::string& path) {
   if (chosen.isEmpty()) return false;
   path = chosen.first().toStdString();
   return true;
+}
+
+std::string UserHomeFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <array>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace tesk::qtbackend {
@@ -40,16 +41,33 @@ uint32_t Lookup(std::span<const std::pair<int, uint32_t>> table, int key) {
   return 0;
 }
 
-// On the X11 and Wayland backends the scan code is the XKB key code: the
-// digit row is 10 ('1') to 19 ('0') on every layout.
-uint32_t DigitRowKeyFromScanCode(const QKeyEvent& event) {
+// On the X11 and Wayland backends the scan code is the XKB key code (the
+// evdev code + 8), which names the key's place on the keyboard whatever the
+// layout. The offscreen platform has no keyboard of its own: the scan codes
+// of its events come from whoever made them, taken as XKB codes too.
+bool ScanCodesArePositions() {
   const QString platform = QGuiApplication::platformName();
-  if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) {
-    return 0;
-  }
-  const quint32 scan = event.nativeScanCode();
+  return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen") ||
+         platform.startsWith(QLatin1String("wayland"));
+}
+
+// The digit row is 10 ('1') to 19 ('0') on every layout.
+uint32_t DigitRowKeyFromScanCode(quint32 scan) {
   if (scan < 10 || scan > 19) return 0;
   return scan == 19 ? 0x30 : 0x31 + (scan - 10);
+}
+
+// The letters of the three letter rows by their place on a US keyboard:
+// 24 to 33 (Q to P), 38 to 46 (A to L), 52 to 58 (Z to M).
+uint32_t LetterKeyFromScanCode(quint32 scan) {
+  constexpr std::string_view kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  constexpr quint32 kFirstCodes[] = {24, 38, 52};
+  for (size_t row = 0; row < 3; ++row) {
+    if (scan >= kFirstCodes[row] && scan < kFirstCodes[row] + kRows[row].size()) {
+      return static_cast<uint32_t>(kRows[row][scan - kFirstCodes[row]]);
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -64,8 +82,14 @@ uint32_t VirtualKeyOf(const QKeyEvent& event) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 0x41 + (key - Qt::Key_A);
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return 0x30 + (key - Qt::Key_0);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70 + (key - Qt::Key_F1);
-  if (const uint32_t code = DigitRowKeyFromScanCode(event)) return code;
-  return Lookup(kNamedKeys, key);
+  const bool positions = ScanCodesArePositions();
+  if (positions) {
+    if (const uint32_t code = DigitRowKeyFromScanCode(event.nativeScanCode())) return code;
+  }
+  if (const uint32_t code = Lookup(kNamedKeys, key)) return code;
+  // A letter that is not Latin (Cyrillic, Greek): the Latin letter of its
+  // key's place, as the digits are taken.
+  return positions ? LetterKeyFromScanCode(event.nativeScanCode()) : 0;
 }
 
 bool IsSystemKey(const QKeyEvent& event, uint32_t key) {

@@ -37,6 +37,30 @@ QAction* ItemOfWindow(WindowHandle window, uint32_t id) {
   return FindItem(*frame->menuBar, id);
 }
 
+void AddItem(QMenu* list, const MenuItemTemplate& item, WindowHandle window, QObject* owner) {
+  if (item.id == kMenuSeparator) {
+    list->addSeparator();
+    return;
+  }
+  const uint32_t id = item.id;
+  if (item.submenu) {
+    QMenu* submenu = list->addMenu(QString::fromUtf8(item.text));
+    submenu->menuAction()->setData(id);
+    submenu->setEnabled(false);  // until it has items
+    return;
+  }
+  QAction* action = list->addAction(QString::fromUtf8(item.text));
+  action->setData(id);
+  action->setEnabled((item.state & MF_GRAYED) == 0);
+  action->setCheckable(item.checkable);
+  QObject::connect(action, &QAction::triggered, owner, [window, id] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [window, id] { SendMessage(window, WM_COMMAND, MakeParam(id, 0), 0); },
+        Qt::QueuedConnection);
+  });
+}
+
 }  // namespace
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* parent) {
@@ -46,23 +70,7 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, WindowHandle window, QWidget* p
   bar->setNativeMenuBar(false);
   for (const MenuPopupTemplate& popup : menu.popups) {
     QMenu* list = bar->addMenu(QString::fromUtf8(popup.text));
-    for (const MenuItemTemplate& item : popup.items) {
-      if (item.id == kMenuSeparator) {
-        list->addSeparator();
-        continue;
-      }
-      QAction* action = list->addAction(QString::fromUtf8(item.text));
-      const uint32_t id = item.id;
-      action->setData(id);
-      action->setEnabled((item.state & MF_GRAYED) == 0);
-      action->setCheckable(item.checkable);
-      QObject::connect(action, &QAction::triggered, bar, [window, id] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [window, id] { SendMessage(window, WM_COMMAND, MakeParam(id, 0), 0); },
-            Qt::QueuedConnection);
-      });
-    }
+    for (const MenuItemTemplate& item : popup.items) AddItem(list, item, window, bar);
   }
   // The item's shortcuts, so that they act only while it is enabled; the
   // menu shows the text after the item's tab instead of these.
@@ -93,6 +101,16 @@ void SetMenuItemText(WindowHandle window, uint32_t itemId, const char* text) {
 void CheckMenuItem(WindowHandle window, uint32_t itemId, bool checked) {
   QAction* action = qtbackend::ItemOfWindow(window, itemId);
   if (action != nullptr && action->isCheckable()) action->setChecked(checked);
+}
+
+void SetSubmenuItems(WindowHandle window, uint32_t submenuId,
+                     std::span<const MenuItemTemplate> items) {
+  QAction* opener = qtbackend::ItemOfWindow(window, submenuId);
+  QMenu* submenu = opener == nullptr ? nullptr : opener->menu();
+  if (submenu == nullptr) return;
+  submenu->clear();
+  for (const MenuItemTemplate& item : items) qtbackend::AddItem(submenu, item, window, submenu);
+  submenu->setEnabled(!items.empty());
 }
 
 }  // namespace tesk

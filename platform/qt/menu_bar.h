@@ -3,7 +3,8 @@
 // sends the window WM_COMMAND with the item's identifier and no control,
 // from the queue once the menu has closed. Items can start disabled and have
 // accelerators (the template's); EnableMenuItem and SetMenuItemText change
-// them later.
+// them later. Submenus get their items and check items their marks later
+// (SetSubmenuItems, CheckMenuItem in platform/window.h).
 
 #include <QMenuBar>
 

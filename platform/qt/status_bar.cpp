@@ -5,17 +5,28 @@
 namespace tesk::qtbackend {
 namespace {
 
+// The whole text of a part, which it shows shortened when it must.
+constexpr char kWholeTextProperty[] = "teskWholeText";
+
 // A part's text in the bar's font, or smaller (down to 6 points) when it
-// would not fit the part otherwise.
+// would not fit the part otherwise; what still does not fit ends in an
+// ellipsis, with the whole text as the part's tool tip.
 void ShowFitted(QLabel* part, const QString& text, const QFont& barFont) {
   QFont font = barFont;
   const int room = part->contentsRect().width() - 2 * part->margin() - 4;
-  for (qreal size = barFont.pointSizeF(); size > 6.0; size -= 0.5) {
+  bool fits = false;
+  for (qreal size = barFont.pointSizeF(); size > 6.0 && !fits; size -= 0.5) {
     font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    fits = QFontMetrics(font).horizontalAdvance(text) <= room;
   }
+  part->setProperty(kWholeTextProperty, text);
   part->setFont(font);
-  part->setText(text);
+  part->setText(fits ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+  part->setToolTip(fits ? QString() : text);
+}
+
+QString WholeText(const QLabel& part) {
+  return part.property(kWholeTextProperty).toString();
 }
 
 }  // namespace
@@ -27,6 +38,7 @@ StatusBarWidget::StatusBarWidget(const char* text, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   // Until it is divided the bar is one part that shows the window text.
   auto* whole = new QLabel(QString::fromUtf8(text), this);
+  whole->setProperty(kWholeTextProperty, whole->text());
   whole->setFrameShape(QFrame::Panel);
   whole->setFrameShadow(QFrame::Sunken);
   parts_.push_back(whole);
@@ -53,34 +65,44 @@ void StatusBarWidget::ShowNotice(const QString& text, int milliseconds) {
 
 QString StatusBarWidget::PartText(int part) const {
   if (part < 0 || part >= static_cast<int>(parts_.size())) return {};
-  return parts_[static_cast<size_t>(part)]->text();
+  return WholeText(*parts_[static_cast<size_t>(part)]);
 }
 
 void StatusBarWidget::FitToParent() {
   if (parentWidget() == nullptr) return;
   const int width = parentWidget()->width();
   setGeometry(0, parentWidget()->height() - kStatusBarHeight, width, kStatusBarHeight);
-  if (parts_.size() == 1) parts_[0]->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
   notice_->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
+  if (edges_.empty()) {
+    if (!parts_.empty()) parts_[0]->setGeometry(2, 2, width - 4, kStatusBarHeight - 2);
+    return;
+  }
+  int32_t left = 0;
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    const int32_t right = edges_[i] == -1 ? width : edges_[i];
+    parts_[i]->setGeometry(left + 2, 2, right - left - 2, kStatusBarHeight - 2);
+    // A part that reaches the bar's end fits its text to its new width.
+    if (edges_[i] == -1) ShowFitted(parts_[i], WholeText(*parts_[i]), font());
+    left = right;
+  }
 }
 
 intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
     case SB_SETPARTS: {
       const auto* edges = reinterpret_cast<const int32_t*>(lParam);
-      const QString first = parts_.front()->text();
+      const QString first = WholeText(*parts_.front());
       for (QLabel* part : parts_) delete part;
       parts_.clear();
-      int32_t left = 0;
+      edges_.assign(edges, edges + wParam);
       for (uintptr_t i = 0; i < wParam; ++i) {
         auto* part = new QLabel(this);
         part->setFrameShape(QFrame::Panel);
         part->setFrameShadow(QFrame::Sunken);
-        part->setGeometry(left + 2, 2, edges[i] - left - 2, kStatusBarHeight - 2);
         part->show();
         parts_.push_back(part);
-        left = edges[i];
       }
+      FitToParent();
       if (!parts_.empty()) ShowFitted(parts_.front(), first, font());
       notice_->raise();
       return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The status bar control: a strip along the bottom of its parent's client
-// area, divided into parts at given right edges, one text per part.
+// area, divided into parts at given right edges, one text per part. A right
+// edge of -1 is the bar's own right edge.
 
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +20,7 @@ class StatusBarWidget : public QFrame {
   // SB_SETPARTS, SB_SETTEXT, SB_SETNOTICE and WM_SIZE (fit along the
   // parent's bottom).
   intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  // The text given to the part, also when it shows it shortened.
   QString PartText(int part) const;
   // The notice while it shows, else empty.
   QString NoticeText() const;
@@ -29,6 +31,7 @@ class StatusBarWidget : public QFrame {
   std::vector<QLabel*> parts_;
   QLabel* notice_;
   QTimer noticeTimer_;
+  std::vector<int32_t> edges_;  // empty: one part, the whole bar
 };
 
 }  // namespace tesk::qtbackend

@@ -64,8 +64,8 @@ QuestionButton ShowQtQuestionBox(const Question& question) {
 
 }  // namespace
 
-void StartWindowSystem() {
-  StartToolkit();
+void StartWindowSystem(int argc, char** argv) {
+  StartToolkit(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tesk Map Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tesk-mapedit"));
   QApplication::setQuitOnLastWindowClosed(false);

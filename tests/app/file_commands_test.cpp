@@ -59,7 +59,8 @@ TEST_F(FileCommandsTest, OpenShowsTheOpenDialogReadsTheSetAndNamesItInTheCaption
   EXPECT_EQ(call.filters, (std::vector<Filter>{{"Tesk Map Files (*.isotiles)", "*.isotiles"},
                                                {"All Files (*.*)", "*.*"}}));
   EXPECT_EQ(call.selectedFilter, 1u);
-  EXPECT_EQ(call.initialName, "Untitled");
+  // The untitled map's bare name, in the home folder (no folder is kept).
+  EXPECT_EQ(call.initialName, (std::filesystem::path(UserHomeFolder()) / "Untitled").string());
   EXPECT_EQ(call.defaultExtension, "isotiles");
 
   EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - " + dialogAnswer});
@@ -115,7 +116,8 @@ TEST_F(FileCommandsTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog)
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].kind, FileDialogKind::kSave);
   EXPECT_EQ(dialogs[0].title, "Save As ---  Map");
-  EXPECT_EQ(dialogs[0].initialName, "New Map.isotiles");
+  EXPECT_EQ(dialogs[0].initialName,
+            (std::filesystem::path(UserHomeFolder()) / "New Map.isotiles").string());
   EXPECT_EQ(dialogs[0].defaultExtension, "isotiles");
   EXPECT_EQ(Document.UntitledFlag, 0u);
   const std::string offsets = "Value:" + std::to_string(folder.string().size() + 1) +

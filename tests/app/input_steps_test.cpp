@@ -79,13 +79,15 @@ TEST_F(InputStepsTest, PageKeysStepTheAltitude) {
 }
 
 TEST_F(InputStepsTest, GeneralKeysAndWhichOfThemRefreshTheOptionsDialog) {
+  // Every key that changes what the dialog shows refreshes it, G too; keys
+  // that change nothing it shows do not.
   struct Case {
     uint32_t key;
     int refreshes;
   };
   const Case cases[] = {
       {vk::kSpace, 1}, {vk::kInsert, 0},    {vk::kHome, 1}, {vk::kEnd, 1}, {'9', 1},
-      {'G', 0},        {vk::kBackspace, 0}, {'X', 0},       {'1', 0},      {'A', 0},
+      {'G', 1},        {vk::kBackspace, 0}, {'X', 0},       {'1', 0},      {'A', 0},
   };
   for (const Case& c : cases) {
     RefreshCount = 0;
@@ -116,28 +118,32 @@ TEST_F(InputStepsTest, ModeCycleAndPlayersKeys) {
     EXPECT_EQ(Editor.EditMode, want);
   }
   // In Players mode digits choose the player (7 and 8 arm no hill), 0 does
-  // nothing, and no key refreshes the dialog.
+  // nothing; each player chosen refreshes the dialog, the other keys do not.
   struct Case {
     uint32_t key;
     uint32_t player;
+    int refreshes;
   };
-  const Case cases[] = {{'5', 5}, {'6', 6}, {'0', 6}, {'8', 8}, {'7', 7}, {'1', 1}, {'9', 1}};
-  RefreshCount = 0;
+  const Case cases[] = {{'5', 5, 1}, {'6', 6, 1}, {'0', 6, 0}, {'8', 8, 1},
+                        {'7', 7, 1}, {'1', 1, 1}, {'9', 1, 0}};
   for (const Case& c : cases) {
+    RefreshCount = 0;
     PressKey(c.key);
     EXPECT_EQ(Editor.CurrentPlayer, c.player) << c.key;
+    EXPECT_EQ(RefreshCount, c.refreshes) << c.key;
   }
   EXPECT_EQ(Editor.RaiseHillArmed, 0u);
   EXPECT_EQ(Editor.LowerHillArmed, 0u);
   EXPECT_EQ(Editor.HillDirection, -1);
-  EXPECT_EQ(RefreshCount, 0);
   EXPECT_EQ(Map.CurrentTileset, 1u);  // 9 is no tileset key here
+  RefreshCount = 0;
   PressKey(vk::kSpace);
   EXPECT_EQ(Editor.EditMode, kSelectMode);
   Editor.EditMode = kPlayersMode;
   PressKey(vk::kEscape);
   EXPECT_EQ(Editor.EditMode, kSelectMode);
-  PressKey(vk::kEscape);  // no command outside Players mode
+  EXPECT_EQ(RefreshCount, 2);  // leaving Players mode shows Select
+  PressKey(vk::kEscape);       // no command outside Players mode
   EXPECT_EQ(Editor.EditMode, kSelectMode);
 }
 
@@ -147,11 +153,14 @@ TEST_F(InputStepsTest, DoadKindKeysOnlyInDoadsMode) {
     PressKey('2');
     EXPECT_EQ(Editor.CurrentDoadKind, 1u) << mode;
   }
+  EXPECT_EQ(RefreshCount, 0);
   Editor.EditMode = kDoadsMode;
   const uint32_t kinds[] = {1, 5, 3, 4};
   for (uint32_t digit = 1; digit <= 4; ++digit) {
+    RefreshCount = 0;
     PressKey('0' + digit);
     EXPECT_EQ(Editor.CurrentDoadKind, kinds[digit - 1]);
+    EXPECT_EQ(RefreshCount, 1);
   }
 }
 

@@ -217,6 +217,38 @@ TEST_F(InputTest, PageKeysStepTheAltitudeByTwoOrWithShiftByOne) {
   }
 }
 
+TEST_F(InputTest, LetterKeysOfACyrillicLayoutActByTheirPlaces) {
+  // The key a Cyrillic layout gives, with the XKB key code of its place.
+  const auto cyrillic = [](QEvent::Type type, int key, quint32 scanCode) {
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, QString(QChar(key)));
+    QApplication::sendEvent(View(), &event);
+  };
+  struct Case {
+    int key;  // on the key of
+    quint32 scanCode;
+    uint32_t painted;
+  };
+  const Case cases[] = {
+      {0x0423, 26, 2},            // E: tile 2
+      {0x0426, 25, 0x80000001u},  // W: blocked
+      {0x0428, 31, 7},            // I: tile 7
+  };
+  uint32_t column = 2;
+  for (const Case& c : cases) {
+    cyrillic(QEvent::KeyPress, c.key, c.scanCode);
+    Click(Qt::LeftButton, static_cast<int>(32 * column + 5), 32 * 4 + 5);
+    Pass();
+    cyrillic(QEvent::KeyRelease, c.key, c.scanCode);
+    EXPECT_EQ(ReadTile(static_cast<int32_t>(column), 4).word, c.painted) << c.key;
+    ++column;
+  }
+  // G and X are commands too.
+  cyrillic(QEvent::KeyPress, 0x041F, 42);
+  cyrillic(QEvent::KeyRelease, 0x041F, 42);
+  Pass();
+  EXPECT_EQ(Editor.ShowGrid, 1u);
+}
+
 TEST_F(InputTest, KeysGoToTheWindowThatHasTheFocus) {
   // Keys typed into another window are no commands, but still count as held.
   QWidget other;

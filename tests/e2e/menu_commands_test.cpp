@@ -1,15 +1,19 @@
 // The menu of the running editor: every command, the New Map dialog, the
 // Options dialog, the About box, the mini-map window, Open and Save.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <filesystem>
 
+#include "app/frame_pace.h"
 #include "app/frame_pipeline.h"
+#include "app/keyboard_help.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
 #include "document/document.h"
@@ -17,6 +21,7 @@
 #include "objects/doads.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
+#include "terrain/player_markers.h"
 
 namespace tesk {
 namespace {
@@ -41,25 +46,33 @@ class MenuCommandsTest : public EditorWindowTest {
   }
 };
 
-TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
+TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
   const QMenuBar* bar = Widget(Shell.MainWindow)->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   QStringList texts;
   for (QAction* popup : bar->actions()) {
     texts << popup->text();
-    for (QAction* item : popup->menu()->actions())
+    for (QAction* item : popup->menu()->actions()) {
       texts << (item->isSeparator() ? "-" : item->text());
+      // The key shown after the tab is one of the item's shortcuts.
+      const qsizetype tab = item->text().indexOf('\t');
+      if (tab >= 0) {
+        EXPECT_TRUE(item->shortcuts().contains(QKeySequence(item->text().mid(tab + 1))))
+            << item->text().toStdString();
+      }
+    }
   }
   EXPECT_EQ(texts, QStringList({"&File",
-                                "&New Map",
+                                "&New Map\tCtrl+N",
                                 "-",
-                                "&Open Existing Map",
+                                "&Open Existing Map\tCtrl+O",
+                                "&Recent Maps",
                                 "-",
-                                "&Save Map",
+                                "&Save Map\tCtrl+S",
                                 "-",
-                                "&Save Map As",
+                                "Save Map &As\tCtrl+Shift+S",
                                 "-",
-                                "&Exit",
+                                "&Exit\tCtrl+Q",
                                 "&Edit",
                                 "&Undo\tCtrl+Z",
                                 "&Redo\tCtrl+Y",
@@ -71,8 +84,48 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600) {
                                 "-",
                                 "&Problems",
                                 "&Reachability",
+                                "Show All &Start Positions",
                                 "&Help",
+                                "&Keyboard and Mouse",
                                 "&About"}));
+  // Alt+F, A reaches Save Map As.
+  Widget(Shell.MainWindow)->activateWindow();
+  QTest::keyClick(Widget(Shell.MainWindow), Qt::Key_F, Qt::AltModifier);
+  QMenu* file = bar->actions()[0]->menu();
+  ASSERT_TRUE(file->isVisible());
+  QTest::keyClick(file, Qt::Key_A);
+  EXPECT_FALSE(file->isVisible());
+  Pass();
+  EXPECT_EQ(fileDialogKinds, std::vector<FileDialogKind>{FileDialogKind::kSave});
+}
+
+TEST_F(MenuCommandsTest, EachShortcutRunsItsCommandFromTheView) {
+  Widget(Shell.MainWindow)->activateWindow();
+  View()->setFocus();
+  const auto shortcut = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(View(), key, Qt::ControlModifier | modifiers);
+    Pass();
+  };
+  shortcut(Qt::Key_O, Qt::NoModifier);
+  shortcut(Qt::Key_S, Qt::NoModifier);  // untitled: asks for a name
+  shortcut(Qt::Key_S, Qt::ShiftModifier);
+  EXPECT_EQ(fileDialogKinds,
+            (std::vector<FileDialogKind>{FileDialogKind::kOpen, FileDialogKind::kSave,
+                                         FileDialogKind::kSave}));
+  bool newMapShown = false;
+  WhenModalShows([&](QDialog& dialog) {
+    newMapShown = dialog.windowTitle() == "New Map Parameters";
+    QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+  });
+  shortcut(Qt::Key_N, Qt::NoModifier);
+  EXPECT_TRUE(newMapShown);
+  // None of them reached the key commands (O is a paint key, S none).
+  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  Widget(Shell.MainWindow)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Shell.MainWindow)));
+  QTest::keyClick(View(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(RunLoopPass());
+  EXPECT_FALSE(WindowExists(Shell.MainWindow));
 }
 
 TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
@@ -214,13 +267,13 @@ TEST_F(MenuCommandsTest, OptionsShowsTheStateAndItsControlsChangeIt) {
   Control<QCheckBox>(options, kOptionsShowWalkMap)->click();
   EXPECT_EQ(Editor.ShowWalkMap, 1u);
   EXPECT_EQ(FrameTimer.FrameCount, frames + 1);
-  // The mark and the flag toggle independently: G changes the flag only.
+  // G shows its change in the mark at once, so mark and flag stay together.
   TapKey(Qt::Key_G);
   EXPECT_EQ(Editor.ShowGrid, 0u);
-  EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
   Control<QCheckBox>(options, kOptionsShowGrid)->click();
   EXPECT_EQ(Editor.ShowGrid, 1u);
-  EXPECT_FALSE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
 }
 
 TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
@@ -239,11 +292,103 @@ TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   TapKey(Qt::Key_End);
   EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowAltitudeMap)->isChecked());
   EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->count(), 5);
-  // Space in Players mode goes to Select without a refresh.
+  // Space in Players mode goes to Select, and the dialog shows it.
   for (int i = 0; i < 4; ++i) TapKey(Qt::Key_Space);
   EXPECT_EQ(Editor.EditMode, kSelectMode);
-  EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Players");
-  EXPECT_EQ(items->count(), 8);
+  EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Select");
+  EXPECT_EQ(items->count(), 0);
+}
+
+TEST_F(MenuCommandsTest, KeyboardAndMouseListsEveryCommandInOneWindow) {
+  const auto helpWindows = [] {
+    QList<QDialog*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(widget);
+      if (dialog != nullptr && dialog->isVisible() && dialog->windowTitle() == "Keyboard and Mouse")
+        found << dialog;
+    }
+    return found;
+  };
+  ChooseMenu(kMenuKeyboardHelp);
+  ChooseMenu(kMenuKeyboardHelp);  // brings the open one to the front
+  const QList<QDialog*> windows = helpWindows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the editor runs on beside it
+  const auto* table = windows[0]->findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  const std::span<const KeyCommandHelp> commands = KeyCommandTable();
+  ASSERT_EQ(table->rowCount(), static_cast<int>(commands.size()));
+  ASSERT_EQ(table->columnCount(), 3);
+  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "What it does");
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const KeyCommandHelp& command = commands[static_cast<size_t>(row)];
+    EXPECT_EQ(table->item(row, 0)->text(), command.input);
+    EXPECT_EQ(table->item(row, 1)->text(), command.modes);
+    EXPECT_EQ(table->item(row, 2)->text(), command.action);
+  }
+  // Every row is in view without scrolling.
+  EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
+  windows[0]->close();
+  Pass();
+  EXPECT_TRUE(helpWindows().isEmpty());
+}
+
+TEST_F(MenuCommandsTest, ShowAllStartPositionsDrawsEveryPlayersMarkerInItsColour) {
+  // Players 1 (the current one) and 3 have starts far apart.
+  PlayerStarts.PlayerStartTable[0] = {5 * 32 + 16, 5 * 32 + 16, 25000};
+  PlayerStarts.PlayerStartTable[2] = {17 * 32 + 16, 11 * 32 + 16, 25000};
+  // The marker's brightest pixel, which takes each player's colour in full.
+  const Surface& marker = *Surfaces.PlayerStartLargeSurface;
+  const auto brightness = [](uint16_t p) {
+    return std::max({(p >> 11) << 3, ((p >> 5) & 0x3F) << 2, (p & 0x1F) << 3});
+  };
+  const LockedPixels markerPixels = LockSurface(*Surfaces.PlayerStartLargeSurface);
+  int bx = 0, by = 0;
+  for (int y = 0; y < static_cast<int>(marker.height); ++y) {
+    for (int x = 0; x < static_cast<int>(marker.width); ++x) {
+      if (brightness(*PixelAt(markerPixels, x, y)) > brightness(*PixelAt(markerPixels, bx, by))) {
+        bx = x;
+        by = y;
+      }
+    }
+  }
+  const uint16_t ownColour = *PixelAt(markerPixels, bx, by);
+  UnlockSurface(*Surfaces.PlayerStartLargeSurface);
+  // That pixel of a player's marker in the frame (origin 0, 0).
+  const auto shownAt = [&](int player) {
+    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
+    const uint16_t pixel = *PixelAt(frame, 224 + start.x - 80 + bx, 224 + start.y - 80 + by);
+    UnlockSurface(*Surfaces.SystemBackSurface);
+    return pixel;
+  };
+  QAction* item = nullptr;
+  for (QAction* popup : Widget(Shell.MainWindow)->findChild<QMenuBar*>()->actions()) {
+    for (QAction* entry : popup->menu()->actions()) {
+      if (entry->text() == "Show All &Start Positions") item = entry;
+    }
+  }
+  ASSERT_NE(item, nullptr);
+
+  ShowFrame();  // the starts were set behind the window's back
+  const uint16_t groundAtPlayer3 = shownAt(3);
+  EXPECT_EQ(shownAt(1), ownColour);  // the current player's, in its own colours
+  EXPECT_NE(groundAtPlayer3, PlayerColour(3));
+  EXPECT_FALSE(item->isChecked());
+
+  ChooseMenu(kMenuAllStartPositions);
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_EQ(shownAt(1), PlayerColour(1));
+  EXPECT_EQ(shownAt(3), PlayerColour(3));
+  Editor.CurrentPlayer = 3;  // whoever is current
+  ShowFrame();
+  EXPECT_EQ(shownAt(1), PlayerColour(1));
+
+  ChooseMenu(kMenuAllStartPositions);
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(shownAt(3), ownColour);  // only the current player's again
+  EXPECT_NE(shownAt(1), ownColour);
+  EXPECT_NE(shownAt(1), PlayerColour(1));
 }
 
 TEST_F(MenuCommandsTest, OptionsOpensOnceClosesWithItsCloseBoxAndOpensAfresh) {

@@ -4,7 +4,8 @@
 # dpkg-deb -x, and the unpacked programs run from there, in another working
 # directory: tesk-map --version, new and render (its picture must equal the
 # build tree's), and the editor through its launcher on an X server of its
-# own (Xvfb) until its first frame shows the map.
+# own (Xvfb), given the new map by a path relative to that directory, until
+# it has read that map and its first frame shows it.
 # Usage: tests/package/package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -83,7 +84,7 @@ done
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
-QT_QPA_PLATFORM=xcb "$root/usr/bin/tesk-mapedit" 2>"$work/editor.log" &
+QT_QPA_PLATFORM=xcb "$root/usr/bin/tesk-mapedit" blank.isotiles 2>"$work/editor.log" &
 editor_pid=$!
 # The start-up's last marker comes after the artwork, the map and the
 # radar; a failed start-up stops at a message box before it.
@@ -93,6 +94,17 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -q -- "--Ok Here4--" "$work/editor.log" || fail "the editor's start-up did not finish"
+# The readers name each file of the set as they open it, the last one last.
+for _ in $(seq 100); do
+  grep -qF -- "$work/maps/blank.players" "$work/editor.log" && break
+  sleep 0.1
+done
+grep -qF -- "$work/maps/blank.players" "$work/editor.log" ||
+  fail "the editor did not open the map named on its command line: $(cat "$work/editor.log")"
+if grep -q "Load Error" "$work/editor.log"; then
+  fail "the map of the command line was not read whole: $(cat "$work/editor.log")"
+fi
+echo "editor: opened blank.isotiles of its command line"
 # Until the first frame the view shows one flat colour; the frame shows the
 # textured ground of the default map. The window sits at the screen's top
 # left (no window manager), the view below the menu bar.

@@ -79,6 +79,36 @@ TEST_F(ControlsTest, ANoticeCoversTheWholeBarForItsTimeAndThePartsStay) {
   EXPECT_EQ(bar->PartText(1), "Iso Tile: 5");
 }
 
+TEST_F(ControlsTest, AStatusPartWithoutARightEdgeReachesTheBarsEndAsTheWindowResizes) {
+  const WindowHandle status = CreateWindowEx(0, kStatusBarClass, "Tesk status",
+                                             WS_CHILD | WS_VISIBLE, 0, 600, 500, 42, window);
+  const int32_t edges[] = {128, 256, -1};
+  SendMessage(status, SB_SETPARTS, 3, reinterpret_cast<intptr_t>(edges));
+  // The parts, without the notice, which is hidden.
+  QList<QLabel*> parts = Widget(status)->findChildren<QLabel*>();
+  parts.removeIf([](const QLabel* label) { return label->isHidden(); });
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[2]->geometry().left(), 256 + 2);
+  EXPECT_EQ(parts[2]->geometry().right() + 1, GetClientRect(window).right);
+  Widget(window)->resize(700, 400);
+  QApplication::processEvents();
+  SendMessage(status, WM_SIZE, 0, 0);
+  EXPECT_EQ(parts[2]->geometry().right() + 1, GetClientRect(window).right);
+  EXPECT_EQ(parts[1]->geometry().right() + 1, 256);
+
+  // A text too long for its part even in the smallest font ends in an
+  // ellipsis and shows whole as the part's tool tip.
+  const QString text = "Players: Player 08 - Magenta, and a great deal more besides";
+  SendMessage(status, SB_SETTEXT, 1, TextParam(text.toUtf8().constData()));
+  auto* bar = static_cast<qtbackend::StatusBarWidget*>(Widget(status));
+  EXPECT_EQ(bar->PartText(1), text);
+  EXPECT_TRUE(parts[1]->text().endsWith(QChar(0x2026))) << parts[1]->text().toStdString();
+  EXPECT_EQ(parts[1]->toolTip(), text);
+  SendMessage(status, SB_SETTEXT, 1, TextParam("Select"));
+  EXPECT_EQ(parts[1]->text(), "Select");
+  EXPECT_TRUE(parts[1]->toolTip().isEmpty());
+}
+
 TEST_F(ControlsTest, AlignStylesGiveTheStandardThickness) {
   const WindowHandle vertical = MakeBar(SBS_VERT | SBS_RIGHTALIGN);
   const WindowHandle horizontal = MakeBar(SBS_HORZ | SBS_BOTTOMALIGN);

@@ -1,6 +1,6 @@
 // Menus built from a template: texts, separators, commands from the queue,
-// keyboard access through the mnemonics, disabled items, accelerators and
-// texts changed later.
+// keyboard access through the mnemonics, disabled items, accelerators,
+// texts changed later, check marks and submenus filled at run time.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +16,7 @@ constexpr auto kFile = std::to_array<MenuItemTemplate>({
     {201, "&New"},
     {kMenuSeparator, nullptr},
     {202, "&Quit"},
+    {203, "&Recent", 0, false, true},
 });
 constexpr auto kHelp = std::to_array<MenuItemTemplate>({{301, "&About"}, {302, "&Grid", 0, true}});
 constexpr auto kPopups = std::to_array<MenuPopupTemplate>({{"&File", kFile}, {"&Help", kHelp}});
@@ -61,7 +62,7 @@ TEST_F(MenuTest, TheMenuBarHoldsTheTemplateAboveTheClientArea) {
   EXPECT_EQ(popups[0]->text(), "&File");
   EXPECT_EQ(popups[1]->text(), "&Help");
   const QList<QAction*> items = popups[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 3);
+  ASSERT_EQ(items.size(), 4);
   EXPECT_EQ(items[0]->text(), "&New");
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2]->text(), "&Quit");
@@ -105,6 +106,27 @@ TEST_F(MenuTest, AltAndTheMnemonicsReachEveryItem) {
   DispatchPendingMessages();
   EXPECT_FALSE(file->isVisible());
   EXPECT_EQ(CommandIds(), std::vector<uint32_t>{202});
+}
+
+TEST_F(MenuTest, ASubmenuGetsItsItemsAtRunTimeAndIsDisabledWithoutThem) {
+  QMenu* recent = bar->actions()[0]->menu()->actions()[3]->menu();
+  ASSERT_NE(recent, nullptr);
+  EXPECT_FALSE(recent->isEnabled());
+  const MenuItemTemplate first[] = {{210, "&1 one"}, {211, "&2 two"}};
+  SetSubmenuItems(window, 203, first);
+  EXPECT_TRUE(recent->isEnabled());
+  ASSERT_EQ(recent->actions().size(), 2);
+  EXPECT_EQ(recent->actions()[1]->text(), "&2 two");
+  const MenuItemTemplate second[] = {{212, "&1 three"}};
+  SetSubmenuItems(window, 203, second);
+  ASSERT_EQ(recent->actions().size(), 1);
+  messages.clear();
+  recent->actions()[0]->trigger();
+  DispatchPendingMessages();
+  EXPECT_EQ(CommandIds(), std::vector<uint32_t>{212});
+  SetSubmenuItems(window, 203, {});
+  EXPECT_FALSE(recent->isEnabled());
+  EXPECT_TRUE(recent->actions().isEmpty());
 }
 
 class AcceleratorTest : public MenuTest {

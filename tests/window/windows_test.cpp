@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "platform/key_state.h"
@@ -97,6 +98,49 @@ TEST_F(WindowTest, MouseMessagesCarryClientPositionsInTwoWords) {
   EXPECT_EQ(Only(WM_RBUTTONUP).size(), 1u);
 }
 
+TEST_F(WindowTest, TheMiddleButtonAndTheWheelArriveWithTheButtonsAndKeysHeld) {
+  const WindowHandle window = MakeWindow();
+  QWidget* client = Client(window);
+  messages.clear();
+  QTest::mousePress(client, Qt::MiddleButton, {}, QPoint(40, 50));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(60, 70), client->mapToGlobal(QPointF(60, 70)),
+                   Qt::NoButton, Qt::MiddleButton, Qt::ShiftModifier);
+  QApplication::sendEvent(client, &drag);
+  QTest::mouseRelease(client, Qt::MiddleButton, {}, QPoint(60, 70));
+  ASSERT_EQ(Only(WM_MBUTTONDOWN).size(), 1u);
+  EXPECT_EQ(Only(WM_MBUTTONDOWN)[0].lParam, static_cast<intptr_t>(MakeParam(40, 50)));
+  ASSERT_EQ(Only(WM_MBUTTONUP).size(), 1u);
+  ASSERT_FALSE(Only(WM_MOUSEMOVE).empty());
+  EXPECT_EQ(Only(WM_MOUSEMOVE).back().wParam, MK_MBUTTON | MK_SHIFT);
+
+  // A wheel's turn, up and down or sideways, in the high word.
+  struct Case {
+    QPoint angle;
+    Qt::KeyboardModifiers modifiers;
+    uint32_t message;
+    int32_t turn;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {QPoint(0, -120), Qt::NoModifier, WM_MOUSEWHEEL, -120, 0},
+      {QPoint(0, 30), Qt::ShiftModifier, WM_MOUSEWHEEL, 30, MK_SHIFT},
+      {QPoint(0, 120), Qt::ControlModifier, WM_MOUSEWHEEL, 120, MK_CONTROL},
+      {QPoint(120, 0), Qt::NoModifier, WM_MOUSEHWHEEL, 120, 0},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    QWheelEvent wheel(QPointF(20, 30), client->mapToGlobal(QPointF(20, 30)), QPoint(), c.angle,
+                      Qt::NoButton, c.modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &wheel);
+    const auto turns = Only(c.message);
+    ASSERT_EQ(turns.size(), 1u) << c.turn;
+    EXPECT_EQ(messages.size(), 1u) << c.turn;
+    EXPECT_EQ(WheelTurn(turns[0].wParam), c.turn);
+    EXPECT_EQ(LowWord(turns[0].wParam), c.flags);
+    EXPECT_EQ(turns[0].lParam, static_cast<intptr_t>(MakeParam(20, 30)));
+  }
+}
+
 TEST_F(WindowTest, MovesOutsideTheClientAreaAreNotDelivered) {
   const WindowHandle window = MakeWindow();
   QWidget* client = Client(window);
@@ -153,6 +197,44 @@ TEST_F(WindowTest, KeysArriveAsVirtualKeyCodes) {
     ASSERT_FALSE(ups.empty()) << c.key;
     EXPECT_EQ(downs.back().wParam, c.code) << c.key;
     EXPECT_EQ(ups.front().wParam, c.code) << c.key;
+  }
+}
+
+TEST_F(WindowTest, LetterKeysThatAreNotLatinArriveAsTheLettersOfTheirPlaces) {
+  const WindowHandle window = MakeWindow();
+  QWidget* client = Client(window);
+  // The key a layout gives, and the XKB key code of the key's place.
+  struct Case {
+    int key;
+    quint32 scanCode;
+    uint32_t code;  // 0: no message
+  };
+  const Case cases[] = {
+      {0x0419, 24, 'Q'},              // Cyrillic Short I, on the Q key
+      {0x0423, 26, 'E'},              // Cyrillic U, on the E key
+      {0x041F, 42, 'G'},              // Cyrillic Pe, on the G key
+      {0x0427, 53, 'X'},              // Cyrillic Che, on the X key
+      {0x0399, 31, 'I'},              // Greek Iota, on the I key
+      {0x03A8, 54, 'C'},              // Greek Psi, on the C key
+      {Qt::Key_A, 24, 'A'},           // a Latin letter counts as itself (AZERTY)
+      {Qt::Key_Semicolon, 24, 0xBA},  // so does a key the editor has a code for
+      {0x0416, 47, 0},                // Cyrillic Zhe, beside L: no letter's place
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.scanCode, 0, 0,
+                    QString(QChar(c.key)));
+    QApplication::sendEvent(client, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, c.scanCode, 0, 0,
+                      QString(QChar(c.key)));
+    QApplication::sendEvent(client, &release);
+    if (c.code == 0) {
+      EXPECT_TRUE(messages.empty()) << c.key;
+      continue;
+    }
+    ASSERT_EQ(Only(WM_KEYDOWN).size(), 1u) << c.key;
+    EXPECT_EQ(Only(WM_KEYDOWN)[0].wParam, c.code) << c.key;
+    EXPECT_EQ(Only(WM_KEYUP)[0].wParam, c.code) << c.key;
   }
 }
 

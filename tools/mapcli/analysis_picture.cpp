@@ -4,10 +4,10 @@
 #include <QPolygon>
 
 #include "core/grids.h"
+#include "objects/player_starts.h"
 #include "terrain/geometry.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/map_picture.h"
-#include "tools/mapcli/player_markers.h"
 #include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {

@@ -11,8 +11,8 @@
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
 #include "terrain/object_drawing.h"
+#include "terrain/player_markers.h"
 #include "terrain/terrain_image.h"
-#include "tools/mapcli/player_markers.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -112,22 +112,18 @@ void CopyFromFrame(PictureBand& band, Surface& frame, ViewOriginPoint origin, ui
   UnlockSurface(frame);
 }
 
-using PlayerMarkers = std::array<std::unique_ptr<Surface>, kPlayerCount>;
-
 // One view of the map into the frame as the editor's frame shows it: the
 // terrain, then (withObjects) the objects in the frame's order, with the
 // start markers of all players (player 8 on top) in their own colours.
 // False when the terrain could not be copied into the frame.
-bool DrawView(PictureSurfaces& surfaces, const ViewArea& view, const PlayerMarkers* markers) {
+bool DrawView(PictureSurfaces& surfaces, const ViewArea& view, bool withObjects) {
   DrawTerrainViewTo(*surfaces.terrain, view);
   const Rect whole{0, 0, kViewWidth, kViewHeight};
   if (Blt(*surfaces.frame, &kVisibleArea, *surfaces.terrain, &whole) != kSurfaceOk) return false;
-  if (markers == nullptr) return true;
+  if (!withObjects) return true;
   DrawResourceFieldsTo(*surfaces.frame, view);
   DrawDoadsTo(*surfaces.frame, view);
-  for (uint32_t player = 1; player <= kPlayerCount; ++player) {
-    DrawPlayerStartMarkerTo(*surfaces.frame, view, player, *(*markers)[player - 1]);
-  }
+  DrawAllStartMarkersTo(*surfaces.frame, view);
   return true;
 }
 
@@ -152,7 +148,6 @@ bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
   // Without objects every square of a view is complete.
   const CompleteArea area =
       withObjects ? CompleteAreaOfView() : CompleteArea{0, 0, kViewColumns, kViewRows};
-  const PlayerMarkers markers = withObjects ? MakePlayerMarkers() : PlayerMarkers{};
   PictureBand band;
   band.width = static_cast<int32_t>(32 * columns);
   band.pixels.resize(static_cast<size_t>(band.width) * 32 * area.rows);
@@ -163,7 +158,7 @@ bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
     band.rows = static_cast<int32_t>(32 * std::min(area.rows, rows - firstRow));
     for (uint32_t firstColumn = 0; firstColumn < columns; firstColumn += area.columns) {
       const ViewArea view{{OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)}};
-      if (!DrawView(surfaces, view, withObjects ? &markers : nullptr)) return false;
+      if (!DrawView(surfaces, view, withObjects)) return false;
       CopyFromFrame(band, *surfaces.frame, view.origin, firstColumn - view.origin.column,
                     firstRow - view.origin.row, area.columns, area.rows);
     }

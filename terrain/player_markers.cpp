@@ -1,14 +1,13 @@
-#include "tools/mapcli/player_markers.h"
+#include "terrain/player_markers.h"
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
-#include "analysis/map_names.h"
 #include "render/fatal_failure.h"
 #include "render/surface_set.h"
+#include "terrain/object_drawing.h"
 
-namespace tesk::mapcli {
+namespace tesk {
 namespace {
 
 constexpr uint16_t Pixel565(uint32_t r, uint32_t g, uint32_t b) {
@@ -23,10 +22,8 @@ uint32_t Brightness(uint16_t p) {
 
 constexpr uint16_t kDarkestColour = Pixel565(8, 4, 8);  // the darkest pixel that is not black
 
-}  // namespace
-
-std::array<std::unique_ptr<Surface>, kPlayerCount> MakePlayerMarkers() {
-  std::array<std::unique_ptr<Surface>, kPlayerCount> markers;
+PlayerMarkers MakePlayerMarkers() {
+  PlayerMarkers markers;
   Surface& source = *Surfaces.PlayerStartLargeSurface;
   const LockedPixels from = LockSurface(source);
   // The marker's brightest pixel gives the player's colour at full strength.
@@ -64,4 +61,21 @@ std::array<std::unique_ptr<Surface>, kPlayerCount> MakePlayerMarkers() {
   return markers;
 }
 
-}  // namespace tesk::mapcli
+}  // namespace
+
+PlayerMarkerState PlayerMarkerSet;
+
+void DrawAllStartMarkersTo(Surface& frame, const ViewArea& view) {
+  PlayerMarkers& markers = PlayerMarkerSet.markers;
+  if (!markers[0]) markers = MakePlayerMarkers();
+  for (int player = 1; player <= kPlayerCount; ++player) {
+    DrawPlayerStartMarkerTo(frame, view, static_cast<uint32_t>(player),
+                            *markers[static_cast<size_t>(player - 1)]);
+  }
+}
+
+void ResetPlayerMarkers() {
+  PlayerMarkerSet = PlayerMarkerState{};
+}
+
+}  // namespace tesk
