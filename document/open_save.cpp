@@ -24,8 +24,11 @@ ChosenPathOffsets OffsetsOf(std::string_view path) {
   return {static_cast<uint32_t>(fileOffset), static_cast<uint32_t>(extensionOffset)};
 }
 
-// Stores path in MapPath and its extension offset, as the dialogs report
-// them; false, with MapPath unchanged, when it does not fit.
+MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
+  return {command, std::string(path), false, {}};
+}
+}  // namespace
+
 bool TakeMapPath(std::string_view path) {
   if (!SetMapPath(path)) return false;
   const ChosenPathOffsets chosen = OffsetsOf(path);
@@ -33,11 +36,6 @@ bool TakeMapPath(std::string_view path) {
   Document.ExtensionOffset = chosen.extensionOffset;
   return true;
 }
-
-MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
-  return {command, std::string(path), false, {}};
-}
-}  // namespace
 
 MapSetReport OpenMapSet(std::string_view path) {
   if (!TakeMapPath(path)) return RefusedPath(MapFileCommand::kOpen, path);
