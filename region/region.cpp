@@ -99,16 +99,22 @@ SquareSpot BlockOrigin(const CellBlock& block) {
   return {BoxLeft(block.topLeft) - 2 * (block.stagger & 1), block.topLeft.row};
 }
 
+SquareSpot CellBoxOrigin(IsoCellRef cell) {
+  return {BoxLeft(cell), cell.row};
+}
+
+IsoCellRef CellWithBoxAt(SquareSpot square) {
+  return {FloorDiv(square.column - 2 * (square.row & 1), 4), square.row};
+}
+
 IsoCellRef BlockCell(const CellBlock& block, int32_t i, int32_t j) {
   const SquareSpot origin = BlockOrigin(block);
-  const int32_t row = origin.row + j;
-  const int32_t left = origin.column + 4 * i + 2 * ((j + block.stagger) & 1);
-  return {FloorDiv(left - 2 * (row & 1), 4), row};
+  return CellWithBoxAt({origin.column + 4 * i + 2 * ((j + block.stagger) & 1), origin.row + j});
 }
 
 CellBlock BlockAt(SquareSpot origin, int32_t columns, int32_t rows, int32_t stagger) {
-  const int32_t left = origin.column + 2 * (stagger & 1);
-  return {{FloorDiv(left - 2 * (origin.row & 1), 4), origin.row}, columns, rows, stagger & 1};
+  return {CellWithBoxAt({origin.column + 2 * (stagger & 1), origin.row}), columns, rows,
+          stagger & 1};
 }
 
 bool IsBlockOrigin(SquareSpot square, int32_t stagger) {

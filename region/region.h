@@ -45,6 +45,11 @@ struct SquareSpot {
   friend constexpr bool operator==(SquareSpot, SquareSpot) = default;
 };
 
+// The square at the top-left corner of a cell's box, and the cell whose box
+// has its top-left corner at a square (a point of the iso lattice).
+SquareSpot CellBoxOrigin(IsoCellRef cell);
+IsoCellRef CellWithBoxAt(SquareSpot square);
+
 // The square at the top-left corner of the block's top-left cell's box: the
 // block's origin, a point of the iso lattice.
 SquareSpot BlockOrigin(const CellBlock& block);
