@@ -40,6 +40,8 @@ void ShowItem(uint32_t item, std::string_view templateText, std::optional<EditSt
   shown = step;
 }
 
+}  // namespace
+
 void ShowRestoredMap() {
   Editor.ViewOrigin.column =
       std::min(Editor.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, kHorizontalPage));
@@ -49,8 +51,6 @@ void ShowRestoredMap() {
   BuildRadarImage();
   ShowEditMenuState();
 }
-
-}  // namespace
 
 EditStepScope::~EditStepScope() {
   EndEditStep();

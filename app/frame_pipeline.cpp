@@ -3,6 +3,7 @@
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
 #include "app/reachability_overlay.h"
+#include "app/region_editing.h"
 #include "core/editor_state.h"
 #include "platform/toolkit.h"
 #include "render/surface_set.h"
@@ -19,6 +20,7 @@ void RunFrame() {
   LeftClickStep();
   RightClickStep();
   KeyboardStep();
+  RegionStep();
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
     DrawTerrainView();
@@ -35,6 +37,7 @@ void RunFrame() {
   DrawResourcePreview();
   DrawStartPreview();
   DrawRhombusCursor();
+  DrawRegionOutlines();
   // The font is built on the first frame that shows the overlay.
   if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
   UpdateRadar();

@@ -4,6 +4,7 @@
 
 #include "app/edit_steps.h"
 #include "app/key_commands.h"
+#include "app/region_editing.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -54,11 +55,15 @@ void LeftClickStep() {
   if (InputLatch.LeftDownPending != 1) return;
   InputLatch.LeftDownPending = 0;
   const SquareTile square = SquareUnderMouse();
-  if (IsKeyHeld(vk::kShift)) {
+  const bool pick = IsKeyHeld(vk::kShift);
+  if (pick) {
     Editor.PickedValue =
         ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
   }
-  if (!SelectPaintValue()) return;
+  if (!SelectPaintValue()) {
+    if (!pick) PressOnView();
+    return;
+  }
   const EditStepScope step(EditStepKind::kPaintSquare);
   PaintSquare();
 }

@@ -6,7 +6,8 @@
 namespace tesk {
 
 // A pending left click: Shift picks the square's word into PickedValue; a
-// held letter key Q W E R T Y U I O paints the square.
+// held letter key Q W E R T Y U I O paints the square; without either the
+// press goes to the selection (region_editing.h).
 void LeftClickStep();
 // A pending right click: places a doad, a resource field or the current
 // player's start by EditMode.

@@ -5,6 +5,7 @@
 #include "app/edit_steps.h"
 #include "app/frame_timer.h"
 #include "app/options_refresh.h"
+#include "app/region_editing.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "objects/doads.h"
@@ -97,6 +98,7 @@ bool RunGeneralKey(uint32_t key) {
 void HandleKeyDown() {
   if (InputLatch.KeyDownPending != 1) return;
   InputLatch.KeyDownPending = 0;
+  if (RunRegionKey(InputLatch.KeyDownCode)) return;
   if (Editor.EditMode == kPlayersMode) {
     HandlePlayersKey();
     return;

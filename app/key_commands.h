@@ -3,8 +3,9 @@
 
 namespace tesk {
 
-// A pending key-down: the general key table, or in Players mode the players'
-// keys. Commands that change what the Options dialog shows refresh it.
+// A pending key-down: the selection's keys (region_editing.h), then the
+// general key table, or in Players mode the players' keys. Commands that change what the Options
+// dialog shows refresh it.
 void HandleKeyDown();
 // Players mode: Escape and Space go to Select, digits 1 to 8 choose the
 // player.

@@ -3,6 +3,7 @@
 #include "app/frame_pipeline.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
+#include "app/region_editing.h"
 #include "app/shell_state.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
@@ -80,9 +81,11 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
     case WM_LBUTTONDOWN:
       LatchMousePosition(lParam);
       InputLatch.LeftDownPending = 1;
+      NoteLeftButton(true);
       return 0;
     case WM_LBUTTONUP:
       LatchMousePosition(lParam);
+      NoteLeftButton(false);
       return 0;
     case WM_RBUTTONDOWN:
       LatchMousePosition(lParam);
