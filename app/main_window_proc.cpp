@@ -1,6 +1,6 @@
 #include "app/main_window_proc.h"
 
-#include "app/frame_pipeline.h"
+#include "app/frame_pace.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
 #include "app/region_editing.h"
@@ -20,9 +20,14 @@ inline constexpr int32_t kScrollBarWidth = 16;
 inline constexpr int32_t kStatusPartCount = 6;
 inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 800};
 
+// A mouse message's position for the next frame.
 void LatchMousePosition(intptr_t lParam) {
-  InputLatch.MouseX = LowWord(static_cast<uintptr_t>(lParam));
-  InputLatch.MouseY = HighWord(static_cast<uintptr_t>(lParam));
+  const uint32_t x = LowWord(static_cast<uintptr_t>(lParam));
+  const uint32_t y = HighWord(static_cast<uintptr_t>(lParam));
+  ShowHeldPositionBefore(x, y);
+  InputLatch.MouseX = x;
+  InputLatch.MouseY = y;
+  NoteLatchedPosition();
 }
 
 void SetBarPosition(WindowHandle bar, uint32_t position) {
@@ -39,9 +44,7 @@ void ScrollAxis(uint32_t code, uint32_t position, uint32_t& origin, uint32_t pag
   origin = ScrolledOrigin(code, position, origin, page, LargestViewOrigin(mapSize, page));
   if (code == SB_THUMBTRACK) {
     Editor.ViewDirty = 1;
-    RunFrame();
-    PresentFrameToWindow();
-    RefreshMiniMap();
+    ShowFrame();
   }
   SetBarPosition(bar, origin);
   Editor.ViewDirty = 1;
@@ -75,8 +78,8 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       ScrollVertically(LowWord(wParam), HighWord(wParam));
       return 0;
     case WM_MOUSEMOVE:
-      ShowCursorInfo(LowWord(static_cast<uintptr_t>(lParam)),
-                     HighWord(static_cast<uintptr_t>(lParam)));
+      LatchMousePosition(lParam);
+      ShowCursorInfo(InputLatch.MouseX, InputLatch.MouseY);
       return 0;
     case WM_LBUTTONDOWN:
       LatchMousePosition(lParam);

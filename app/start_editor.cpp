@@ -3,14 +3,12 @@
 #include <string>
 
 #include "app/fatal_exit.h"
-#include "app/frame_pipeline.h"
+#include "app/frame_pace.h"
 #include "app/main_window_proc.h"
 #include "app/map_problems.h"
-#include "app/mini_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
-#include "app/view_presentation.h"
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
@@ -67,15 +65,20 @@ void PrepareEditor() {
 
 bool RunLoopPass() {
   if (DispatchPendingMessages()) return false;
-  RunFrame();
-  PresentFrameToWindow();
-  RefreshMiniMap();
-  RefreshMapProblems();
+  if (FrameWanted()) {
+    ShowFrame();
+    RefreshMapProblems();
+  }
   return true;
 }
 
+bool RunLoopTurn() {
+  if (!FrameWanted()) WaitForMessages();
+  return RunLoopPass();
+}
+
 void RunMessageLoop() {
-  while (RunLoopPass()) {
+  while (RunLoopTurn()) {
   }
   // The quit code is not used: a normal end is exit code 0.
   SleepMilliseconds(50);

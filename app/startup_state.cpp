@@ -1,5 +1,6 @@
 #include "app/startup_state.h"
 
+#include "app/frame_pace.h"
 #include "app/frame_timer.h"
 #include "app/map_problems.h"
 #include "app/problems_window.h"
@@ -36,6 +37,7 @@ void ResetEditorToStartupState() {
   ResetMapProblems();
   ResetProblemsWindow();
   ResetReachabilityOverlay();
+  SetFramePace(FramePace::OnChange);
 }
 
 }  // namespace tesk

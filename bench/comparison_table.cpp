@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 26> kComparisons = {{
+constexpr std::array<Comparison, 28> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -50,14 +50,19 @@ constexpr std::array<Comparison, 26> kComparisons = {{
      "BM_FloodFill_WalkFlags", kNone, 50e6},
     {"Diff of two 256 x 256 sets, read from disk", "BM_DiffMapSets", "BM_ReadTwoMapSets", kNone,
      50e6},
-    {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.2,
-     kNone},
+    {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.2, kNone},
     {"Problem refresh, a field moved every pass", "BM_RefreshMapProblems/1", "Memcpy/frame_bytes",
      kNone, 1e6},
     {"RunFrame, Reachability on, map unchanged", "BM_RunFrame_Reachability/0",
      "BM_RunFrame_NothingOn", 3.0, kNone},
     {"RunFrame, Reachability on, a square painted every frame", "BM_RunFrame_Reachability/1",
      "BM_RunFrame_NothingOn", kNone, 16.7e6},
+    {"Key press to changed pixels, resting loop",
+     "BM_KeyToPixels/continuous:0/iterations:40/manual_time",
+     "BM_KeyToPixels/continuous:1/iterations:40/manual_time", kNone, 3e6},
+    {"Idle editor: CPU time in 10 s, resting loop",
+     "BM_IdleEditor/continuous:0/iterations:1/repeats:1/manual_time",
+     "BM_IdleEditor/continuous:1/iterations:1/repeats:1/manual_time", kNone, 0.2e9},
 }};
 
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {

@@ -17,7 +17,7 @@ namespace tesk::bench {
 bool AssetTreePresent(benchmark::State& state) {
   FileReader probe;
   if (!OpenFileForReading(kRhombusFiles.back(), probe)) {
-    state.SkipWithError("no asset tree at ..\\BITMAPS (run from build-release/bin)");
+    state.SkipWithError("no asset tree at ..\\BITMAPS (run from build/bin)");
     return false;
   }
   CloseFile(probe);

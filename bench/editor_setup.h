@@ -9,12 +9,12 @@
 namespace tesk::bench {
 
 // True when the asset tree lies one level above the working directory (run
-// the program from build-release/bin); otherwise the benchmark is skipped.
+// the program from build/bin); otherwise the benchmark is skipped.
 bool AssetTreePresent(benchmark::State& state);
 
 // The start-up state, the display, the four sprites and every bitmap read
 // from the asset tree one level above the working directory (run the program
-// from build-release/bin), and the default map composed, drawn and on the
+// from build/bin), and the default map composed, drawn and on the
 // radar. Without an asset tree the benchmark is skipped and false returned.
 bool SetUpEditorWithArtwork(benchmark::State& state);
 

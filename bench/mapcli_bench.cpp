@@ -1,6 +1,7 @@
 // tesk-map render of the full 256 x 256 default map with objects (an
 // 8192 x 8192 PNG) beside Tiled's tmxrasterizer rendering a 256 x 256 map of
-// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run.
+// 32 x 32 tiles to PNG, each as a program run, in the same benchmark run,
+// with each program's own CPU time and peak memory.
 // tmxrasterizer draws the same tiles: its map is the composed square tile
 // layer of the set, its tileset the editor's tile strip.
 #include <benchmark/benchmark.h>
@@ -10,14 +11,17 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "bench/child_process.h"
 #include "core/grids.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
@@ -114,16 +118,28 @@ bool PrepareFiles() {
   return true;
 }
 
-// Runs a program to its end; false when it did not end with status 0.
-bool RunProgram(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(QString::fromStdString(BenchFolder().string()));
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
-         process.exitCode() == 0;
+// Runs a program to its end in the benchmark's folder on the offscreen
+// platform, adding up what the kernel counted for it; false when it did not
+// end with status 0.
+struct ProgramCounts {
+  double cpuSeconds = 0;
+  double peakResidentMiB = 0;
+};
+bool RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                ProgramCounts& counts) {
+  const bench::ChildRun run =
+      bench::RunChild(program, arguments, BenchFolder().string(), "offscreen");
+  counts.cpuSeconds += run.cpuSeconds;
+  counts.peakResidentMiB = std::max(counts.peakResidentMiB, run.peakResidentMiB);
+  return run.succeeded;
+}
+
+// The program's own CPU time per run (the CPU column is the benchmark's
+// own, which only waits) and its peak resident memory.
+void ReportProgramCounts(benchmark::State& state, const ProgramCounts& counts) {
+  state.counters["child_cpu_s"] =
+      benchmark::Counter(counts.cpuSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["child_peak_MiB"] = counts.peakResidentMiB;
 }
 
 void ReportPicture(benchmark::State& state, const char* name) {
@@ -139,14 +155,16 @@ void BM_TeskMapRender_Default256WithObjects(benchmark::State& state) {
     state.SkipWithError("the artwork did not load");
     return;
   }
-  const QString program = ProgramFolder() + "/tesk-map";
+  const std::string program = ProgramFolder().toStdString() + "/tesk-map";
+  ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"})) {
+    if (!RunProgram(program, {"render", "default.isotiles", "-o", "tesk-map.png"}, counts)) {
       state.SkipWithError("tesk-map render failed");
       return;
     }
   }
   ReportPicture(state, "tesk-map.png");
+  ReportProgramCounts(state, counts);
 }
 BENCHMARK(BM_TeskMapRender_Default256WithObjects)
     ->Unit(benchmark::kMillisecond)
@@ -163,13 +181,15 @@ void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
     state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
     return;
   }
+  ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program, {"default.tmx", "tmxrasterizer.png"})) {
+    if (!RunProgram(program.toStdString(), {"default.tmx", "tmxrasterizer.png"}, counts)) {
       state.SkipWithError("tmxrasterizer failed");
       return;
     }
   }
   ReportPicture(state, "tmxrasterizer.png");
+  ReportProgramCounts(state, counts);
 }
 BENCHMARK(BM_TmxRasterizer_256x256Tiles)
     ->Unit(benchmark::kMillisecond)

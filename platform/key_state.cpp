@@ -1,5 +1,7 @@
 #include "platform/key_state.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 HeldKeyTable HeldKeys;
@@ -14,6 +16,11 @@ void SetKeyHeld(uint32_t virtualKey, bool held) {
 
 bool IsKeyHeld(uint32_t virtualKey) {
   return virtualKey < HeldKeys.held.size() && HeldKeys.held[virtualKey] != 0;
+}
+
+bool AnyKeyHeld() {
+  return std::any_of(HeldKeys.held.begin(), HeldKeys.held.end(),
+                     [](uint8_t held) { return held != 0; });
 }
 
 }  // namespace tesk

@@ -1,7 +1,8 @@
 #pragma once
-// The held-key table: which keys are down at this moment, by Win32 virtual
-// key code. The window backend sets a key on every press and clears it on
-// every release; the editor's frame steps only ask.
+// The held-key table: which keys and mouse buttons are down at this moment,
+// by Win32 virtual key code. The window backend sets a key on every press
+// and clears it on every release; the editor's frame steps and its loop only
+// ask.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,9 @@ namespace tesk {
 
 // The virtual key codes the editor's commands use.
 namespace vk {
+inline constexpr uint32_t kLeftButton = 0x01;
+inline constexpr uint32_t kRightButton = 0x02;
+inline constexpr uint32_t kMiddleButton = 0x04;
 inline constexpr uint32_t kBackspace = 0x08;
 inline constexpr uint32_t kShift = 0x10;
 inline constexpr uint32_t kEscape = 0x1B;
@@ -33,5 +37,7 @@ void ResetHeldKeys();
 // Codes of 256 and above are not keys: setting them does nothing.
 void SetKeyHeld(uint32_t virtualKey, bool held);
 bool IsKeyHeld(uint32_t virtualKey);
+// Whether any key or mouse button is down.
+bool AnyKeyHeld();
 
 }  // namespace tesk

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
-#include "platform/pixel_vectors.h"
+#include "platform/pixel_rows.h"
 
 namespace tesk {
 namespace {
@@ -97,46 +96,6 @@ uint32_t Place(const Surface& dest, const Rect* destRect, const Surface* source,
   return kSurfaceOk;
 }
 
-// Where a copy or fill writes: the first destination and source pixel of the
-// placed rectangle, the pitches, the bytes of a row and the number of rows.
-struct RowSpan {
-  uint8_t* to;
-  int32_t toPitch;
-  const uint8_t* from;
-  int32_t fromPitch;
-  size_t bytes;
-  int64_t rows;
-};
-
-TESK_PIXEL_LOOP void CopyRowsPlain(RowSpan span) {
-  for (int64_t y = 0; y < span.rows; ++y, span.to += span.toPitch, span.from += span.fromPitch) {
-    CopyPixelBytes(span.to, span.from, span.bytes);
-  }
-}
-
-// Sixteen pixels per step without a branch per pixel, then the rest.
-TESK_PIXEL_LOOP void CopyRowsKeyed(RowSpan span, uint16_t key) {
-  for (int64_t y = 0; y < span.rows; ++y, span.to += span.toPitch, span.from += span.fromPitch) {
-    TransformRow<PixelVector, 2>(
-        span.from, span.to, span.bytes,
-        [key](PixelVector s, PixelVector d) { return Select(LanesEqual(s, key), d, s); },
-        [key](const uint8_t* s, uint8_t* d) {
-          uint16_t pixel;
-          std::memcpy(&pixel, s, 2);
-          if (pixel != key) std::memcpy(d, &pixel, 2);
-        });
-  }
-}
-
-TESK_PIXEL_LOOP void FillRows(RowSpan span, uint16_t colour) {
-  const PixelVector colours = PixelVector{} + colour;
-  for (int64_t y = 0; y < span.rows; ++y, span.to += span.toPitch) {
-    size_t x = 0;
-    for (; x + 16 <= span.bytes; x += 16) StoreVector(span.to + x, colours);
-    for (; x < span.bytes; x += 2) std::memcpy(span.to + x, &colour, 2);
-  }
-}
-
 uint32_t CheckCopy(Surface& dest, const Surface& source) {
   if (SurfaceCallFails(SurfaceCall::Blt)) return kSurfaceErrorInjected;
   if (&dest == &source) return kSurfaceErrorSameSurface;
@@ -146,17 +105,17 @@ uint32_t CheckCopy(Surface& dest, const Surface& source) {
 
 // Places a copy (source given) or a fill (no source) and gives its rows.
 uint32_t PlaceRows(Surface& dest, const Rect* destRect, const Surface* source,
-                   const Rect* sourceRect, RowSpan& span) {
+                   const Rect* sourceRect, PixelRows& rows) {
   Placement p;
   if (const uint32_t result = Place(dest, destRect, source, sourceRect, p); result != kSurfaceOk) {
     return result;
   }
-  span.to = PixelBytes(dest, p.dest.left, p.dest.top);
-  span.toPitch = dest.pitch;
-  span.from = source != nullptr ? PixelBytes(*source, p.sourceX, p.sourceY) : nullptr;
-  span.fromPitch = source != nullptr ? source->pitch : 0;
-  span.bytes = static_cast<size_t>(p.dest.right - p.dest.left) * 2;
-  span.rows = p.dest.bottom - p.dest.top;
+  rows.to = PixelBytes(dest, p.dest.left, p.dest.top);
+  rows.toPitch = dest.pitch;
+  rows.from = source != nullptr ? PixelBytes(*source, p.sourceX, p.sourceY) : nullptr;
+  rows.fromPitch = source != nullptr ? source->pitch : 0;
+  rows.width = static_cast<size_t>(p.dest.right - p.dest.left);
+  rows.rows = static_cast<size_t>(p.dest.bottom - p.dest.top);
   return kSurfaceOk;
 }
 
@@ -197,9 +156,9 @@ uint32_t SetColorKey(Surface& surface, uint16_t key) {
 
 uint32_t Blt(Surface& dest, const Rect* destRect, const Surface& source, const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
-  RowSpan span{};
-  const uint32_t result = PlaceRows(dest, destRect, &source, sourceRect, span);
-  if (result == kSurfaceOk) CopyRowsPlain(span);
+  PixelRows rows;
+  const uint32_t result = PlaceRows(dest, destRect, &source, sourceRect, rows);
+  if (result == kSurfaceOk) CopyPixelRows(rows);
   return result;
 }
 
@@ -207,18 +166,18 @@ uint32_t BltKeyed(Surface& dest, const Rect* destRect, const Surface& source,
                   const Rect* sourceRect) {
   if (const uint32_t result = CheckCopy(dest, source); result != kSurfaceOk) return result;
   if (!source.hasColorKey) return kSurfaceErrorNoColorKey;
-  RowSpan span{};
-  const uint32_t result = PlaceRows(dest, destRect, &source, sourceRect, span);
-  if (result == kSurfaceOk) CopyRowsKeyed(span, source.colorKey);
+  PixelRows rows;
+  const uint32_t result = PlaceRows(dest, destRect, &source, sourceRect, rows);
+  if (result == kSurfaceOk) CopyPixelRowsKeyed(rows, source.colorKey);
   return result;
 }
 
 uint32_t BltFill(Surface& dest, const Rect* destRect, uint16_t colour) {
   if (SurfaceCallFails(SurfaceCall::Blt)) return kSurfaceErrorInjected;
   if (Busy(dest)) return kSurfaceErrorBusy;
-  RowSpan span{};
-  const uint32_t result = PlaceRows(dest, destRect, nullptr, nullptr, span);
-  if (result == kSurfaceOk) FillRows(span, colour);
+  PixelRows rows;
+  const uint32_t result = PlaceRows(dest, destRect, nullptr, nullptr, rows);
+  if (result == kSurfaceOk) FillPixelRows(rows, colour);
   return result;
 }
 

@@ -233,6 +233,14 @@ void CopyPixelsToWindow(WindowHandle window, const uint16_t* pixels, int32_t pit
 // empty.
 bool DispatchPendingMessages();
 void PostQuitMessage(int32_t exitCode);
+// Sleeps until the window system or a queued call has something for the
+// program, then dispatches that and whatever came with it. A quit message
+// posted meanwhile stays for the next DispatchPendingMessages.
+void WaitForMessages();
+// Whether a window or dialog procedure has been given a message other than
+// WM_PAINT since the last call: whether anything the procedures keep may
+// have changed. Painting only shows what is there.
+bool TakeHandledMessages();
 
 // Dialogs built from templates. DialogBoxParam runs the dialog modally with
 // its own loop and returns the EndDialog result; CreateDialogParam shows it

@@ -1,12 +1,10 @@
 #include "render/rle_sprite.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/debug_output.h"
 #include "platform/files.h"
-#include "platform/pixel_vectors.h"
 #include "render/asset_table.h"
 
 namespace tesk {
@@ -14,12 +12,6 @@ namespace tesk {
 SpriteSlots Sprites;
 
 namespace {
-
-uint32_t Read32(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
 
 // Reads count bytes from the start of the file, growing the block only as
 // far as the file goes, so a length field larger than the file costs no
@@ -44,7 +36,7 @@ bool CheckSprite(RleSprite& sprite) {
   const std::vector<uint8_t>& bytes = sprite.bytes;
   const auto field = [&bytes](uint64_t at, uint32_t& value) {
     if (at + 4 > bytes.size()) return false;
-    value = Read32(bytes.data() + at);
+    value = ReadSpriteField(bytes.data() + at);
     return true;
   };
   uint32_t frame = 0, rows = 0;
@@ -86,7 +78,7 @@ std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
   uint8_t field[4];
   auto sprite = std::make_unique<RleSprite>();
   const bool read = ReadFileBytes(reader, field, sizeof field) == sizeof field &&
-                    ReadWholeSprite(reader, Read32(field), sprite->bytes);
+                    ReadWholeSprite(reader, ReadSpriteField(field), sprite->bytes);
   CloseFile(reader);
   if (!read) return nullptr;
   if (!CheckSprite(*sprite)) {
@@ -94,27 +86,6 @@ std::unique_ptr<RleSprite> LoadSpriteFile(std::string_view path) {
     return nullptr;
   }
   return sprite;
-}
-
-void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSprite& sprite) {
-  uint8_t* origin = reinterpret_cast<uint8_t*>(dest) + static_cast<intptr_t>(y) * pitch +
-                    static_cast<intptr_t>(x) * 2;
-  const uint8_t* at = sprite.bytes.data() + Read32(sprite.bytes.data() + 4);
-  const uint32_t rows = Read32(at);
-  at += 4;
-  for (uint32_t r = 0; r < rows; ++r) {
-    uint8_t* write = origin + static_cast<intptr_t>(Read32(at)) * pitch;
-    const uint32_t runs = Read32(at + 4);
-    at += 8;
-    for (uint32_t i = 0; i < runs; ++i) {
-      write += size_t{Read32(at)} * 2;
-      const size_t bytes = size_t{Read32(at + 4)} * 2;
-      at += 8;
-      CopyPixelBytes(write, at, bytes);
-      at += bytes;
-      write += bytes;
-    }
-  }
 }
 
 void ResetSpriteSlots() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ struct RleSprite {
   uint32_t width = 0;
   uint32_t height = 0;
 };
+
+// A 32-bit field of the sprite's bytes at any byte offset.
+inline uint32_t ReadSpriteField(const uint8_t* at) {
+  uint32_t value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
 
 // Reads and checks a sprite file. Returns nothing when the file cannot be
 // opened ("\r\nError opening rle file:" and the path to the debug output),

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/pixel_vectors.h"
+#include "platform/pixel_rows.h"
 #include "platform/qt/key_codes.h"
 
 namespace tesk::qtbackend {
@@ -16,21 +16,6 @@ namespace {
 // plain copy; the 565 pixels are widened as they come in, each channel's
 // top bits repeated into its low bits (0x1F becomes 0xFF).
 constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
-
-// Each channel's widening in 16-bit arithmetic, so the compiler turns the
-// row into vector code of sixteen pixels a step (with AVX2) before it joins
-// the two halves of each 32-bit pixel.
-TESK_PIXEL_LOOP void Widen565Row(const uint16_t* from, QRgb* to, int count) {
-  for (int i = 0; i < count; ++i) {
-    const uint16_t pixel = from[i];
-    const uint16_t red = static_cast<uint16_t>(((pixel >> 8) & 0xF8u) | (pixel >> 13));
-    const uint16_t green = static_cast<uint16_t>(((pixel >> 3) & 0xFCu) | ((pixel >> 9) & 0x3u));
-    const uint16_t blue = static_cast<uint16_t>(((pixel << 3) & 0xF8u) | ((pixel >> 2) & 0x7u));
-    const uint16_t high = static_cast<uint16_t>(0xFF00u | red);
-    const uint16_t low = static_cast<uint16_t>((green << 8) | blue);
-    to[i] = (uint32_t{high} << 16) | low;
-  }
-}
 
 }  // namespace
 
@@ -63,13 +48,16 @@ void ClientArea::CopyPixels(const uint16_t* pixels, int32_t pitchBytes, int32_t 
                             int32_t height, int32_t x, int32_t y) {
   const QRect target = QRect(x, y, width, height).intersected(picture_.rect());
   if (target.isEmpty() || pixels == nullptr) return;
-  const auto* source = reinterpret_cast<const uint8_t*>(pixels);
-  for (int row = target.top(); row <= target.bottom(); ++row) {
-    const auto* from =
-        reinterpret_cast<const uint16_t*>(source + static_cast<ptrdiff_t>(row - y) * pitchBytes);
-    auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(row));
-    Widen565Row(from + (target.left() - x), to + target.left(), target.width());
-  }
+  PixelRows rows;
+  rows.to = picture_.scanLine(target.top()) + static_cast<ptrdiff_t>(target.left()) * 4;
+  rows.toPitch = picture_.bytesPerLine();
+  rows.from = reinterpret_cast<const uint8_t*>(pixels) +
+              static_cast<ptrdiff_t>(target.top() - y) * pitchBytes +
+              static_cast<ptrdiff_t>(target.left() - x) * 2;
+  rows.fromPitch = pitchBytes;
+  rows.width = static_cast<size_t>(target.width());
+  rows.rows = static_cast<size_t>(target.height());
+  WidenPixelRows(rows);
   if (insidePaint_) return;
   showingCopy_ = true;
   repaint(target);

@@ -1,11 +1,13 @@
-// The held-key table fed from every key event of the application, whatever
-// window has the focus: a press holds the key, a release (not one of the
-// window system's auto-repeat releases) lets it go. When the application
-// loses the keyboard no release will come, so nothing counts as held.
+// The held-key table fed from every key and mouse event of the application,
+// whatever window has the focus: a press holds the key or button, a release
+// (not one of the window system's auto-repeat releases) lets it go. When the
+// application loses the keyboard no release will come, so nothing counts as
+// held.
 #include "platform/qt/held_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "platform/key_state.h"
 #include "platform/qt/key_codes.h"
@@ -16,6 +18,14 @@ namespace {
 void Hold(const QKeyEvent& event, bool held) {
   const uint32_t key = VirtualKeyOf(event);
   if (key != 0) SetKeyHeld(key, held);
+}
+
+// Every mouse event tells which buttons are down after it, so a release
+// that went to no window is made good by the next move.
+void HoldButtons(const QMouseEvent& event) {
+  SetKeyHeld(vk::kLeftButton, event.buttons().testFlag(Qt::LeftButton));
+  SetKeyHeld(vk::kRightButton, event.buttons().testFlag(Qt::RightButton));
+  SetKeyHeld(vk::kMiddleButton, event.buttons().testFlag(Qt::MiddleButton));
 }
 
 class HeldKeyFilter : public QObject {
@@ -33,6 +43,12 @@ class HeldKeyFilter : public QObject {
         if (!key->isAutoRepeat()) Hold(*key, false);
         break;
       }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        HoldButtons(*static_cast<QMouseEvent*>(event));
+        break;
       case QEvent::ApplicationDeactivate:
         ResetHeldKeys();
         break;

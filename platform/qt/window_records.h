@@ -47,6 +47,11 @@ WindowRecord* FindRecord(WindowHandle handle);
 std::vector<WindowHandle> RecordsRelatedTo(WindowHandle handle);
 void RemoveRecord(WindowHandle handle);
 
+// Every message a window or dialog procedure has handled passes here, for
+// TakeHandledMessages; after the procedure, so that a frame the procedure
+// itself runs does not take it.
+void NoteHandledMessage(uint32_t message);
+
 // Widgets of destroyed windows are hidden at once and deleted on the next
 // pass of the loop, outside every event handler that may still use them.
 void DeleteWidgetLater(QWidget* widget);

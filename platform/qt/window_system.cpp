@@ -26,6 +26,10 @@ void StartWindowSystem() {
   QApplication::setApplicationName(QStringLiteral("Tesk Map Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tesk-mapedit"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every mouse position the window system reports reaches the procedures
+  // (while a key or button is held the loop shows each in a frame), so moves
+  // that queue up are not merged.
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
   SetMessageBoxHandler(ShowQtMessageBox);
   qtbackend::WatchHeldKeys();
 }

@@ -185,15 +185,20 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
     case RecordKind::ClassWindow: {
       const WindowProc procedure = record->procedure;
       if (procedure == nullptr) return DefWindowProc(window, message, wParam, lParam);
-      return procedure(window, message, wParam, lParam);
+      const intptr_t result = procedure(window, message, wParam, lParam);
+      NoteHandledMessage(message);
+      return result;
     }
     case RecordKind::StatusBar:
       return static_cast<StatusBarWidget*>(record->widget.data())
           ->HandleMessage(message, wParam, lParam);
     case RecordKind::ScrollBar:
       return 0;
-    case RecordKind::Dialog:
-      return SendDialogMessage(window, message, wParam, lParam);
+    case RecordKind::Dialog: {
+      const intptr_t result = SendDialogMessage(window, message, wParam, lParam);
+      NoteHandledMessage(message);
+      return result;
+    }
     case RecordKind::DialogControl:
       return SendControlMessage(window, message, wParam, lParam);
   }

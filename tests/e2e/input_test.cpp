@@ -1,5 +1,6 @@
 // Keys and mouse buttons of the running editor, from the real events to
 // the map, through the latch that the next frame consumes.
+#include "app/frame_pace.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -25,7 +26,15 @@ class InputTest : public EditorWindowTest {
   }
 };
 
-TEST_F(InputTest, Key8HeldRaisesTheCellUnderTheMouseOncePerFrameUntilReleased) {
+// Both paces of the loop with key 8 held. Mouse positions reported between
+// two passes: the default pace shows each in a frame of its own, so the hill
+// rises under each; the continuous pace, the loop as it was, raises only
+// where the mouse is when its pass ends.
+class HeldKeyPaceTest : public InputTest, public ::testing::WithParamInterface<FramePace> {};
+
+TEST_P(HeldKeyPaceTest, Key8HeldRaisesTheCellUnderTheMouseEveryFrameUntilReleased) {
+  SetFramePace(GetParam());
+  const bool everyPosition = GetParam() == FramePace::OnChange;
   const QPoint a(150, 150), b(450, 300), c(650, 450);
   const MapCell flat = CellUnder(a.x(), a.y());
   MoveMouse(a.x(), a.y());
@@ -34,23 +43,33 @@ TEST_F(InputTest, Key8HeldRaisesTheCellUnderTheMouseOncePerFrameUntilReleased) {
   EXPECT_NE(CellUnder(a.x(), a.y()), flat);
   EXPECT_EQ(Editor.RaiseHillArmed, 1u);
   EXPECT_EQ(Editor.HillDirection, 1);
-  // Repeated key-downs between frames: the raise happens where the mouse is
-  // when the frame runs, once.
+  // Held, the key acts in every pass, also one without any event.
+  const uint32_t frames = FrameTimer.FrameCount;
+  Pass();
+  EXPECT_EQ(FrameTimer.FrameCount, frames + 1);
+  // Repeated key-downs and two positions between passes.
   MoveMouse(c.x(), c.y());
   Repeat(Qt::Key_8, "8");
   Repeat(Qt::Key_8, "8");
   MoveMouse(b.x(), b.y());
   Pass();
   EXPECT_NE(CellUnder(b.x(), b.y()), flat);
-  EXPECT_EQ(CellUnder(c.x(), c.y()), flat);
+  EXPECT_EQ(CellUnder(c.x(), c.y()) != flat, everyPosition);
+  const MapCell atC = CellUnder(c.x(), c.y());
   ReleaseKey(Qt::Key_8);
   Pass();
   EXPECT_EQ(Editor.RaiseHillArmed, 0u);
   EXPECT_EQ(Editor.HillDirection, -1);
   MoveMouse(c.x(), c.y());
   Pass();
-  EXPECT_EQ(CellUnder(c.x(), c.y()), flat);
+  EXPECT_EQ(CellUnder(c.x(), c.y()), atC);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPaces, HeldKeyPaceTest,
+                         ::testing::Values(FramePace::OnChange, FramePace::Continuous),
+                         [](const ::testing::TestParamInfo<FramePace>& info) {
+                           return info.param == FramePace::OnChange ? "OnChange" : "Continuous";
+                         });
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoFramesDoNothing) {
   const MapCell flat = CellUnder(300, 300);

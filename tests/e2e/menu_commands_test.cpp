@@ -160,8 +160,7 @@ TEST_F(MenuCommandsTest, NoFrameRunsWhileAModalDialogIsOpen) {
   });
   ChooseMenu(kMenuAbout);
   EXPECT_EQ(framesInside, framesBefore);
-  Pass();
-  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 2);  // the menu's pass and this one
+  EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 1);  // the menu's pass, after the dialog
 }
 
 TEST_F(MenuCommandsTest, TheAboutBoxShowsItsTextsAndEndsOnlyWithOk) {
