@@ -86,8 +86,7 @@ std::string CellCount(int32_t columns, int32_t rows) {
 std::string StatusText() {
   if (State.floating) {
     if (State.floatingFit != PasteFit::kFits) return PasteFitReason(State.floatingFit);
-    return "Paste " + CellCount(State.floating->columns, State.floating->rows) +
-           ": click places it, H V flip, Esc drops";
+    return "Paste " + CellCount(State.floating->columns, State.floating->rows) + ": click";
   }
   if (!State.notice.empty()) return State.notice;
   if (State.dragging || !State.selection.Empty()) {
@@ -137,8 +136,7 @@ bool RemoveSelection() {
   const bool flattened = DeleteBlock(State.selection);
   ShowEditedMap();
   State.notice = flattened ? ""
-                           : "The ground around the selection is not one level: its terrain was "
-                             "left, its objects removed";
+                           : "Ground around not one level: terrain kept";
   return flattened;
 }
 

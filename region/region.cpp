@@ -227,11 +227,11 @@ const char* PasteFitReason(PasteFit fit) {
     case PasteFit::kFits:
       return "";
     case PasteFit::kOutsideMap:
-      return "Paste refused: it does not lie inside the map";
+      return "Refused: outside the map";
     case PasteFit::kEdgeNotFlat:
-      return "Paste refused: the copy's edge is not flat where it meets the ground";
+      return "Refused: copy's edge not flat";
     case PasteFit::kGroundDiffers:
-      return "Paste refused: the ground under its edge is not flat at its altitude";
+      return "Refused: lands on other ground";
   }
   return "";
 }

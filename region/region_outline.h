@@ -10,10 +10,11 @@
 
 namespace tesk {
 
-// The rhombus images: a plain outline, a fitting paste, a refused cell.
+// The rhombus images: a plain outline, and the hill cursor's raise images
+// for a cell of a paste that fits and one that is refused.
 inline constexpr int32_t kOutlineRhombusRow = 256;
 inline constexpr int32_t kFittingRhombusRow = 192;
-inline constexpr int32_t kRefusedRhombusRow = 0;
+inline constexpr int32_t kRefusedRhombusRow = 128;
 
 // Draws into the frame at the editor's view. cellFits, when given, holds
 // one entry per cell of the block (rows x columns): 0 draws that cell red.

@@ -122,7 +122,7 @@ TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
   const auto cells = Grids.TerrainGrid;
   Click(Qt::LeftButton, 448, 224);
   Pass();
-  EXPECT_TRUE(RegionStatus().startsWith("Paste refused")) << RegionStatus().toStdString();
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
   EXPECT_TRUE(Grids.TerrainGrid == cells);
   EXPECT_EQ(DoadList.LastIndex, 0);
 }
