@@ -41,9 +41,8 @@ struct RegionEditState {
   SquareSpot floatingOrigin;
   PasteFit floatingFit = PasteFit::kFits;
   std::vector<uint8_t> floatingCellFits;
-  std::optional<Region> lastCopy;  // when the clipboard cannot be read back
-  std::string notice;              // the outcome of the last command
-  std::string shown;               // what the status part shows
+  std::string notice;  // the outcome of the last command
+  std::string shown;   // what the status part shows
   bool partLent = false;
 };
 RegionEditState State;
@@ -135,17 +134,13 @@ void PlaceFloatingCopy() {
 bool RemoveSelection() {
   const bool flattened = DeleteBlock(State.selection);
   ShowEditedMap();
-  State.notice = flattened ? ""
-                           : "Ground around not one level: terrain kept";
+  State.notice = flattened ? "" : "Ground around not one level: terrain kept";
   return flattened;
 }
 
 bool TakeClipboardRegion(Region& region) {
   std::vector<uint8_t> bytes;
-  if (TakeClipboardBytes(kRegionMimeType, bytes) && RegionFromBytes(bytes, region)) return true;
-  if (!State.lastCopy) return false;
-  region = *State.lastCopy;
-  return true;
+  return TakeClipboardBytes(kRegionMimeType, bytes) && RegionFromBytes(bytes, region);
 }
 
 bool ChooseRegionPath(FileDialogKind kind, std::string_view title, std::string& path) {
@@ -225,8 +220,7 @@ void SelectWholeMap() {
 
 void CopySelection() {
   if (State.selection.Empty()) return;
-  State.lastCopy = CopyRegion(State.selection);
-  PutClipboardBytes(kRegionMimeType, RegionToBytes(*State.lastCopy));
+  PutClipboardBytes(kRegionMimeType, RegionToBytes(CopyRegion(State.selection)));
   State.notice = "Copied " + CellCount(State.selection.columns, State.selection.rows);
 }
 

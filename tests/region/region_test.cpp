@@ -210,6 +210,25 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
   EXPECT_NE(PlacementReportText(placed).find("2 ramps"), std::string::npos);
 }
 
+TEST_F(RegionTest, WhatTheListsCannotHoldIsLeftOutAndNamed) {
+  FlatMap(254, 254);
+  const CellBlock source{{5, 20}, 12, 18, 0};
+  FillBlock(source);
+  const Region region = CopyRegion(source);
+  while (DoadList.LastIndex + 2 < kDoadCapacity) PlaceDoad(1, 32 * 200, 32 * 200);
+  while (ResourceList.LastIndex + 1 < kResourceCapacity)
+    PlaceResource(32 * 200 + 16, 32 * 210, 1, 1);
+  PlacementReport report;
+  ASSERT_EQ(PlaceRegion(region, {100, 100}, report), PasteFit::kFits);
+  EXPECT_EQ(DoadList.LastIndex + 1, kDoadCapacity);
+  EXPECT_EQ(report.doadKindsLeftOut, (std::vector<uint32_t>{5, 3, 4}));
+  EXPECT_EQ(report.fieldsLeftOut, 2u);
+  EXPECT_EQ(PlacementReportText(report),
+            "3 doads (Tree 2, Ramp 1 - South East, Ramp 1 - South West) left out: the doad list "
+            "is full; 2 resource fields left out: the resource list is full");
+  EXPECT_TRUE(report.startsLeftOut.empty());
+}
+
 TEST_F(RegionTest, CutThenPasteAtTheSamePlaceGivesTheMapBack) {
   for (const IsoCellRef topLeft : {IsoCellRef{5, 20}, IsoCellRef{7, 41}, IsoCellRef{0, 0}}) {
     FlatMap(254, 254);
