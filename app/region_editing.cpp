@@ -65,15 +65,14 @@ void FollowMouse() {
   const PixelPoint mouse = MouseOnMap();
   const SquareSpot corner{(mouse.x - 16 * region.SquareWidth() + 16) / 32,
                           (mouse.y - 16 * region.SquareHeight() + 16) / 32};
-  const SquareSpot origin = NearestBlockOrigin(corner, region.stagger);
-  if (origin == State.floatingOrigin && !State.floatingCellFits.empty()) return;
-  State.floatingOrigin = origin;
-  State.floatingFit = FitRegionAt(region, origin, &State.floatingCellFits);
+  // The fit is found again every frame: a held hill key or Delete can change
+  // the ground under a copy that stays where it is.
+  State.floatingOrigin = NearestBlockOrigin(corner, region.stagger);
+  State.floatingFit = FitRegionAt(region, State.floatingOrigin, &State.floatingCellFits);
 }
 
 void Float(Region region) {
   State.floating = std::move(region);
-  State.floatingCellFits.clear();
   State.notice.clear();
   FollowMouse();
 }

@@ -127,6 +127,39 @@ TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
   EXPECT_EQ(DoadList.LastIndex, 0);
 }
 
+// The ground under a copy that stays where it is changes: Delete flattens
+// the hill it was refused on, a held 8 raises one again. The outline and the
+// click follow the ground as it is now.
+TEST_F(RegionEditingTest, TheFloatingCopysFitFollowsTheGroundChangedUnderIt) {
+  ASSERT_TRUE(RaiseHillAt(kHill, Map.CurrentAltitude, 1));
+  ComposeTerrain();
+  DrawTerrainView();
+  Pass();
+  Drag({300, 300}, {700, 560});  // flat ground
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  Drag({250, 100}, {650, 330});  // the hill
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  MoveMouse(448, 224);
+  Pass();
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+
+  TapKey(Qt::Key_Delete);
+  Pass();
+  EXPECT_EQ(ReadCell(kHill.column, kHill.row).Corners(), 0u);
+  EXPECT_TRUE(RegionStatus().startsWith("Paste ")) << RegionStatus().toStdString();
+
+  PressKey(Qt::Key_8);
+  Pass();
+  ReleaseKey(Qt::Key_8);
+  Pass();
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+  const auto cells = Grids.TerrainGrid;
+  Click(Qt::LeftButton, 448, 224);
+  Pass();
+  EXPECT_TRUE(Grids.TerrainGrid == cells);
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+}
+
 TEST_F(RegionEditingTest, ResizeMapThroughItsDialogIsOneStep) {
   BuildHillAndTree();
   bool shown = false;
