@@ -33,6 +33,15 @@ DoadBlock FlipDoadBlock(uint32_t kind) {
   return IsRamp(kind) ? DoadBlock{5, 4} : DoadBlock{1, 1};
 }
 
+int32_t FlipDoadAnchor(uint32_t kind, int32_t at, int32_t squares, FlipAxis axis) {
+  const DoadBlock block = FlipDoadBlock(kind);
+  return 32 * (squares - (axis == FlipAxis::kLeftRight ? block.columns : block.rows)) - at;
+}
+
+int32_t FlipTileCentre(int32_t at, int32_t squares) {
+  return 32 * squares - at;
+}
+
 Region FlipRegion(const Region& region, FlipAxis axis) {
   Region flipped = region;
   const bool leftRight = axis == FlipAxis::kLeftRight;
@@ -60,27 +69,25 @@ Region FlipRegion(const Region& region, FlipAxis axis) {
     }
   }
   for (RegionDoad& doad : flipped.doads) {
-    const DoadBlock block = FlipDoadBlock(doad.kind);
     if (leftRight) {
-      doad.x = 32 * (width - block.columns) - doad.x;
+      doad.x = FlipDoadAnchor(doad.kind, doad.x, width, axis);
       doad.kind = FlipDoadKindLeftRight(doad.kind);
     } else {
-      doad.y = 32 * (height - block.rows) - doad.y;
+      doad.y = FlipDoadAnchor(doad.kind, doad.y, height, axis);
       if (IsRamp(doad.kind)) doad.upsideDown = !doad.upsideDown;
     }
   }
-  // Fields and starts stand at the centres of their tiles.
   for (RegionField& field : flipped.fields) {
     if (leftRight)
-      field.x = 32 * width - field.x;
+      field.x = FlipTileCentre(field.x, width);
     else
-      field.y = 32 * height - field.y;
+      field.y = FlipTileCentre(field.y, height);
   }
   for (RegionStart& start : flipped.starts) {
     if (leftRight)
-      start.x = 32 * width - start.x;
+      start.x = FlipTileCentre(start.x, width);
     else
-      start.y = 32 * height - start.y;
+      start.y = FlipTileCentre(start.y, height);
   }
   return flipped;
 }

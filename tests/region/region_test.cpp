@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "analysis/map_rules.h"
 #include "region/region_flip.h"
 #include "region_fixture.h"
 
@@ -38,6 +40,13 @@ std::set<size_t> CellIndices(const CellBlock& block) {
   return indices;
 }
 
+// The map's problems, as tesk-map check and the Problems window find them.
+std::string ProblemsText() {
+  std::string text;
+  for (const MapProblem& problem : FindMapProblems()) text += problem.message + "\n";
+  return text;
+}
+
 int32_t CentreX(IsoCellRef cell) {
   return IsoCellToMap(cell.column, cell.row).x + 64;
 }
@@ -54,10 +63,13 @@ TEST_F(RegionTest, ACopyPlacedOnFlatGroundIsTheCopyThereAndLeavesTheRestAsItWas)
     ASSERT_EQ(region.starts.size(), 1u);
     ASSERT_TRUE(IsBlockOrigin(test.target, 0));
     const MapSnapshot before = Snapshot();
+    ASSERT_EQ(ProblemsText(), "");
 
     PlacementReport report;
     ASSERT_EQ(PlaceRegion(region, test.target, report), PasteFit::kFits);
     EXPECT_TRUE(report.Complete()) << PlacementReportText(report);
+    // Valid before, valid after: the moved start passes its site test there.
+    EXPECT_EQ(ProblemsText(), "");
 
     const CellBlock landing = RegionBlockAt(region, test.target);
     for (int32_t j = 0; j < region.rows; ++j) {
@@ -196,6 +208,29 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
       EXPECT_EQ((image.Corners() & MapCell::kTop) != 0, (word.Corners() & MapCell::kTop) != 0);
     }
   }
+  // Each object covers the mirror image of the tiles it covered: a ramp its
+  // 5 x 4 block, a tree, a field and a start their tile.
+  const int32_t columns = region.SquareWidth();
+  const auto imageColumn = [&](int32_t x, int32_t covered) {
+    return columns - 1 - (x / 32 + covered - 1) + target.column;
+  };
+  const size_t firstDoad = static_cast<size_t>(DoadList.LastIndex + 1) - region.doads.size();
+  for (size_t k = 0; k < region.doads.size(); ++k) {
+    const RegionDoad& was = region.doads[k];
+    const DoadRecord& image = DoadList.records[firstDoad + k];
+    EXPECT_EQ(image.x / 32, imageColumn(was.x, FlipDoadBlock(was.kind).columns)) << "doad " << k;
+    EXPECT_EQ(image.y / 32, was.y / 32 + target.row) << "doad " << k;
+  }
+  const size_t firstField = static_cast<size_t>(ResourceList.LastIndex + 1) - region.fields.size();
+  for (size_t k = 0; k < region.fields.size(); ++k) {
+    const ResourceRecord& image = ResourceList.records[firstField + k];
+    EXPECT_EQ(image.x / 32, imageColumn(region.fields[k].x, 1)) << "field " << k;
+    EXPECT_EQ(image.amount, region.fields[k].amount);
+  }
+  const PlayerStart& start = PlayerStarts.PlayerStartTable[2];
+  EXPECT_EQ(start.x / 32, imageColumn(region.starts[0].x, 1));
+  EXPECT_EQ(start.y / 32, region.starts[0].y / 32 + target.row);
+
   std::multiset<uint32_t> kinds;
   for (const RegionDoad& doad : flipped.doads) kinds.insert(doad.kind);
   EXPECT_EQ(kinds, (std::multiset<uint32_t>{1, 3, 4, 5}));
