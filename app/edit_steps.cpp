@@ -41,6 +41,8 @@ void ShowItem(uint32_t item, std::string_view templateText, std::optional<EditSt
   shown = step;
 }
 
+}  // namespace
+
 void ShowRestoredMap() {
   Editor.ViewOrigin.column =
       std::min(Editor.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
@@ -50,8 +52,6 @@ void ShowRestoredMap() {
   BuildRadarImage();
   ShowEditMenuState();
 }
-
-}  // namespace
 
 EditStepScope::EditStepScope(EditStepKind kind)
     : kind_(kind), newestBefore_(NewestEditGeneration()) {

@@ -34,6 +34,10 @@ void FinishHeldStroke();
 bool UndoMapEdit();
 bool RedoMapEdit();
 
+// The view clamped to the map's size, drawn again with the radar, and the
+// Edit menu's state: after undo, redo and a resize.
+void ShowRestoredMap();
+
 // The Edit menu's items name the step they act on ("&Undo Raise Hill") and
 // are disabled when there is none.
 void ShowEditMenuState();

@@ -41,11 +41,17 @@ std::string FileNameOf(std::string_view path) {
 // Save As onto another set asks before it replaces any of that set's files;
 // the map's own set is saved over as Save does. True when the save may go on.
 bool MayReplaceSetAt(std::string_view path) {
-  const uint32_t extensionOffset = ExtensionOffsetOf(path);
-  const std::string setName = SetFileName(path, extensionOffset, kIsoTilesExtension);
+  const std::string setName = SetFileName(path, ExtensionOffsetOf(path), kIsoTilesExtension);
   if (Document.UntitledFlag == 0 && setName == MapPathWithExtension(kIsoTilesExtension)) {
     return true;
   }
+  return MayReplaceAnySetAt(path);
+}
+}  // namespace
+
+bool MayReplaceAnySetAt(std::string_view path) {
+  const uint32_t extensionOffset = ExtensionOffsetOf(path);
+  const std::string setName = SetFileName(path, extensionOffset, kIsoTilesExtension);
   std::string existing;
   for (const std::string_view extension : kMapSetReadOrder) {
     const std::string file = SetFileName(path, extensionOffset, extension);
@@ -68,7 +74,6 @@ bool MayReplaceSetAt(std::string_view path) {
                           QuestionButton::kNo};
   return AskQuestion(question) == QuestionButton::kYes;
 }
-}  // namespace
 
 bool OpenMap() {
   std::string path;

@@ -22,5 +22,9 @@ bool SaveMap();
 // "New Map.isotiles"), asks before it replaces another set that exists, and
 // writes the set. True when all five files were written.
 bool SaveMapAs();
+// Asks before a write replaces the set at path when any of its five files
+// exists, naming the set; true when the write may go on (nothing exists, or
+// the user said Yes).
+bool MayReplaceAnySetAt(std::string_view path);
 
 }  // namespace tesk

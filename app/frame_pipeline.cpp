@@ -4,6 +4,7 @@
 #include "app/input_steps.h"
 #include "app/pointer_trail.h"
 #include "app/reachability_overlay.h"
+#include "app/region_editing.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "platform/toolkit.h"
@@ -23,6 +24,7 @@ void RunFrame() {
   LeftClickStep();
   RightClickStep();
   KeyboardStep();
+  RegionStep();
   ForgetPointerTrail();
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
@@ -42,6 +44,7 @@ void RunFrame() {
   DrawResourcePreview();
   DrawStartPreview();
   DrawRhombusCursor();
+  DrawRegionOutlines();
   // The font is built on the first frame that shows the overlay.
   if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
   UpdateRadar();

@@ -6,6 +6,7 @@
 #include "app/edit_steps.h"
 #include "app/key_commands.h"
 #include "app/pointer_trail.h"
+#include "app/region_editing.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -52,7 +53,8 @@ SquareTile SquareUnderPress() {
 
 // Shift picks the square's word and makes the stroke a pick; a held letter
 // paints the square (and its mirror images); Ctrl makes the stroke fill a
-// rectangle at its release.
+// rectangle at its release. Without either the press goes to the selection
+// or a floating copy.
 void TakeLeftPress() {
   const SquareTile square = SquareUnderPress();
   const bool pick = IsKeyHeld(vk::kShift);
@@ -60,11 +62,16 @@ void TakeLeftPress() {
     Editor.PickedValue =
         ReadTile(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)).word;
   }
+  const bool paint = SelectPaintValue();
+  if (!pick && !paint) {
+    PressOnView();
+    return;
+  }
   const PaintStrokeKind kind = pick                      ? PaintStrokeKind::kPick
                                : IsKeyHeld(vk::kControl) ? PaintStrokeKind::kRectangle
                                                          : PaintStrokeKind::kLine;
   BeginPaintStroke(kind);
-  if (SelectPaintValue()) PaintSquareInMirror(square);
+  if (paint) PaintSquareInMirror(square);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 namespace tesk {
 
 // A pending left click: Shift picks the square's word into PickedValue; a
-// held letter key Q W E R T Y U I O paints the square. The click starts a
+// held letter key Q W E R T Y U I O paints the square; without either the
+// press goes to the selection (region_editing.h). A paint click starts a
 // paint stroke, which this step carries on in every frame until the button
 // is released (app/stroke_steps.h).
 void LeftClickStep();

@@ -7,6 +7,7 @@
 #include "app/frame_timer.h"
 #include "app/mode_status.h"
 #include "app/options_refresh.h"
+#include "app/region_editing.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -114,6 +115,7 @@ void ShowChangedSettings() {
 void HandleKeyDown() {
   if (InputLatch.KeyDownPending != 1) return;
   InputLatch.KeyDownPending = 0;
+  if (RunRegionKey(InputLatch.KeyDownCode)) return;
   const bool changed =
       Editor.EditMode == kPlayersMode ? HandlePlayersKey() : RunGeneralKey(InputLatch.KeyDownCode);
   if (changed) ShowChangedSettings();

@@ -8,6 +8,7 @@
 #include "app/pointer_trail.h"
 #include "app/recent_maps.h"
 #include "app/recovery.h"
+#include "app/region_editing.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
 #include "app/view_navigation.h"
@@ -113,10 +114,12 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       LatchMousePosition(lParam);
       NoteLeftPress(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.LeftDownPending = 1;
+      NoteLeftButton(true);
       return 0;
     case WM_LBUTTONUP:
       LatchMousePosition(lParam);
       NoteLeftRelease(InputLatch.MouseX, InputLatch.MouseY);
+      NoteLeftButton(false);
       return 0;
     case WM_RBUTTONDOWN:
       LatchMousePosition(lParam);

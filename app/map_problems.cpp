@@ -11,6 +11,7 @@ struct MapProblemsState {
   std::vector<MapProblem> problems;
   StateWatch inputs;
   WindowHandle toldStatusBar = 0;
+  bool partLent = false;
 };
 MapProblemsState Problems;
 
@@ -23,13 +24,18 @@ const std::vector<MapProblem>& CurrentMapProblems() {
 bool RefreshMapProblems() {
   const bool changed = MapRulesInputsChanged(Problems.inputs);
   if (changed) Problems.problems = FindMapProblems();
-  if (changed || Problems.toldStatusBar != Shell.StatusBar) {
+  if ((changed || Problems.toldStatusBar != Shell.StatusBar) && !Problems.partLent) {
     const std::string summary = ProblemsSummary(Problems.problems.size());
     SendMessage(Shell.StatusBar, SB_SETTEXT, kProblemsStatusPart, TextParam(summary.c_str()));
     Problems.toldStatusBar = Shell.StatusBar;
   }
   if (changed) ShowProblemsInWindow();
   return changed;
+}
+
+void LendProblemsStatusPart(bool lent) {
+  if (Problems.partLent && !lent) Problems.toldStatusBar = 0;
+  Problems.partLent = lent;
 }
 
 std::string ProblemsSummary(size_t count) {

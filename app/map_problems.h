@@ -28,6 +28,11 @@ std::string ProblemsSummary(size_t count);
 // "rule: message", as tesk-map check lists a problem.
 std::string ProblemLine(const MapProblem& problem);
 
+// While another text holds the problems' status part (a selection's size,
+// why a paste is refused), the count is not shown there; giving the part
+// back shows it again at the next refresh.
+void LendProblemsStatusPart(bool lent);
+
 // Forgets the problems and the inputs they came from.
 void ResetMapProblems();
 

@@ -13,6 +13,8 @@
 #include "app/problems_window.h"
 #include "app/reachability_overlay.h"
 #include "app/recent_maps.h"
+#include "app/region_editing.h"
+#include "app/resize_map_dialog.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
@@ -33,6 +35,7 @@ void ToggleAllStartPositions() {
 }  // namespace
 
 void ShowReplacedMap() {
+  ClearRegionEditing();
   if (Shell.MiniMapWindowHandle != 0) {
     InvalidateRect(Shell.MiniMapWindowHandle, true);
     UpdateWindow(Shell.MiniMapWindowHandle);
@@ -71,6 +74,39 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuRedo:
       if (RedoMapEdit()) ShowReplacedMap();
+      return;
+    case kMenuExportSelection:
+      ExportSelection();
+      return;
+    case kMenuCut:
+      CutSelection();
+      return;
+    case kMenuCopy:
+      CopySelection();
+      return;
+    case kMenuPaste:
+      PasteCopy();
+      return;
+    case kMenuPasteFromFile:
+      PasteFromFile();
+      return;
+    case kMenuDelete:
+      DeleteSelection();
+      return;
+    case kMenuSelectAll:
+      SelectWholeMap();
+      return;
+    case kMenuFlipLeftRight:
+      FlipFloatingCopy(FlipAxis::kLeftRight);
+      return;
+    case kMenuFlipTopBottom:
+      FlipFloatingCopy(FlipAxis::kTopBottom);
+      return;
+    case kMenuResizeMap:
+      if (DialogBoxParam(kResizeMapDialog, Shell.MainWindow, &ResizeMapDialogProc) == 1) {
+        ShowReplacedMap();
+        ShowRestoredMap();
+      }
       return;
     case kMenuExit:
       SendMessage(Shell.MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);

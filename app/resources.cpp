@@ -17,11 +17,27 @@ constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
     {kMenuSeparator, nullptr},
     {kMenuSaveMapAs, "Save Map &As\tCtrl+Shift+S"},
     {kMenuSeparator, nullptr},
+    {kMenuExportSelection, "E&xport Selection..."},
+    {kMenuSeparator, nullptr},
     {kMenuExit, "&Exit\tCtrl+Q"},
 });
 constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
     {kMenuUndo, kUndoItemText.data(), MF_GRAYED},
     {kMenuRedo, kRedoItemText.data(), MF_GRAYED},
+    {kMenuSeparator, nullptr},
+    {kMenuCut, "Cu&t\tCtrl+X"},
+    {kMenuCopy, "&Copy\tCtrl+C"},
+    {kMenuPaste, "&Paste\tCtrl+V"},
+    {kMenuPasteFromFile, "Paste &From File..."},
+    {kMenuDelete, "&Delete\tDel"},
+    {kMenuSeparator, nullptr},
+    {kMenuSelectAll, "Select &All\tCtrl+A"},
+    {kMenuSeparator, nullptr},
+    {kMenuFlipLeftRight, "Flip Paste &Left-Right\tH"},
+    {kMenuFlipTopBottom, "Flip Paste Top-&Bottom\tV"},
+});
+constexpr auto kMapItems = std::to_array<MenuItemTemplate>({
+    {kMenuResizeMap, "&Resize Map..."},
 });
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
@@ -40,6 +56,7 @@ constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
 constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
     {"&File", kFileItems},
     {"&Edit", kEditItems},
+    {"&Map", kMapItems},
     {"&View", kViewItems},
     {"&Help", kHelpItems},
 });
@@ -54,7 +71,14 @@ constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
     {'Z', FCONTROL, kMenuUndo},
     {'Y', FCONTROL, kMenuRedo},
     {'Z', FCONTROL | FSHIFT, kMenuRedo},
+    {'X', FCONTROL, kMenuCut},
+    {'C', FCONTROL, kMenuCopy},
+    {'V', FCONTROL, kMenuPaste},
+    {'A', FCONTROL, kMenuSelectAll},
 });
+
+// Delete, H and V are keys of the view (app/region_editing.h), not
+// shortcuts: H and V flip only while a paste floats.
 
 constexpr auto kNewMapControls = std::to_array<DialogControlTemplate>({
     {kNewMapCreate, Kind::PushButton, "Create new map", 194, 11, 68, 19, 0},
@@ -94,6 +118,18 @@ constexpr auto kOptionsControls = std::to_array<DialogControlTemplate>({
     {kOptionsMapHeight, Kind::Edit, "", 108, 199, 30, 17, ES_RIGHT | WS_DISABLED | kSunkenEdge},
 });
 
+constexpr auto kResizeMapControls = std::to_array<DialogControlTemplate>({
+    {kNoControlId, Kind::StaticText, "New Size (Width x Height)", 6, 8, 96, 9, 0},
+    {kResizeWidthList, Kind::ComboDropDownList, "", 16, 20, 58, 54, 0},
+    {kNoControlId, Kind::StaticText, "X", 78, 22, 12, 11, 0},
+    {kResizeHeightList, Kind::ComboDropDownList, "", 96, 20, 58, 54, 0},
+    {kNoControlId, Kind::StaticText, "Anchor", 6, 42, 52, 9, 0},
+    {kResizeAnchorList, Kind::ComboDropDownList, "", 16, 54, 88, 110, 0},
+    {kResizeDrops, Kind::StaticText, "", 6, 76, 256, 28, 0},
+    {kResizeApply, Kind::PushButton, "Resize", 194, 11, 68, 19, 0},
+    {kResizeCancel, Kind::DefaultPushButton, "Cancel", 196, 42, 66, 19, 0},
+});
+
 constexpr auto kAboutControls = std::to_array<DialogControlTemplate>({
     {kNoControlId, Kind::StaticText, "Tesk Map Editor", 10, 12, 175, 8, 0},
     {kNoControlId, Kind::StaticText, "Usefull Keys while in Terrain mode:", 4, 40, 175, 8, 0},
@@ -122,6 +158,19 @@ const DialogTemplate kNewMapDialog = {
     "MS Sans Serif",
     8,
     kNewMapControls,
+};
+
+const DialogTemplate kResizeMapDialog = {
+    3000,
+    "Resize Map",
+    6,
+    6,
+    273,
+    112,
+    kDialogVisible | WS_CAPTION | WS_SYSMENU,
+    "MS Sans Serif",
+    8,
+    kResizeMapControls,
 };
 
 const DialogTemplate kOptionsDialog = {

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's resources: menu 600 and the dialogs 700 (About), 1000 (New
-// Map) and 2000 (Options), with the identifiers the procedures address.
+// Map), 2000 (Options) and 3000 (Resize Map), with the identifiers the
+// procedures address.
 
 #include <cstdint>
 #include <string_view>
@@ -16,9 +17,19 @@ inline constexpr uint32_t kMenuRecentMaps = 1125;      // the submenu
 inline constexpr uint32_t kMenuRecentMapFirst = 1150;  // its entries, newest first
 inline constexpr uint32_t kMenuSaveMap = 1130;
 inline constexpr uint32_t kMenuSaveMapAs = 1140;
+inline constexpr uint32_t kMenuExportSelection = 1150;
 inline constexpr uint32_t kMenuExit = 1190;
 inline constexpr uint32_t kMenuUndo = 1310;
 inline constexpr uint32_t kMenuRedo = 1320;
+inline constexpr uint32_t kMenuCut = 1330;
+inline constexpr uint32_t kMenuCopy = 1340;
+inline constexpr uint32_t kMenuPaste = 1350;
+inline constexpr uint32_t kMenuPasteFromFile = 1355;
+inline constexpr uint32_t kMenuDelete = 1360;
+inline constexpr uint32_t kMenuSelectAll = 1370;
+inline constexpr uint32_t kMenuFlipLeftRight = 1380;
+inline constexpr uint32_t kMenuFlipTopBottom = 1390;
+inline constexpr uint32_t kMenuResizeMap = 1410;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
 inline constexpr uint32_t kMenuProblems = 1230;
@@ -56,12 +67,21 @@ inline constexpr uint32_t kOptionsBrushList = 2021;   // brush sizes 1 to 4
 inline constexpr uint32_t kOptionsMirrorList = 2022;  // kMirrorModeNames, the inexact ones grey
 inline constexpr uint32_t kOptionsMirrorNote = 2023;  // why the grey ones are
 
+// Dialog 3000, Resize Map.
+inline constexpr uint32_t kResizeApply = 3001;
+inline constexpr uint32_t kResizeCancel = 3002;
+inline constexpr uint32_t kResizeWidthList = 3004;
+inline constexpr uint32_t kResizeHeightList = 3006;
+inline constexpr uint32_t kResizeAnchorList = 3008;
+inline constexpr uint32_t kResizeDrops = 3009;
+
 // Dialog 700, About.
 inline constexpr uint32_t kAboutOk = 1;
 
-extern const MenuTemplate kMainMenu;         // 600
-extern const DialogTemplate kAboutDialog;    // 700
-extern const DialogTemplate kNewMapDialog;   // 1000
-extern const DialogTemplate kOptionsDialog;  // 2000
+extern const MenuTemplate kMainMenu;           // 600
+extern const DialogTemplate kAboutDialog;      // 700
+extern const DialogTemplate kNewMapDialog;     // 1000
+extern const DialogTemplate kOptionsDialog;    // 2000
+extern const DialogTemplate kResizeMapDialog;  // 3000
 
 }  // namespace tesk

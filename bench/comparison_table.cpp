@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 30> kComparisons = {{
+constexpr std::array<Comparison, 31> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -42,6 +42,8 @@ constexpr std::array<Comparison, 30> kComparisons = {{
     {"End of a one-cell raise", "BM_EndOfStep/0", "BM_HeldHillKey/1", kNone, 1e6},
     {"End of a stroke across the whole map", "BM_EndOfStep/1", "BM_EndOfStep/3", kNone, 5e6},
     {"End of an Open of a full map", "BM_EndOfStep/2", "BM_EndOfStep/3", kNone, 5e6},
+    {"Copy and place a 128 x 128 region of a 256 x 256 map", "BM_CopyAndPlaceRegion",
+     "BM_ComposeTerrain/1", kNone, 20e6},
     {"DrawTerrainView (475 tile copies)", "BM_DrawTerrainView", "Memcpy/view_bytes", 2.0, kNone},
     {"WriteMapFiles + ReadMapFiles, full map", "BM_MapFilesWriteRead", "BM_StdioWriteRead", 1.5,
      kNone},

@@ -28,3 +28,14 @@ if(TARGET tesk-mapedit AND TARGET tesk-map)
                    $<TARGET_FILE_DIR:tesk-mapedit>)
   set_tests_properties(e2e_command_line_opens_the_map PROPERTIES TIMEOUT 120)
 endif()
+
+# The clipboard between two editor processes needs an X server too.
+if(TARGET tests_e2e AND TESK_XVFB_RUN)
+  add_test(NAME e2e_clipboard_between_processes_under_xvfb
+           COMMAND ${TESK_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                   $<TARGET_FILE:tests_e2e> --gtest_filter=*ClipboardProcesses*)
+  set_tests_properties(e2e_clipboard_between_processes_under_xvfb PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    TIMEOUT 120)
+endif()

@@ -19,8 +19,11 @@ uint32_t FileOffsetOf(std::string_view path) {
   return static_cast<uint32_t>(separator == std::string_view::npos ? 0 : separator + 1);
 }
 
-// Stores path in MapPath and its extension offset, as the dialogs report
-// them; false, with MapPath unchanged, when it does not fit.
+MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
+  return {command, std::string(path), false, true, {}, {}};
+}
+}  // namespace
+
 bool TakeMapPath(std::string_view path) {
   if (!SetMapPath(path)) return false;
   ReportErrorValue(FileOffsetOf(path));
@@ -28,10 +31,7 @@ bool TakeMapPath(std::string_view path) {
   return true;
 }
 
-MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
-  return {command, std::string(path), false, true, {}, {}};
-}
-
+namespace {
 // An open in which no file counts as read: each file and why, with the
 // status a reader gives a file it cannot open.
 MapSetReport UnreadSet(std::string_view path, const MapSetLook& look,

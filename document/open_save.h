@@ -17,6 +17,10 @@ namespace tesk {
 // was read as it is. A path longer than MapPath holds, or a set of which no
 // file counts as read (map_plausibility.h), is refused and changes nothing.
 MapSetReport OpenMapSet(std::string_view path);
+// Stores path in MapPath and its extension offset (the offset of its file
+// name to the debug output), as the dialogs report them; false, with
+// MapPath unchanged, when it does not fit.
+bool TakeMapPath(std::string_view path);
 // Takes path as MapPath as OpenMapSet does (the extension offset to the
 // debug output too), writes the set and marks the map as named.
 MapSetReport SaveMapSet(std::string_view path);

@@ -64,7 +64,7 @@ std::optional<EditStepKind> KindOf(const StoredStep* step) {
 }  // namespace
 
 const char* EditStepName(EditStepKind kind) {
-  static constexpr std::array<const char*, 10> kNames = {
+  static constexpr std::array<const char*, 14> kNames = {
       "Raise Hill",
       "Lower Hill",
       "Paint Square",
@@ -75,6 +75,10 @@ const char* EditStepName(EditStepKind kind) {
       "Place Start Position",
       "New Map",
       "Open Map",
+      "Paste",
+      "Cut",
+      "Delete Selection",
+      "Resize Map",
   };
   return kNames[static_cast<size_t>(kind)];
 }

@@ -54,9 +54,12 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
     texts << popup->text();
     for (QAction* item : popup->menu()->actions()) {
       texts << (item->isSeparator() ? "-" : item->text());
-      // The key shown after the tab is one of the item's shortcuts.
+      // The key shown after the tab is one of the item's shortcuts, but for
+      // the keys without a modifier that the view's key commands take
+      // (Delete, and H and V while a paste floats; tests/e2e/region_editing_test.cpp).
       const qsizetype tab = item->text().indexOf('\t');
-      if (tab >= 0) {
+      const QString key = tab >= 0 ? item->text().mid(tab + 1) : QString();
+      if (tab >= 0 && key != "Del" && key != "H" && key != "V") {
         EXPECT_TRUE(item->shortcuts().contains(QKeySequence(item->text().mid(tab + 1))))
             << item->text().toStdString();
       }
@@ -72,10 +75,25 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
                                 "-",
                                 "Save Map &As\tCtrl+Shift+S",
                                 "-",
+                                "E&xport Selection...",
+                                "-",
                                 "&Exit\tCtrl+Q",
                                 "&Edit",
                                 "&Undo\tCtrl+Z",
                                 "&Redo\tCtrl+Y",
+                                "-",
+                                "Cu&t\tCtrl+X",
+                                "&Copy\tCtrl+C",
+                                "&Paste\tCtrl+V",
+                                "Paste &From File...",
+                                "&Delete\tDel",
+                                "-",
+                                "Select &All\tCtrl+A",
+                                "-",
+                                "Flip Paste &Left-Right\tH",
+                                "Flip Paste Top-&Bottom\tV",
+                                "&Map",
+                                "&Resize Map...",
                                 "&View",
                                 "&Mini map",
                                 "-",

@@ -1,0 +1,17 @@
+#pragma once
+// The system clipboard, for data of the editor's own MIME types: what one
+// editor process puts there another one can take. The toolkit must be
+// started.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tesk {
+
+// Replaces the clipboard's contents with the bytes under the MIME type.
+void PutClipboardBytes(const char* mimeType, std::span<const uint8_t> bytes);
+// The clipboard's bytes of the MIME type; false when it holds none.
+bool TakeClipboardBytes(const char* mimeType, std::vector<uint8_t>& bytes);
+
+}  // namespace tesk

@@ -1,0 +1,26 @@
+#include "platform/clipboard.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace tesk {
+
+void PutClipboardBytes(const char* mimeType, std::span<const uint8_t> bytes) {
+  auto* data = new QMimeData;
+  data->setData(QString::fromUtf8(mimeType), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                        static_cast<qsizetype>(bytes.size())));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool TakeClipboardBytes(const char* mimeType, std::vector<uint8_t>& bytes) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  const QString type = QString::fromUtf8(mimeType);
+  if (data == nullptr || !data->hasFormat(type)) return false;
+  const QByteArray held = data->data(type);
+  bytes.assign(held.begin(), held.end());
+  return true;
+}
+
+}  // namespace tesk

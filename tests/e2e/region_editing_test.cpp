@@ -1,0 +1,191 @@
+// Selecting, copying, pasting and resizing in the running editor, with real
+// mouse and key events: a drag selects, Ctrl+C and Ctrl+V copy and float the
+// copy, a click places it as one undo step, a save writes it; a click clears
+// the selection; a refused paste changes nothing; Resize Map through its
+// dialog.
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/map_problems.h"
+#include "app/resources.h"
+#include "document/open_save.h"
+#include "editor_window_fixture.h"
+#include "objects/doads.h"
+#include "region/region.h"
+#include "terrain/composition.h"
+#include "terrain/terrain_editing.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk {
+namespace {
+
+class RegionEditingTest : public EditorWindowTest {
+ protected:
+  // A hill of nine cells around (3, 6) and a tree beside it, as the editor
+  // draws them.
+  static void BuildHillAndTree() {
+    ASSERT_TRUE(RaiseHillAt(kHill, Map.CurrentAltitude, 1));
+    ComposeTerrain();
+    PlaceDoad(1, 32 * 12, 32 * 8);
+    DrawTerrainView();
+    Pass();
+  }
+  static void Drag(QPoint from, QPoint to) {
+    MoveMouse(from.x(), from.y());
+    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    Pass();
+    MoveMouse((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+    Pass();
+    MoveMouse(to.x(), to.y());
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    Pass();
+  }
+  static QString RegionStatus() { return StatusText(static_cast<int>(kProblemsStatusPart)); }
+  // The hill's nine cells moved by the squares.
+  static void ExpectHillMovedBy(SquareSpot by) {
+    for (const HillFootprintCell& part : HillFootprint(kHill.column, kHill.row)) {
+      const SquareSpot box = CellBoxOrigin(part.cell);
+      const IsoCellRef moved = CellWithBoxAt({box.column + by.column, box.row + by.row});
+      EXPECT_EQ(ReadCell(moved.column, moved.row), ReadCell(part.cell.column, part.cell.row));
+      EXPECT_NE(ReadCell(moved.column, moved.row).Corners(), 0u);
+    }
+  }
+  static constexpr IsoCellRef kHill{3, 6};
+};
+
+TEST_F(RegionEditingTest, DragCopyPasteClickAndSaveWriteTheCopyAtItsNewPlace) {
+  BuildHillAndTree();
+  Drag({40, 40}, {720, 560});
+  EXPECT_TRUE(RegionStatus().startsWith("Selection ")) << RegionStatus().toStdString();
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(RegionStatus().startsWith("Paste ")) << RegionStatus().toStdString();
+  MoveMouse(790, 600);
+  Pass();
+  Click(Qt::LeftButton, 790, 600);
+  Pass();
+  ASSERT_EQ(DoadList.LastIndex, 1);
+  const DoadRecord& tree = DoadList.records[0];
+  const DoadRecord& copy = DoadList.records[1];
+  const SquareSpot by{(copy.x - tree.x) / 32, (copy.y - tree.y) / 32};
+  EXPECT_NE(by, (SquareSpot{0, 0}));
+  EXPECT_TRUE(IsBlockOrigin(by, 0));
+  ExpectHillMovedBy(by);
+  // The paste is one step.
+  TapKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+  TapKey(Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(DoadList.LastIndex, 1);
+
+  char name[] = "/tmp/region_e2e_XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  fileDialogAnswer = std::string(name) + "/pasted.isotiles";
+  ChooseMenu(kMenuSaveMapAs);
+  EXPECT_TRUE(messageBoxes.empty());
+  // The saved set, opened into a cleared map, holds the copy.
+  Grids.TerrainGrid.fill(MapCell{});
+  ResetDoadList();
+  OpenMapSet(fileDialogAnswer);
+  ASSERT_EQ(DoadList.LastIndex, 1);
+  ExpectHillMovedBy(by);
+  std::filesystem::remove_all(name);
+}
+
+TEST_F(RegionEditingTest, AClickClearsTheSelectionAndEscapeDropsAFloatingCopy) {
+  const QString problems = RegionStatus();
+  Drag({100, 100}, {400, 300});
+  EXPECT_TRUE(RegionStatus().startsWith("Selection "));
+  Click(Qt::LeftButton, 300, 200);
+  Pass();
+  Pass();
+  EXPECT_EQ(RegionStatus(), problems);
+
+  Drag({100, 100}, {400, 300});
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  TapKey(Qt::Key_Escape);
+  EXPECT_TRUE(RegionStatus().startsWith("Selection ")) << RegionStatus().toStdString();
+  TapKey(Qt::Key_Escape);
+  Pass();
+  EXPECT_EQ(RegionStatus(), problems);
+  EXPECT_EQ(Editor.EditMode, kSelectMode);
+}
+
+TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
+  BuildHillAndTree();
+  Drag({300, 300}, {700, 560});
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  // Centred on the hill: the copy's flat edge lands on raised cells.
+  MoveMouse(448, 224);
+  Pass();
+  const auto cells = Grids.TerrainGrid;
+  Click(Qt::LeftButton, 448, 224);
+  Pass();
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+  EXPECT_TRUE(Grids.TerrainGrid == cells);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+}
+
+// The ground under a copy that stays where it is changes: Delete flattens
+// the hill it was refused on, a held 8 raises one again. The outline and the
+// click follow the ground as it is now.
+TEST_F(RegionEditingTest, TheFloatingCopysFitFollowsTheGroundChangedUnderIt) {
+  ASSERT_TRUE(RaiseHillAt(kHill, Map.CurrentAltitude, 1));
+  ComposeTerrain();
+  DrawTerrainView();
+  Pass();
+  Drag({300, 300}, {700, 560});  // flat ground
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  Drag({250, 100}, {650, 330});  // the hill
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  MoveMouse(448, 224);
+  Pass();
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+
+  TapKey(Qt::Key_Delete);
+  Pass();
+  EXPECT_EQ(ReadCell(kHill.column, kHill.row).Corners(), 0u);
+  EXPECT_TRUE(RegionStatus().startsWith("Paste ")) << RegionStatus().toStdString();
+
+  PressKey(Qt::Key_8);
+  Pass();
+  ReleaseKey(Qt::Key_8);
+  Pass();
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+  const auto cells = Grids.TerrainGrid;
+  Click(Qt::LeftButton, 448, 224);
+  Pass();
+  EXPECT_TRUE(Grids.TerrainGrid == cells);
+  EXPECT_TRUE(RegionStatus().startsWith("Refused: ")) << RegionStatus().toStdString();
+}
+
+TEST_F(RegionEditingTest, ResizeMapThroughItsDialogIsOneStep) {
+  BuildHillAndTree();
+  bool shown = false;
+  WhenModalShows([&](QDialog& dialog) {
+    const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
+    ASSERT_EQ(lists.size(), 3);
+    lists[0]->setCurrentIndex(1);  // 128 gives 126
+    lists[1]->setCurrentIndex(0);  // 64 gives 62
+    lists[2]->setCurrentIndex(8);  // bottom right
+    QApplication::processEvents();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == "Resize") QTest::mouseClick(button, Qt::LeftButton);
+    }
+    shown = true;
+  });
+  ChooseMenu(kMenuResizeMap);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Map.MapWidth, 126u);
+  EXPECT_EQ(Map.MapHeight, 62u);
+  // The hill and the tree were near the top-left corner: dropped.
+  EXPECT_EQ(DoadList.LastIndex, -1);
+  EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->maximum(), 126 - 25 + 1);
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(Map.MapWidth, 256u);
+  EXPECT_EQ(DoadList.LastIndex, 0);
+}
+
+}  // namespace
+}  // namespace tesk
