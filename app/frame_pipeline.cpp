@@ -1,10 +1,13 @@
 #include "app/frame_pipeline.h"
 
+#include <utility>
+
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
 #include "app/reachability_overlay.h"
 #include "core/editor_state.h"
 #include "platform/toolkit.h"
+#include "render/frame_reduction.h"
 #include "render/surface_set.h"
 #include "terrain/object_drawing.h"
 #include "terrain/overlays.h"
@@ -12,13 +15,11 @@
 #include "terrain/text_overlay.h"
 
 namespace tesk {
+namespace {
 
-void RunFrame() {
-  if (!Surfaces.SystemBackSurface) return;
-  FrameTimerStart();
-  LeftClickStep();
-  RightClickStep();
-  KeyboardStep();
+// The terrain, the objects, the overlays and the previews of the view into
+// SystemBackSurface, the terrain from TerrainBackSurface.
+void DrawViewSteps() {
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
     DrawTerrainView();
@@ -35,6 +36,33 @@ void RunFrame() {
   DrawResourcePreview();
   DrawStartPreview();
   DrawRhombusCursor();
+}
+
+// At 1:2 and 1:4 the same steps draw the larger view into the zoom surfaces,
+// which stand in for the terrain and the frame meanwhile; the result is
+// reduced into the frame.
+void DrawZoomedViewSteps() {
+  std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
+  std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
+  DrawViewSteps();
+  std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
+  std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
+  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, Editor.ViewScale);
+}
+
+}  // namespace
+
+void RunFrame() {
+  if (!Surfaces.SystemBackSurface) return;
+  FrameTimerStart();
+  LeftClickStep();
+  RightClickStep();
+  KeyboardStep();
+  if (Editor.ViewScale == 1) {
+    DrawViewSteps();
+  } else {
+    DrawZoomedViewSteps();
+  }
   // The font is built on the first frame that shows the overlay.
   if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
   UpdateRadar();

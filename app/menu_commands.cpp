@@ -14,6 +14,7 @@
 #include "app/recent_maps.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
+#include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "platform/window.h"
 
@@ -83,6 +84,15 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuAllStartPositions:
       ToggleAllStartPositions();
+      return;
+    case kMenuZoomIn:
+      ZoomViewIn();
+      return;
+    case kMenuZoomOut:
+      ZoomViewOut();
+      return;
+    case kMenuActualSize:
+      SetViewScale(1);
       return;
     case kMenuKeyboardHelp:
       ShowKeyboardHelp();

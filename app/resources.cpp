@@ -26,6 +26,10 @@ constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
+    {kMenuZoomIn, "Zoom &In\tCtrl+="},
+    {kMenuZoomOut, "Zoom O&ut\tCtrl+-"},
+    {kMenuActualSize, "A&ctual Size\tCtrl+0"},
+    {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
     {kMenuSeparator, nullptr},
     {kMenuProblems, "&Problems"},
@@ -53,6 +57,9 @@ constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
     {'Z', FCONTROL, kMenuUndo},
     {'Y', FCONTROL, kMenuRedo},
     {'Z', FCONTROL | FSHIFT, kMenuRedo},
+    {'=', FCONTROL, kMenuZoomIn},
+    {'-', FCONTROL, kMenuZoomOut},
+    {'0', FCONTROL, kMenuActualSize},
 });
 
 constexpr auto kNewMapControls = std::to_array<DialogControlTemplate>({

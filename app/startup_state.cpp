@@ -8,6 +8,7 @@
 #include "app/shell_state.h"
 #include "app/view_navigation.h"
 #include "app/view_scrolling.h"
+#include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
@@ -39,6 +40,7 @@ void ResetEditorToStartupState() {
   ResetShellState();
   ResetViewExtent();
   ResetViewNavigation();
+  ResetViewZoom();
   ResetPlayerMarkers();
   ResetMapProblems();
   ResetProblemsWindow();

@@ -20,13 +20,15 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 28> kComparisons = {{
+constexpr std::array<Comparison, 30> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
      "Memcpy/frame_bytes", 6.0, kNone},
     {"RunFrame, everything on, a field on every view square", "BM_RunFrame_EverythingOn",
      "Memcpy/frame_bytes", 6.0, kNone},
+    {"RunFrame at 1:2, nothing on", "BM_RunFrame_Scale/2", "BM_RunFrame_Scale/1", 2.0, kNone},
+    {"RunFrame at 1:4, nothing on", "BM_RunFrame_Scale/4", "BM_RunFrame_Scale/1", 2.0, kNone},
     {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},
     {"Held hill key, 1 level", "BM_HeldHillKey/1", "BM_ComposeTerrain/1", kNone, 1e6},
     {"Held hill key, 128 levels", "BM_HeldHillKey/128", "BM_HeldHillKey/1", 1.5, 1e6},

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame_pipeline.h"
+#include "app/view_zoom.h"
 #include "bench/editor_setup.h"
 #include "bench/memcpy_reference.h"
 #include "core/editor_state.h"
@@ -37,6 +38,15 @@ void BM_RunFrame_NothingOn(benchmark::State& state) {
   RunFrames(state);
 }
 BENCHMARK(BM_RunFrame_NothingOn);
+
+// The frame with nothing on at 1:1, 1:2 and 1:4: the smaller scales copy 4
+// and 16 times the terrain into the zoom frame and reduce it.
+void BM_RunFrame_Scale(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  SetViewScale(static_cast<uint32_t>(state.range(0)));
+  RunFrames(state);
+}
+BENCHMARK(BM_RunFrame_Scale)->Arg(1)->Arg(2)->Arg(4);
 
 void SwitchEverythingOn() {
   Editor.ShowWalkMap = 1;

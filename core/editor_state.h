@@ -25,6 +25,10 @@ inline constexpr uint32_t kViewRows = 19;
 inline constexpr int32_t kViewWidth = static_cast<int32_t>(32 * kViewColumns);
 inline constexpr int32_t kViewHeight = static_cast<int32_t>(32 * kViewRows);
 
+// The view's scales: at 1:2 and 1:4 it shows 2 and 4 times the squares each
+// way, drawn at full size into a larger frame and reduced.
+inline constexpr uint32_t kLargestViewScale = 4;
+
 // Column and row, in square tiles, of the tile in the view's top-left corner.
 struct ViewOriginPoint {
   uint32_t column = 0;
@@ -33,7 +37,7 @@ struct ViewOriginPoint {
 
 // A view of the map: the square tile in its top-left corner and its size in
 // square tiles. The editor shows the one of kViewColumns x kViewRows at its
-// ViewOrigin (EditorView); tools draw others.
+// ViewOrigin (EditorView) at 1:1; tools draw others.
 struct ViewArea {
   ViewOriginPoint origin;
   uint32_t columns = kViewColumns;
@@ -69,13 +73,16 @@ struct EditorState {
   uint32_t ShowGrid = 0;
   uint32_t TextOverlayOn = 0;
   uint32_t ShowAllStartPositions = 0;  // 1: every player's marker, 0: CurrentPlayer's
+  uint32_t ViewScale = 1;              // 1, 2 or 4: the view shows 1:ViewScale
 };
 
 extern EditorState Editor;
 extern InputLatchRecord InputLatch;
 
+// The squares the editor's view draws: kViewColumns x kViewRows at 1:1, and
+// ViewScale times as many each way at the smaller scales.
 inline ViewArea EditorView() {
-  return {Editor.ViewOrigin, kViewColumns, kViewRows};
+  return {Editor.ViewOrigin, kViewColumns * Editor.ViewScale, kViewRows * Editor.ViewScale};
 }
 
 void ResetEditorState();

@@ -60,6 +60,21 @@ DisplayStatus InitDisplay() {
   return std::nullopt;
 }
 
+DisplayStatus EnsureZoomSurfaces(const ViewArea& view) {
+  if (!Surfaces.ZoomFrameSurface) {
+    constexpr uint32_t width = kLargestViewScale * kViewWidth;
+    constexpr uint32_t height = kLargestViewScale * kViewHeight;
+    DisplayStatus failed = CreateOffscreenSurface(Surfaces.ZoomTerrainSurface, width, height);
+    if (failed) return failed;
+    failed = CreateOffscreenSurface(Surfaces.ZoomFrameSurface, width + 2 * kGuardBand,
+                                    height + 2 * kGuardBand);
+    if (failed) return failed;
+    AttachClipper(*Surfaces.ZoomFrameSurface, &Surfaces.ZoomClipper);
+  }
+  SetClipList(Surfaces.ZoomClipper, VisibleAreaOf(view));
+  return std::nullopt;
+}
+
 DisplayStatus ClearBackSurface() {
   const uint32_t result = BltFill(*Surfaces.SystemBackSurface, nullptr, 0);
   if (result == kSurfaceOk) return std::nullopt;

@@ -42,8 +42,11 @@ void DrawTerrainView() {
 
 void CopyTerrainToFrame() {
   if (!Surfaces.SystemBackSurface || !Surfaces.TerrainBackSurface) return;
-  BlitOrDie(*Surfaces.SystemBackSurface, kVisibleArea, *Surfaces.TerrainBackSurface,
-            Rect{0, 0, kViewWidth, kViewHeight});
+  const ViewArea view = EditorView();
+  const int32_t width = static_cast<int32_t>(32 * view.columns);
+  const int32_t height = static_cast<int32_t>(32 * view.rows);
+  BlitOrDie(*Surfaces.SystemBackSurface, VisibleAreaOf(view), *Surfaces.TerrainBackSurface,
+            Rect{0, 0, width, height});
 }
 
 }  // namespace tesk
