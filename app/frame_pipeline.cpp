@@ -47,7 +47,9 @@ void DrawZoomedViewSteps() {
   DrawViewSteps();
   std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
   std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
-  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, Editor.ViewScale);
+  const ViewArea shown = EditorViewAtFullSize();
+  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, Editor.ViewScale,
+              static_cast<int32_t>(32 * shown.columns), static_cast<int32_t>(32 * shown.rows));
 }
 
 }  // namespace

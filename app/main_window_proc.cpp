@@ -9,6 +9,7 @@
 #include "app/view_navigation.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
+#include "app/view_size.h"
 #include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -162,6 +163,7 @@ void LayoutChildControls(int32_t width, int32_t height) {
   MoveWindow(Shell.HorizontalScrollBar, 0, height - 38, width - kScrollBarWidth, kScrollBarWidth,
              true);
   UpdateScrollBars();
+  FitViewToWindow(width, height);
   SendMessage(Shell.StatusBar, WM_SIZE, 0,
               static_cast<intptr_t>(
                   MakeParam(static_cast<uint32_t>(width), static_cast<uint32_t>(height))));

@@ -1,7 +1,6 @@
 #include "app/view_zoom.h"
 
-#include "app/main_window_proc.h"
-#include "app/view_scrolling.h"
+#include "app/view_size.h"
 #include "core/editor_state.h"
 #include "platform/window.h"
 #include "render/surface_set.h"
@@ -17,13 +16,12 @@ int32_t ZoomWheelRest = 0;
 void SetViewScale(uint32_t scale) {
   if (scale == Editor.ViewScale) return;
   if (scale != 1) {
-    const ViewArea view{Editor.ViewOrigin, kViewColumns * scale, kViewRows * scale};
+    const ViewArea full = EditorViewAtFullSize();
+    const ViewArea view{full.origin, full.columns * scale, full.rows * scale};
     if (Surfaces.SystemBackSurface && EnsureZoomSurfaces(view)) return;
   }
   Editor.ViewScale = scale;
-  ViewExtent.page = {kStartupViewPage.columns * scale, kStartupViewPage.rows * scale};
-  UpdateScrollBars();
-  MoveViewOrigin(Editor.ViewOrigin.column, Editor.ViewOrigin.row);
+  FollowViewSize();
 }
 
 void ZoomViewIn() {

@@ -20,13 +20,15 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 30> kComparisons = {{
+constexpr std::array<Comparison, 31> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
      "Memcpy/frame_bytes", 6.0, kNone},
     {"RunFrame, everything on, a field on every view square", "BM_RunFrame_EverythingOn",
      "Memcpy/frame_bytes", 6.0, kNone},
+    {"RunFrame at 1920 x 1080, nothing on", "BM_RunFrame_1920x1080", "Memcpy/frame_bytes_1920x1080",
+     2.0, kNone},
     {"RunFrame at 1:2, nothing on", "BM_RunFrame_Scale/2", "BM_RunFrame_Scale/1", 2.0, kNone},
     {"RunFrame at 1:4, nothing on", "BM_RunFrame_Scale/4", "BM_RunFrame_Scale/1", 2.0, kNone},
     {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},

@@ -35,12 +35,14 @@ inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;
 
 struct SurfaceSet {
   std::unique_ptr<Surface> PrimarySurface;
+  // The sizes at start-up; a larger window makes them larger
+  // (ResizeViewSurfaces).
   std::unique_ptr<Surface> TerrainBackSurface;  // 800 x 608, the terrain view
   std::unique_ptr<Surface> SystemBackSurface;   // 1248 x 1056, the frame
   std::unique_ptr<Surface> RadarBackSurface;    // 256 x 256, the radar image
-  // The terrain and the frame of the smaller scales, large enough for 1:4,
-  // made at the first zoom (EnsureZoomSurfaces); ZoomClipper clips the frame
-  // to the view of the current scale.
+  // The terrain and the frame of the smaller scales, made at the first zoom
+  // and grown with the window (EnsureZoomSurfaces); ZoomClipper clips the
+  // frame to the view of the current scale.
   std::unique_ptr<Surface> ZoomTerrainSurface;
   std::unique_ptr<Surface> ZoomFrameSurface;
   // Artwork (filled at start-up by the art loaders).
@@ -66,9 +68,14 @@ extern SurfaceSet Surfaces;
 // was created to the debug output.
 [[nodiscard]] DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface,
                                                    uint32_t width, uint32_t height);
-// Makes the two zoom surfaces once and clips ZoomFrameSurface to the view of
-// this many squares.
+// Makes the two zoom surfaces large enough for the view of this many squares
+// (they only grow) and clips ZoomFrameSurface to that view.
 [[nodiscard]] DisplayStatus EnsureZoomSurfaces(const ViewArea& view);
+// Makes the primary surface shownWidth x shownHeight and the terrain and the
+// frame for the squares that cover it (the start-up sizes at 800 x 600), and
+// clips the frame to their view. When a surface cannot be made, the old ones
+// stay and the failure is returned.
+[[nodiscard]] DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight);
 // Fills the VisibleArea of SystemBackSurface with black.
 [[nodiscard]] DisplayStatus ClearBackSurface();
 // Ends every surface; afterwards nothing is drawn or presented.

@@ -5,6 +5,7 @@
 
 #include "app/resources.h"
 #include "editor_window_fixture.h"
+#include "render/surface_set.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
@@ -19,11 +20,14 @@ class ViewZoomTest : public EditorWindowTest {
     QApplication::sendEvent(View(), &wheel);
     Pass();
   }
-  // The scale, and the bars paging by the squares it shows.
+  // The scale, and the bars paging by the whole squares that 800 x 600
+  // window pixels show at it.
   static void ExpectScale(uint32_t scale, const char* after) {
     EXPECT_EQ(Editor.ViewScale, scale) << after;
-    EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->pageStep(), static_cast<int>(25 * scale)) << after;
-    EXPECT_EQ(Bar(Shell.VerticalScrollBar)->pageStep(), static_cast<int>(18 * scale)) << after;
+    EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->pageStep(), static_cast<int>(800 * scale / 32))
+        << after;
+    EXPECT_EQ(Bar(Shell.VerticalScrollBar)->pageStep(), static_cast<int>(600 * scale / 32))
+        << after;
   }
 };
 
@@ -69,12 +73,12 @@ TEST_F(ViewZoomTest, ZoomingOutNearTheFarEdgeKeepsTheViewInsideTheMap) {
   Editor.ViewOrigin = {231, 238};  // the largest origin at 1:1 of 256 x 256
   ChooseMenu(kMenuZoomOut);
   EXPECT_EQ(Editor.ViewOrigin.column, 256u - 50u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 256u - 36u);
+  EXPECT_EQ(Editor.ViewOrigin.row, 256u - 37u);
   ChooseMenu(kMenuZoomOut);
   EXPECT_EQ(Editor.ViewOrigin.column, 256u - 100u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 256u - 72u);
+  EXPECT_EQ(Editor.ViewOrigin.row, 256u - 75u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 156);
-  EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 184);
+  EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 181);
 }
 
 TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
@@ -100,6 +104,31 @@ TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
     MoveMouse(x, y);
     EXPECT_EQ(StatusText(2), QString("Iso X,Y: %1, %2").arg(c.column).arg(c.row)) << c.scale;
     EXPECT_EQ(InputLatch.MouseX, static_cast<uint32_t>(x) * c.scale);
+  }
+}
+
+TEST_F(ViewZoomTest, TheSmallerScalesShowSampledPixelsOfTheFullSizeTerrain) {
+  Editor.ViewOrigin = {40, 50};
+  for (const uint32_t scale : {2u, 4u}) {
+    ChooseMenu(kMenuZoomOut);
+    ASSERT_EQ(Editor.ViewScale, scale);
+    Pass();
+    // The terrain of the view's squares drawn at full size, beside the frame.
+    const LockedPixels terrain = LockSurface(*Surfaces.ZoomTerrainSurface);
+    const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
+    const int step = static_cast<int>(scale);
+    int differences = 0, distinct = 0;
+    for (int y = 0; y < 600; y += 7) {
+      for (int x = 0; x < 800; x += 11) {
+        const uint16_t drawn = *PixelAt(terrain, step * x, step * y);
+        differences += *PixelAt(frame, 224 + x, 224 + y) != drawn;
+        distinct += drawn != *PixelAt(terrain, 0, 0);
+      }
+    }
+    UnlockSurface(*Surfaces.SystemBackSurface);
+    UnlockSurface(*Surfaces.ZoomTerrainSurface);
+    EXPECT_EQ(differences, 0) << scale;
+    EXPECT_GT(distinct, 0) << "the terrain is not one colour";
   }
 }
 
