@@ -45,8 +45,8 @@ struct ViewOriginPoint {
 };
 
 // A view of the map: the square tile in its top-left corner and its size in
-// square tiles. The editor shows the one of kViewColumns x kViewRows at its
-// ViewOrigin (EditorView) at 1:1; tools draw others.
+// square tiles. The editor shows the one at its ViewOrigin (EditorView),
+// kViewColumns x kViewRows at the start-up size and 1:1; tools draw others.
 struct ViewArea {
   ViewOriginPoint origin;
   uint32_t columns = kViewColumns;
