@@ -61,10 +61,12 @@ TEST_F(ViewSizeTest, AResizedWindowShowsMoreSquaresAndPicksTheCellAtItsFarCorner
   ExpectPage(120, 67, "at 1:2");
   MoveMouse(1856, 1056);
   EXPECT_EQ(StatusText(2), "Iso X,Y: 28, 65");
-  ChooseMenu(kMenuActualSize);
 
-  // Back to the start-up size, and below it: the 800 x 600 view stays.
+  // Back to the start-up size while at 1:2, then at 1:1; below it the
+  // 800 x 600 view stays.
   ResizeClientTo(818, 638);
+  ExpectPage(50, 37, "back at start-up, at 1:2");
+  ChooseMenu(kMenuActualSize);
   ExpectPage(25, 18, "back at start-up");
   EXPECT_EQ(Surfaces.SystemBackSurface->width, kSystemBackWidth);
   EXPECT_EQ(Surfaces.SystemBackSurface->height, kSystemBackHeight);
