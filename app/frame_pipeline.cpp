@@ -1,5 +1,7 @@
 #include "app/frame_pipeline.h"
 
+#include <utility>
+
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
 #include "app/pointer_trail.h"
@@ -8,6 +10,7 @@
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "platform/toolkit.h"
+#include "render/frame_reduction.h"
 #include "render/surface_set.h"
 #include "terrain/edit_guides.h"
 #include "terrain/mirror.h"
@@ -17,15 +20,11 @@
 #include "terrain/text_overlay.h"
 
 namespace tesk {
+namespace {
 
-void RunFrame() {
-  if (!Surfaces.SystemBackSurface) return;
-  FrameTimerStart();
-  LeftClickStep();
-  RightClickStep();
-  KeyboardStep();
-  RegionStep();
-  ForgetPointerTrail();
+// The terrain, the objects, the overlays and the previews of the view into
+// SystemBackSurface, the terrain from TerrainBackSurface.
+void DrawViewSteps() {
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
     DrawTerrainView();
@@ -45,6 +44,37 @@ void RunFrame() {
   DrawStartPreview();
   DrawRhombusCursor();
   DrawRegionOutlines();
+}
+
+// At 1:2 and 1:4 the same steps draw the larger view into the zoom surfaces,
+// which stand in for the terrain and the frame meanwhile; the result is
+// reduced into the frame.
+void DrawZoomedViewSteps() {
+  std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
+  std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
+  DrawViewSteps();
+  std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
+  std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
+  const ViewArea shown = EditorViewAtFullSize();
+  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, Editor.ViewScale,
+              static_cast<int32_t>(32 * shown.columns), static_cast<int32_t>(32 * shown.rows));
+}
+
+}  // namespace
+
+void RunFrame() {
+  if (!Surfaces.SystemBackSurface) return;
+  FrameTimerStart();
+  LeftClickStep();
+  RightClickStep();
+  KeyboardStep();
+  RegionStep();
+  ForgetPointerTrail();
+  if (Editor.ViewScale == 1) {
+    DrawViewSteps();
+  } else {
+    DrawZoomedViewSteps();
+  }
   // The font is built on the first frame that shows the overlay.
   if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
   UpdateRadar();

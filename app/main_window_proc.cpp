@@ -14,6 +14,8 @@
 #include "app/view_navigation.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
+#include "app/view_size.h"
+#include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "render/surface_set.h"
@@ -28,10 +30,20 @@ inline constexpr int32_t kScrollBarWidth = 16;
 inline constexpr int32_t kStatusPartCount = 7;
 inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 700, -1};
 
-// A mouse message's position for the next frame.
+// A mouse message's position in the view's full-size pixels: the window's
+// pixel times the view's scale.
+uint32_t ViewPixelX(intptr_t lParam) {
+  return LowWord(static_cast<uintptr_t>(lParam)) * Editor.ViewScale;
+}
+uint32_t ViewPixelY(intptr_t lParam) {
+  return HighWord(static_cast<uintptr_t>(lParam)) * Editor.ViewScale;
+}
+
+// A mouse message's position for the next frame, so that picking, the
+// cursor, the previews and the status bar read it at every scale.
 void LatchMousePosition(intptr_t lParam) {
-  const uint32_t x = LowWord(static_cast<uintptr_t>(lParam));
-  const uint32_t y = HighWord(static_cast<uintptr_t>(lParam));
+  const uint32_t x = ViewPixelX(lParam);
+  const uint32_t y = ViewPixelY(lParam);
   ShowHeldPositionBefore(x, y);
   InputLatch.MouseX = x;
   InputLatch.MouseY = y;
@@ -100,14 +112,17 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       ShowCursorInfo(InputLatch.MouseX, InputLatch.MouseY);
       return 0;
     case WM_MBUTTONDOWN:
-      StartViewDrag(LowWord(static_cast<uintptr_t>(lParam)),
-                    HighWord(static_cast<uintptr_t>(lParam)));
+      StartViewDrag(ViewPixelX(lParam), ViewPixelY(lParam));
       return 0;
     case WM_MBUTTONUP:
       EndViewDrag();
       return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
+      if (message == WM_MOUSEWHEEL && (LowWord(wParam) & MK_CONTROL) != 0) {
+        ZoomViewByWheel(WheelTurn(wParam));
+        return 0;
+      }
       ScrollViewByWheel(WheelTurn(wParam), message == WM_MOUSEHWHEEL, LowWord(wParam));
       return 0;
     case WM_LBUTTONDOWN:
@@ -169,6 +184,7 @@ void LayoutChildControls(int32_t width, int32_t height) {
   MoveWindow(Shell.HorizontalScrollBar, 0, height - 38, width - kScrollBarWidth, kScrollBarWidth,
              true);
   UpdateScrollBars();
+  FitViewToWindow(width, height);
   SendMessage(Shell.StatusBar, WM_SIZE, 0,
               static_cast<intptr_t>(
                   MakeParam(static_cast<uint32_t>(width), static_cast<uint32_t>(height))));

@@ -18,6 +18,7 @@
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
+#include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "platform/window.h"
 
@@ -128,6 +129,15 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuAllStartPositions:
       ToggleAllStartPositions();
+      return;
+    case kMenuZoomIn:
+      ZoomViewIn();
+      return;
+    case kMenuZoomOut:
+      ZoomViewOut();
+      return;
+    case kMenuActualSize:
+      SetViewScale(1);
       return;
     case kMenuKeyboardHelp:
       ShowKeyboardHelp();

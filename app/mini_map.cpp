@@ -71,10 +71,16 @@ intptr_t MiniMapWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
 }
 
 void MiniMapClick(uint32_t x, uint32_t y) {
+  // The clicked square to the middle of the page (12 and 9 squares at 1:1).
+  const uint32_t halfColumns = ViewExtent.page.columns / 2, halfRows = ViewExtent.page.rows / 2;
   const uint32_t column =
-      x <= 12 ? 0 : std::min(x - 12, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
+      x <= halfColumns
+          ? 0
+          : std::min(x - halfColumns, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
   const uint32_t row =
-      y <= 9 ? 0 : std::min(y - 9, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
+      y <= halfRows
+          ? 0
+          : std::min(y - halfRows, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
   MoveViewOrigin(column, row);
 }
 

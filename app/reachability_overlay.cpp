@@ -53,8 +53,9 @@ struct ViewPainter {
     left =
         static_cast<int32_t>(square % kTileStride) - static_cast<int32_t>(Editor.ViewOrigin.column);
     top = static_cast<int32_t>(square / kTileStride) - static_cast<int32_t>(Editor.ViewOrigin.row);
-    if (left < 0 || top < 0 || left >= static_cast<int32_t>(kViewColumns) ||
-        top >= static_cast<int32_t>(kViewRows)) {
+    const ViewArea view = EditorView();
+    if (left < 0 || top < 0 || left >= static_cast<int32_t>(view.columns) ||
+        top >= static_cast<int32_t>(view.rows)) {
       return false;
     }
     left = 32 * left + kGuardBand;
@@ -124,8 +125,9 @@ void DrawReachabilityOverlay() {
   Surface& frameSurface = *Surfaces.SystemBackSurface;
   const LockedPixels frame = LockSurface(frameSurface);
   const ViewPainter painter{frame};
-  for (uint32_t r = 0; r < kViewRows; ++r) {
-    for (uint32_t c = 0; c < kViewColumns; ++c) {
+  const ViewArea view = EditorView();
+  for (uint32_t r = 0; r < view.rows; ++r) {
+    for (uint32_t c = 0; c < view.columns; ++c) {
       const uint32_t column = Editor.ViewOrigin.column + c;
       const uint32_t row = Editor.ViewOrigin.row + r;
       if (column >= kTileSide || row >= kTileSide) continue;

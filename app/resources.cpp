@@ -42,6 +42,10 @@ constexpr auto kMapItems = std::to_array<MenuItemTemplate>({
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
     {kMenuSeparator, nullptr},
+    {kMenuZoomIn, "Zoom &In\tCtrl+="},
+    {kMenuZoomOut, "Zoom O&ut\tCtrl+-"},
+    {kMenuActualSize, "A&ctual Size\tCtrl+0"},
+    {kMenuSeparator, nullptr},
     {kMenuOptions, "&Options"},
     {kMenuNextMirror, "Next M&irror"},
     {kMenuSeparator, nullptr},
@@ -75,6 +79,9 @@ constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
     {'C', FCONTROL, kMenuCopy},
     {'V', FCONTROL, kMenuPaste},
     {'A', FCONTROL, kMenuSelectAll},
+    {'=', FCONTROL, kMenuZoomIn},
+    {'-', FCONTROL, kMenuZoomOut},
+    {'0', FCONTROL, kMenuActualSize},
 });
 
 // Delete, H and V are keys of the view (app/region_editing.h), not

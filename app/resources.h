@@ -36,6 +36,9 @@ inline constexpr uint32_t kMenuProblems = 1230;
 inline constexpr uint32_t kMenuReachability = 1240;
 inline constexpr uint32_t kMenuAllStartPositions = 1250;
 inline constexpr uint32_t kMenuNextMirror = 1260;
+inline constexpr uint32_t kMenuZoomIn = 1270;
+inline constexpr uint32_t kMenuZoomOut = 1280;
+inline constexpr uint32_t kMenuActualSize = 1290;
 inline constexpr uint32_t kMenuKeyboardHelp = 1980;
 inline constexpr uint32_t kMenuAbout = 1990;
 

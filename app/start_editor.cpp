@@ -13,6 +13,7 @@
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
+#include "app/view_size.h"
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/process.h"
@@ -61,6 +62,9 @@ void PrepareEditor() {
   if (const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap)) {
     EndOnDisplayFailure(*failed);
   }
+  // A window already larger than at start-up gets its view's surfaces.
+  const ClientRect client = GetClientRect(Shell.MainWindow);
+  FitViewToWindow(client.right, client.bottom);
   OutputDebugText("\r\n--Ok Here2--");
   // Steps 13 to 20: the default map, its view and the radar.
   BuildStartupMap();

@@ -13,6 +13,7 @@
 #include "app/unsaved_changes.h"
 #include "app/view_navigation.h"
 #include "app/view_scrolling.h"
+#include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
 #include "document/document.h"
@@ -51,6 +52,7 @@ void ResetEditorToStartupState() {
   ResetStrokes();
   ResetViewExtent();
   ResetViewNavigation();
+  ResetViewZoom();
   ResetPlayerMarkers();
   ResetMapProblems();
   ResetProblemsWindow();

@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 31> kComparisons = {{
+constexpr std::array<Comparison, 34> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -29,6 +29,10 @@ constexpr std::array<Comparison, 31> kComparisons = {{
      "Memcpy/frame_bytes", 6.0, kNone},
     {"Loop pass with an autosave, full lists over the map", "BM_RunFrame_WithAutosave",
      "BM_RunFrame_EverythingOn_Spread", kNone, 16.7e6},
+    {"RunFrame at 1920 x 1080, nothing on", "BM_RunFrame_1920x1080", "Memcpy/frame_bytes_1920x1080",
+     2.0, kNone},
+    {"RunFrame at 1:2, nothing on", "BM_RunFrame_Scale/2", "BM_RunFrame_Scale/1", 2.0, kNone},
+    {"RunFrame at 1:4, nothing on", "BM_RunFrame_Scale/4", "BM_RunFrame_Scale/1", 2.0, kNone},
     {"ComposeTerrain, 128 levels", "BM_ComposeTerrain/128", "BM_ComposeTerrain/1", 1.5, kNone},
     {"Held hill key, 1 level", "BM_HeldHillKey/1", "BM_ComposeTerrain/1", kNone, 1e6},
     {"Held hill key, 128 levels", "BM_HeldHillKey/128", "BM_HeldHillKey/1", 1.5, 1e6},

@@ -9,6 +9,8 @@
 #include "app/autosave.h"
 #include "app/frame_pipeline.h"
 #include "app/recovery.h"
+#include "app/view_size.h"
+#include "app/view_zoom.h"
 #include "bench/editor_setup.h"
 #include "bench/memcpy_reference.h"
 #include "core/editor_state.h"
@@ -25,8 +27,12 @@ namespace {
 // into the frame, and the radar (base into work, work into its surface).
 constexpr size_t kFrameBytes = 800 * 608 * 2 + 2 * 256 * 256 * 2;
 
+// The same for a window whose view is 1920 x 1080: its 60 x 34 squares.
+constexpr size_t kLargeFrameBytes = 1920 * 1088 * 2 + 2 * 256 * 256 * 2;
+
 using bench::Memcpy;
 BENCHMARK_CAPTURE(Memcpy, frame_bytes, kFrameBytes);
+BENCHMARK_CAPTURE(Memcpy, frame_bytes_1920x1080, kLargeFrameBytes);
 
 void RunFrames(benchmark::State& state) {
   RunFrame();  // the first text makes the font's glyph masks
@@ -43,6 +49,27 @@ void BM_RunFrame_NothingOn(benchmark::State& state) {
   RunFrames(state);
 }
 BENCHMARK(BM_RunFrame_NothingOn);
+
+// The frame with nothing on at 1:1, 1:2 and 1:4: the smaller scales copy 4
+// and 16 times the terrain into the zoom frame and reduce it.
+void BM_RunFrame_Scale(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  SetViewScale(static_cast<uint32_t>(state.range(0)));
+  RunFrames(state);
+}
+BENCHMARK(BM_RunFrame_Scale)->Arg(1)->Arg(2)->Arg(4);
+
+// The frame with nothing on in a window that shows a 1920 x 1080 view.
+void BM_RunFrame_1920x1080(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  FitViewToWindow(1920 + 18, 1080 + 38);
+  if (Editor.ShownWidth != 1920 || Editor.ShownHeight != 1080) {
+    state.SkipWithError("the view was not resized");
+    return;
+  }
+  RunFrames(state);
+}
+BENCHMARK(BM_RunFrame_1920x1080);
 
 void SwitchEverythingOn() {
   Editor.ShowWalkMap = 1;

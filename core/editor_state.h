@@ -25,6 +25,19 @@ inline constexpr uint32_t kViewRows = 19;
 inline constexpr int32_t kViewWidth = static_cast<int32_t>(32 * kViewColumns);
 inline constexpr int32_t kViewHeight = static_cast<int32_t>(32 * kViewRows);
 
+// The window's view at its start-up size, in pixels; it shows kViewColumns
+// squares and kViewRows, the last cut to 24 pixels.
+inline constexpr uint32_t kStartupShownWidth = 800, kStartupShownHeight = 600;
+
+// The squares, whole or cut, that cover this many pixels.
+constexpr uint32_t SquaresCovering(uint32_t pixels) {
+  return (pixels + 31) / 32;
+}
+
+// The view's scales: at 1:2 and 1:4 it shows 2 and 4 times the squares each
+// way, drawn at full size into a larger frame and reduced.
+inline constexpr uint32_t kLargestViewScale = 4;
+
 // Column and row, in square tiles, of the tile in the view's top-left corner.
 struct ViewOriginPoint {
   uint32_t column = 0;
@@ -32,8 +45,8 @@ struct ViewOriginPoint {
 };
 
 // A view of the map: the square tile in its top-left corner and its size in
-// square tiles. The editor shows the one of kViewColumns x kViewRows at its
-// ViewOrigin (EditorView); tools draw others.
+// square tiles. The editor shows the one at its ViewOrigin (EditorView),
+// kViewColumns x kViewRows at the start-up size and 1:1; tools draw others.
 struct ViewArea {
   ViewOriginPoint origin;
   uint32_t columns = kViewColumns;
@@ -74,13 +87,27 @@ struct EditorState {
   uint32_t BrushSize = 1;
   uint32_t Mirror = 0;
   uint32_t ShowAllStartPositions = 0;  // 1: every player's marker, 0: CurrentPlayer's
+  uint32_t ViewScale = 1;              // 1, 2 or 4: the view shows 1:ViewScale
+  // The pixels of the window that show the view at 1:1: the client area less
+  // the bars, never less than the start-up 800 x 600.
+  uint32_t ShownWidth = kStartupShownWidth;
+  uint32_t ShownHeight = kStartupShownHeight;
 };
 
 extern EditorState Editor;
 extern InputLatchRecord InputLatch;
 
+// The squares the editor's view draws at 1:1: those that cover the shown
+// pixels (kViewColumns x kViewRows at the start-up size).
+inline ViewArea EditorViewAtFullSize() {
+  return {Editor.ViewOrigin, SquaresCovering(Editor.ShownWidth),
+          SquaresCovering(Editor.ShownHeight)};
+}
+// The squares the editor's view draws: ViewScale times as many each way at
+// the smaller scales.
 inline ViewArea EditorView() {
-  return {Editor.ViewOrigin, kViewColumns, kViewRows};
+  const ViewArea full = EditorViewAtFullSize();
+  return {full.origin, full.columns * Editor.ViewScale, full.rows * Editor.ViewScale};
 }
 
 void ResetEditorState();

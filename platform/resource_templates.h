@@ -38,7 +38,7 @@ inline constexpr uint32_t FALT = 1u << 4;
 
 // A key that chooses a menu item of the window while the item is enabled.
 struct AcceleratorTemplate {
-  uint32_t virtualKey = 0;  // a letter 'A' to 'Z' or a digit '0' to '9'
+  uint32_t virtualKey = 0;  // a letter 'A' to 'Z', a digit '0' to '9', '=' or '-'
   uint32_t modifiers = 0;   // FSHIFT, FCONTROL, FALT
   uint32_t command = 0;     // the identifier of the item it chooses
 };

@@ -1,5 +1,7 @@
 #include "render/surface_set.h"
 
+#include <utility>
+
 #include "platform/debug_output.h"
 #include "render/error_report.h"
 #include "render/fatal_failure.h"
@@ -57,6 +59,54 @@ DisplayStatus InitDisplay() {
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   OutputDebugText("\r\nCreate Clippers finished");
   OutputDebugText("\r\nDirect Draw init Finished");
+  return std::nullopt;
+}
+
+namespace {
+
+bool Covers(const std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height) {
+  return surface && surface->width >= width && surface->height >= height;
+}
+
+// Makes a surface without the progress texts of the start-up's surfaces.
+DisplayStatus MakeSurface(std::unique_ptr<Surface>& surface, uint32_t width, uint32_t height) {
+  const uint32_t result = CreateSurface(width, height, surface);
+  if (result == kSurfaceOk) return std::nullopt;
+  return DisplayFailure{DisplayStep::CreateSurface, result};
+}
+
+}  // namespace
+
+DisplayStatus EnsureZoomSurfaces(const ViewArea& view) {
+  const uint32_t width = 32 * view.columns, height = 32 * view.rows;
+  if (!Covers(Surfaces.ZoomTerrainSurface, width, height) ||
+      !Covers(Surfaces.ZoomFrameSurface, width + 2 * kGuardBand, height + 2 * kGuardBand)) {
+    std::unique_ptr<Surface> terrain, frame;
+    DisplayStatus failed = MakeSurface(terrain, width, height);
+    if (!failed) failed = MakeSurface(frame, width + 2 * kGuardBand, height + 2 * kGuardBand);
+    if (failed) return failed;
+    Surfaces.ZoomTerrainSurface = std::move(terrain);
+    Surfaces.ZoomFrameSurface = std::move(frame);
+    AttachClipper(*Surfaces.ZoomFrameSurface, &Surfaces.ZoomClipper);
+  }
+  SetClipList(Surfaces.ZoomClipper, VisibleAreaOf(view));
+  return std::nullopt;
+}
+
+DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight) {
+  const ViewArea view{{}, SquaresCovering(shownWidth), SquaresCovering(shownHeight)};
+  const uint32_t width = 32 * view.columns, height = 32 * view.rows;
+  std::unique_ptr<Surface> primary, terrain, frame;
+  DisplayStatus failed = MakeSurface(primary, shownWidth, shownHeight);
+  if (!failed) failed = MakeSurface(terrain, width, height);
+  if (!failed) failed = MakeSurface(frame, width + 2 * kGuardBand, height + 2 * kGuardBand);
+  if (failed) return failed;
+  Surfaces.PrimarySurface = std::move(primary);
+  Surfaces.TerrainBackSurface = std::move(terrain);
+  Surfaces.SystemBackSurface = std::move(frame);
+  AttachClipper(*Surfaces.PrimarySurface, &Surfaces.WindowClipper);
+  SetClipList(Surfaces.BackClipper, VisibleAreaOf(view));
+  AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   return std::nullopt;
 }
 

@@ -24,15 +24,27 @@ inline constexpr Rect kVisibleArea = {kGuardBand, kGuardBand, kGuardBand + kView
 inline constexpr uint32_t kTerrainBackWidth = kViewWidth, kTerrainBackHeight = kViewHeight;
 inline constexpr uint32_t kSystemBackWidth = kViewWidth + 2 * kGuardBand,
                           kSystemBackHeight = kViewHeight + 2 * kGuardBand;
+// The view pixel area of a view of columns x rows squares inside the guard band.
+constexpr Rect VisibleAreaOf(const ViewArea& view) {
+  return {kGuardBand, kGuardBand, kGuardBand + static_cast<int32_t>(32 * view.columns),
+          kGuardBand + static_cast<int32_t>(32 * view.rows)};
+}
 inline constexpr uint32_t kRadarBackWidth = 256, kRadarBackHeight = 256;
 // The presentation target: the largest part of the frame ever shown.
 inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;
 
 struct SurfaceSet {
   std::unique_ptr<Surface> PrimarySurface;
+  // The sizes at start-up; a larger window makes them larger
+  // (ResizeViewSurfaces).
   std::unique_ptr<Surface> TerrainBackSurface;  // 800 x 608, the terrain view
   std::unique_ptr<Surface> SystemBackSurface;   // 1248 x 1056, the frame
   std::unique_ptr<Surface> RadarBackSurface;    // 256 x 256, the radar image
+  // The terrain and the frame of the smaller scales, made at the first zoom
+  // and grown with the window (EnsureZoomSurfaces); ZoomClipper clips the
+  // frame to the view of the current scale.
+  std::unique_ptr<Surface> ZoomTerrainSurface;
+  std::unique_ptr<Surface> ZoomFrameSurface;
   // Artwork (filled at start-up by the art loaders).
   std::unique_ptr<Surface> TileSurface;              // 32 x 32736: 1023 tile slots
   std::unique_ptr<Surface> ResourceSurface;          // 64 x 704, key 0
@@ -43,6 +55,7 @@ struct SurfaceSet {
   Clipper WindowClipper;
   // Clips to the VisibleArea; attached to SystemBackSurface.
   Clipper BackClipper;
+  Clipper ZoomClipper;
 };
 
 extern SurfaceSet Surfaces;
@@ -55,6 +68,14 @@ extern SurfaceSet Surfaces;
 // was created to the debug output.
 [[nodiscard]] DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface,
                                                    uint32_t width, uint32_t height);
+// Makes the two zoom surfaces large enough for the view of this many squares
+// (they only grow) and clips ZoomFrameSurface to that view.
+[[nodiscard]] DisplayStatus EnsureZoomSurfaces(const ViewArea& view);
+// Makes the primary surface shownWidth x shownHeight and the terrain and the
+// frame for the squares that cover it (the start-up sizes at 800 x 600), and
+// clips the frame to their view. When a surface cannot be made, the old ones
+// stay and the failure is returned.
+[[nodiscard]] DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight);
 // Fills the VisibleArea of SystemBackSurface with black.
 [[nodiscard]] DisplayStatus ClearBackSurface();
 // Ends every surface; afterwards nothing is drawn or presented.

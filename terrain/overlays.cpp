@@ -15,7 +15,14 @@ namespace tesk {
 
 namespace {
 
-constexpr int32_t kOverlayRows = 18;
+// The overlays cover the view's columns and every square row but its last,
+// which the shown view cuts (the top 18 rows at 1:1).
+int32_t ViewColumns() {
+  return static_cast<int32_t>(EditorView().columns);
+}
+int32_t OverlayRows() {
+  return static_cast<int32_t>(EditorView().rows) - 1;
+}
 
 void Fail(const char* text) {
   OutputDebugText(text);
@@ -49,8 +56,8 @@ void BlitGridSquare(uint32_t slot, int32_t x, int32_t y) {
 
 void DrawWalkOverlay() {
   if (Editor.ShowWalkMap == 0) return;
-  for (int32_t r = 0; r < kOverlayRows; ++r) {
-    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
+  for (int32_t r = 0; r < OverlayRows(); ++r) {
+    for (int32_t c = 0; c < ViewColumns(); ++c) {
       BlitGridSquare(ViewSquare(c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
     }
   }
@@ -58,8 +65,8 @@ void DrawWalkOverlay() {
 
 void DrawAltitudeOverlay() {
   if (Editor.ShowAltitudeMap == 0) return;
-  for (int32_t r = 0; r < kOverlayRows; ++r) {
-    for (int32_t c = 0; c < static_cast<int32_t>(kViewColumns); ++c) {
+  for (int32_t r = 0; r < OverlayRows(); ++r) {
+    for (int32_t c = 0; c < ViewColumns(); ++c) {
       if (ViewSquare(c, r).TileAltitude() == Map.CurrentAltitude) BlitGridSquare(1, 32 * c, 32 * r);
     }
   }
@@ -72,10 +79,11 @@ void DrawGridLines() {
   if (Lock(frame, pixels) != kSurfaceOk) Fail("Unable to Lock");
   // Two-pixel verticals at every multiple of 32 from 0 to 800, the last in
   // the guard band; one-pixel horizontals from y 0 to 608, 802 pixels long.
-  for (int32_t y = 0; y < kViewHeight; ++y) {
-    for (int32_t x = 0; x <= kViewWidth; x += 32) BlackRun(pixels, y, x, x + 2);
+  const int32_t width = 32 * ViewColumns(), height = 32 * (OverlayRows() + 1);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x <= width; x += 32) BlackRun(pixels, y, x, x + 2);
   }
-  for (int32_t y = 0; y <= kViewHeight; y += 32) BlackRun(pixels, y, 0, kViewWidth + 2);
+  for (int32_t y = 0; y <= height; y += 32) BlackRun(pixels, y, 0, width + 2);
   if (Unlock(frame) != kSurfaceOk) Fail("Unable to UNLock");
 }
 

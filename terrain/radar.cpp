@@ -33,19 +33,21 @@ void PlotWorkPixel(int64_t x, int64_t y, uint16_t colour) {
   RadarImages.RadarWorkImage[static_cast<size_t>(y) * kRadarSide + static_cast<size_t>(x)] = colour;
 }
 
-// The view's outline: columns 0 and kViewColumns from row 0 to kViewRows -
-// 1, rows 0 and kViewRows from column 0 to kViewColumns - 1, so its
-// bottom-right corner pixel stays out.
+// The view's outline, for its columns x rows squares (EditorView): columns
+// 0 and columns from row 0 to rows - 1, rows 0 and rows from column 0 to
+// columns - 1, so its bottom-right corner pixel stays out.
 void DrawViewRectangle() {
-  const int64_t x0 = Editor.ViewOrigin.column;
-  const int64_t y0 = Editor.ViewOrigin.row;
-  for (int64_t dy = 0; dy < kViewRows; ++dy) {
+  const ViewArea view = EditorView();
+  const int64_t x0 = view.origin.column;
+  const int64_t y0 = view.origin.row;
+  const int64_t columns = view.columns, rows = view.rows;
+  for (int64_t dy = 0; dy < rows; ++dy) {
     PlotWorkPixel(x0, y0 + dy, kRadarViewColour);
-    PlotWorkPixel(x0 + kViewColumns, y0 + dy, kRadarViewColour);
+    PlotWorkPixel(x0 + columns, y0 + dy, kRadarViewColour);
   }
-  for (int64_t dx = 0; dx < kViewColumns; ++dx) {
+  for (int64_t dx = 0; dx < columns; ++dx) {
     PlotWorkPixel(x0 + dx, y0, kRadarViewColour);
-    PlotWorkPixel(x0 + dx, y0 + kViewRows, kRadarViewColour);
+    PlotWorkPixel(x0 + dx, y0 + rows, kRadarViewColour);
   }
 }
 

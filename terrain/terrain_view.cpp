@@ -4,6 +4,7 @@
 #include "core/grids.h"
 #include "platform/debug_output.h"
 #include "render/fatal_failure.h"
+#include "render/frame_reduction.h"
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
 #include "terrain/tile_slot.h"
@@ -42,8 +43,18 @@ void DrawTerrainView() {
 
 void CopyTerrainToFrame() {
   if (!Surfaces.SystemBackSurface || !Surfaces.TerrainBackSurface) return;
-  BlitOrDie(*Surfaces.SystemBackSurface, kVisibleArea, *Surfaces.TerrainBackSurface,
-            Rect{0, 0, kViewWidth, kViewHeight});
+  if (Editor.ViewScale != 1) {
+    const ViewArea shown = EditorViewAtFullSize();
+    CopyTerrainSamples(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface, Editor.ViewScale,
+                       static_cast<int32_t>(32 * shown.columns),
+                       static_cast<int32_t>(32 * shown.rows));
+    return;
+  }
+  const ViewArea view = EditorView();
+  const int32_t width = static_cast<int32_t>(32 * view.columns);
+  const int32_t height = static_cast<int32_t>(32 * view.rows);
+  BlitOrDie(*Surfaces.SystemBackSurface, VisibleAreaOf(view), *Surfaces.TerrainBackSurface,
+            Rect{0, 0, width, height});
 }
 
 }  // namespace tesk

@@ -1,6 +1,6 @@
 #pragma once
 // The terrain view: square tiles of the TileGrid drawn from the tile strip
-// into a surface, the editor's 25 x 19 at ViewOrigin into the terrain surface,
+// into a surface, the editor's view at ViewOrigin into the terrain surface,
 // and that surface copied into every frame.
 
 #include "core/editor_state.h"
@@ -16,7 +16,9 @@ void DrawTerrainViewTo(Surface& target, ViewArea view);
 // the display does not exist (map commands run in tests and before start-up
 // has made it).
 void DrawTerrainView();
-// Copies the TerrainBackSurface into the visible area of the frame.
+// Copies the TerrainBackSurface into the visible area of the frame; at 1:2
+// and 1:4, where the frame is the zoom frame, only the pixels that its
+// reduction reads.
 void CopyTerrainToFrame();
 
 }  // namespace tesk

@@ -25,7 +25,8 @@ QKeySequence KeyOf(const AcceleratorTemplate& accelerator) {
   if (accelerator.modifiers & FSHIFT) modifiers |= Qt::ShiftModifier;
   if (accelerator.modifiers & FCONTROL) modifiers |= Qt::ControlModifier;
   if (accelerator.modifiers & FALT) modifiers |= Qt::AltModifier;
-  // Letters and digits have the same codes as virtual keys and as Qt keys.
+  // Letters, digits, '=' and '-' are their own Qt keys (letters and digits
+  // are also their virtual keys).
   return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(accelerator.virtualKey)));
 }
 

@@ -94,15 +94,14 @@ TEST_F(ViewNavigationTest, TheWheelScrollsThreeSquaresANotchAndAcrossWithShiftOr
     uint32_t column, row;
   };
   const Step steps[] = {
-      {QPoint(0, -120), Qt::NoModifier, 0, 3},       // towards the user: down
-      {QPoint(0, -240), Qt::NoModifier, 0, 9},       // two notches at once
-      {QPoint(0, 120), Qt::NoModifier, 0, 6},        // away: up
-      {QPoint(0, 360), Qt::NoModifier, 0, 0},        // stops at the top
-      {QPoint(0, -120), Qt::ShiftModifier, 3, 0},    // Shift: right
-      {QPoint(0, 120), Qt::ShiftModifier, 0, 0},     // and left
-      {QPoint(-120, 0), Qt::NoModifier, 3, 0},       // a sideways turn to the right
-      {QPoint(120, 0), Qt::NoModifier, 0, 0},        // to the left
-      {QPoint(0, -120), Qt::ControlModifier, 0, 0},  // Ctrl: no scrolling
+      {QPoint(0, -120), Qt::NoModifier, 0, 3},     // towards the user: down
+      {QPoint(0, -240), Qt::NoModifier, 0, 9},     // two notches at once
+      {QPoint(0, 120), Qt::NoModifier, 0, 6},      // away: up
+      {QPoint(0, 360), Qt::NoModifier, 0, 0},      // stops at the top
+      {QPoint(0, -120), Qt::ShiftModifier, 3, 0},  // Shift: right
+      {QPoint(0, 120), Qt::ShiftModifier, 0, 0},   // and left
+      {QPoint(-120, 0), Qt::NoModifier, 3, 0},     // a sideways turn to the right
+      {QPoint(120, 0), Qt::NoModifier, 0, 0},      // to the left
   };
   for (const Step& step : steps) {
     Wheel(step.angle, step.modifiers);

@@ -23,9 +23,12 @@ TEST(PresentSourceRectTest, ClientSizeLessTheBarsCappedAndWrapped) {
       {0, 0, {224, 224, 1024, 824}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PresentSourceRect(c.clientWidth, c.clientHeight), c.expected)
+    EXPECT_EQ(PresentSourceRect(c.clientWidth, c.clientHeight, 800, 600), c.expected)
         << c.clientWidth << " x " << c.clientHeight;
   }
+  // A larger view is shown up to its own size.
+  EXPECT_EQ(PresentSourceRect(1938, 1118, 1920, 1080), (Rect{224, 224, 224 + 1920, 224 + 1080}));
+  EXPECT_EQ(PresentSourceRect(2500, 1500, 1920, 1080), (Rect{224, 224, 224 + 1920, 224 + 1080}));
 }
 
 TEST_F(PresentFrameTest, CopiesTheTopLeft800By600OfTheView) {
