@@ -1,40 +1,15 @@
 #include "region/region_flip.h"
 
+#include "terrain/mirror_placement.h"
+
 namespace tesk {
-namespace {
 
-uint32_t SwapBits(uint32_t corners, uint32_t a, uint32_t b) {
-  const bool hasA = (corners & a) != 0;
-  const bool hasB = (corners & b) != 0;
-  corners &= ~(a | b);
-  return corners | (hasA ? b : 0u) | (hasB ? a : 0u);
-}
-
-bool IsRamp(uint32_t kind) {
-  return kind == 3 || kind == 4;
-}
-
-}  // namespace
-
-MapCell FlipCellWord(MapCell cell, FlipAxis axis) {
-  const uint32_t corners = axis == FlipAxis::kLeftRight
-                               ? SwapBits(cell.Corners(), MapCell::kLeft, MapCell::kRight)
-                               : SwapBits(cell.Corners(), MapCell::kTop, MapCell::kBottom);
-  return MapCell{(cell.word & ~0xFu) | corners};
-}
-
-uint32_t FlipDoadKindLeftRight(uint32_t kind) {
-  if (kind == 3) return 4;
-  if (kind == 4) return 3;
-  return kind;
-}
-
-DoadBlock FlipDoadBlock(uint32_t kind) {
-  return IsRamp(kind) ? DoadBlock{5, 4} : DoadBlock{1, 1};
+MirrorImage ImageOfFlip(FlipAxis axis) {
+  return axis == FlipAxis::kLeftRight ? MirrorImage::kLeftRight : MirrorImage::kTopBottom;
 }
 
 int32_t FlipDoadAnchor(uint32_t kind, int32_t at, int32_t squares, FlipAxis axis) {
-  const DoadBlock block = FlipDoadBlock(kind);
+  const DoadBlock block = MirrorDoadBlock(kind);
   return 32 * (squares - (axis == FlipAxis::kLeftRight ? block.columns : block.rows)) - at;
 }
 
@@ -55,7 +30,7 @@ Region FlipRegion(const Region& region, FlipAxis axis) {
       const int32_t ti = leftRight ? region.columns - 1 - i : i;
       const int32_t tj = leftRight ? j : region.rows - 1 - j;
       flipped.cells[static_cast<size_t>(tj * region.columns + ti)] =
-          FlipCellWord(region.Cell(i, j), axis);
+          MirrorCellWord(region.Cell(i, j), ImageOfFlip(axis));
     }
   }
   for (int32_t y = 0; y < height; ++y) {
@@ -69,12 +44,13 @@ Region FlipRegion(const Region& region, FlipAxis axis) {
     }
   }
   for (RegionDoad& doad : flipped.doads) {
+    const uint32_t imageKind = MirrorDoadKind(doad.kind, ImageOfFlip(axis));
     if (leftRight) {
       doad.x = FlipDoadAnchor(doad.kind, doad.x, width, axis);
-      doad.kind = FlipDoadKindLeftRight(doad.kind);
+      if (imageKind != 0) doad.kind = imageKind;
     } else {
       doad.y = FlipDoadAnchor(doad.kind, doad.y, height, axis);
-      if (IsRamp(doad.kind)) doad.upsideDown = !doad.upsideDown;
+      if (imageKind == 0) doad.upsideDown = !doad.upsideDown;
     }
   }
   for (RegionField& field : flipped.fields) {

@@ -1,33 +1,23 @@
 #pragma once
-// Flipping a copied region left to right or top to bottom. The mapping of
-// iso cells (the corners that swap sides), of square tiles and of the doad
-// kinds (the south-east ramp and the south-west ramp are each other's
-// left-right image; no kind shows a ramp flipped top to bottom), of doad
-// anchors and of field and start positions is the one mirrored editing
-// needs, in one place.
+// Flipping a copied region left to right or top to bottom, with the mapping
+// of mirrored editing (terrain/mirror.h, terrain/mirror_placement.h): iso
+// cells' corners swap sides, the south-east ramp and the south-west ramp
+// are each other's left-right image, and no kind shows a ramp flipped top to
+// bottom (such a ramp is marked upside down and left out when placed).
 
 #include <cstdint>
 
 #include "core/words.h"
 #include "region/region.h"
+#include "terrain/mirror.h"
 
 namespace tesk {
 
 enum class FlipAxis { kLeftRight, kTopBottom };
 
-// A cell word seen in the flip: left and right corners swap under
-// Left-Right, top and bottom under Top-Bottom; the rest is kept.
-MapCell FlipCellWord(MapCell cell, FlipAxis axis);
-// The kind that shows a doad kind flipped left to right (a ramp's other
-// ramp; a tree itself).
-uint32_t FlipDoadKindLeftRight(uint32_t kind);
-// The tiles from its anchor that a doad kind covers and keeps in place when
-// flipped: the ramps' sprites 5 x 4, the trees their anchor tile.
-struct DoadBlock {
-  int32_t columns;
-  int32_t rows;
-};
-DoadBlock FlipDoadBlock(uint32_t kind);
+// The mirror image a flip shows (terrain/mirror.h): the cells' corners,
+// the doad kinds and the tiles a doad covers map as in mirrored editing.
+MirrorImage ImageOfFlip(FlipAxis axis);
 // Along the flip's axis, in a span of `squares` square tiles from 0 (map
 // pixels): the image of a doad's anchor, so that the tiles it covers keep
 // their place on the ground, and the image of a point at the centre of its

@@ -61,6 +61,11 @@ uint32_t MirrorDoadKind(uint32_t kind, MirrorImage image) {
   return row == nullptr ? 0 : row->imageKind[static_cast<size_t>(image)];
 }
 
+DoadBlock MirrorDoadBlock(uint32_t kind) {
+  const DoadMirrorRow* row = RowOf(kind);
+  return row == nullptr ? DoadBlock{1, 1} : DoadBlock{row->blockColumns, row->blockRows};
+}
+
 DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapMirror& mirror) {
   struct Placement {
     uint32_t kind;

@@ -19,6 +19,13 @@ namespace tesk {
 
 // The kind that shows a doad kind's image, or 0 when no kind does.
 uint32_t MirrorDoadKind(uint32_t kind, MirrorImage image);
+// The tiles from its anchor that a doad kind covers and its image keeps in
+// place: the ramps' 5 x 4, a tree's (or an unknown kind's) anchor tile.
+struct DoadBlock {
+  int32_t columns;
+  int32_t rows;
+};
+DoadBlock MirrorDoadBlock(uint32_t kind);
 
 // What a mirrored doad placement did: the images of the mode that no kind
 // shows (a set of MirrorImage bits: 1 << image), for the status bar.

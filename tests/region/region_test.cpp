@@ -8,6 +8,7 @@
 #include "analysis/map_rules.h"
 #include "region/region_flip.h"
 #include "region_fixture.h"
+#include "terrain/mirror_placement.h"
 
 namespace tesk {
 namespace {
@@ -218,7 +219,7 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
   for (size_t k = 0; k < region.doads.size(); ++k) {
     const RegionDoad& was = region.doads[k];
     const DoadRecord& image = DoadList.records[firstDoad + k];
-    EXPECT_EQ(image.x / 32, imageColumn(was.x, FlipDoadBlock(was.kind).columns)) << "doad " << k;
+    EXPECT_EQ(image.x / 32, imageColumn(was.x, MirrorDoadBlock(was.kind).columns)) << "doad " << k;
     EXPECT_EQ(image.y / 32, was.y / 32 + target.row) << "doad " << k;
   }
   const size_t firstField = static_cast<size_t>(ResourceList.LastIndex + 1) - region.fields.size();
