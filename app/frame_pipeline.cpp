@@ -23,7 +23,7 @@ namespace tesk {
 namespace {
 
 // The terrain, the objects, the overlays and the previews of the view into
-// SystemBackSurface, the terrain from TerrainBackSurface.
+// SystemBackSurface, the terrain from ViewTerrainSurface.
 void DrawViewSteps() {
   if (Editor.ViewDirty == 1) {
     Editor.ViewDirty = 0;
@@ -50,11 +50,9 @@ void DrawViewSteps() {
 // which stand in for the terrain and the frame meanwhile; the result is
 // reduced into the frame.
 void DrawZoomedViewSteps() {
-  std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
   std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
   DrawViewSteps();
   std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
-  std::swap(Surfaces.TerrainBackSurface, Surfaces.ZoomTerrainSurface);
   const ViewArea shown = EditorViewAtFullSize();
   ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, Editor.ViewScale,
               static_cast<int32_t>(32 * shown.columns), static_cast<int32_t>(32 * shown.rows));

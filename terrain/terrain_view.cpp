@@ -36,16 +36,23 @@ void DrawTerrainViewTo(Surface& target, ViewArea view) {
   }
 }
 
+Surface* ViewTerrainSurface() {
+  return Editor.ViewScale == 1 ? Surfaces.TerrainBackSurface.get()
+                               : Surfaces.ZoomTerrainSurface.get();
+}
+
 void DrawTerrainView() {
-  if (!Surfaces.TerrainBackSurface) return;
-  DrawTerrainViewTo(*Surfaces.TerrainBackSurface, EditorView());
+  Surface* terrain = ViewTerrainSurface();
+  if (terrain == nullptr) return;
+  DrawTerrainViewTo(*terrain, EditorView());
 }
 
 void CopyTerrainToFrame() {
-  if (!Surfaces.SystemBackSurface || !Surfaces.TerrainBackSurface) return;
+  Surface* terrain = ViewTerrainSurface();
+  if (!Surfaces.SystemBackSurface || terrain == nullptr) return;
   if (Editor.ViewScale != 1) {
     const ViewArea shown = EditorViewAtFullSize();
-    CopyTerrainSamples(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface, Editor.ViewScale,
+    CopyTerrainSamples(*terrain, *Surfaces.SystemBackSurface, Editor.ViewScale,
                        static_cast<int32_t>(32 * shown.columns),
                        static_cast<int32_t>(32 * shown.rows));
     return;
@@ -53,8 +60,7 @@ void CopyTerrainToFrame() {
   const ViewArea view = EditorView();
   const int32_t width = static_cast<int32_t>(32 * view.columns);
   const int32_t height = static_cast<int32_t>(32 * view.rows);
-  BlitOrDie(*Surfaces.SystemBackSurface, VisibleAreaOf(view), *Surfaces.TerrainBackSurface,
-            Rect{0, 0, width, height});
+  BlitOrDie(*Surfaces.SystemBackSurface, VisibleAreaOf(view), *terrain, Rect{0, 0, width, height});
 }
 
 }  // namespace tesk

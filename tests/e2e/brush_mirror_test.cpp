@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <optional>
 
 #include "app/resources.h"
 #include "editor_window_fixture.h"
@@ -158,6 +159,49 @@ TEST_F(BrushMirrorTest, ADragPaintsAlongItsWayAndItsImagesAsOneStep) {
   for (int32_t row = 0; row <= 12; ++row) EXPECT_EQ(ReadTile(9, row).word, 2u) << row;
   ChooseMenu(kMenuUndo);
   EXPECT_TRUE(Grids.TileGrid == start);
+}
+
+TEST_F(BrushMirrorTest, BrushStrokesMirrorsAndDragsActUnderThePointerAtEveryScale) {
+  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
+  Editor.BrushSize = 2;
+  for (const uint32_t menu : {kMenuActualSize, kMenuZoomOut, kMenuZoomOut}) {
+    ChooseMenu(menu);
+    const uint32_t scale = Editor.ViewScale;
+    // The window pixel (x, y) shows the full-size view pixel (x, y) * scale.
+    const IsoCellRef centre = CellUnder(400 * scale, 300 * scale);
+    MoveMouse(400, 300);
+    PressKey(Qt::Key_8);
+    Pass();
+    ReleaseKey(Qt::Key_8);
+    Pass();
+    const MapMirror mirror = MirrorInEffect();
+    for (const IsoCellRef cell : BrushAround(centre, 2).Cells()) {
+      EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 15u) << scale;
+      const std::optional<IsoCellRef> image =
+          MirrorCell(cell, MirrorImage::kLeftRight, mirror.extent);
+      ASSERT_TRUE(image.has_value());
+      EXPECT_EQ(ReadCell(image->column, image->row).Corners(), 15u) << scale;
+    }
+    // A drag with E held paints every square along its way, window pixels
+    // 20 to 300 across.
+    const int32_t row = static_cast<int32_t>(500 * scale / 32);
+    MoveMouse(20, 500);
+    PressKey(Qt::Key_E);
+    QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(20, 500));
+    Pass();
+    DragTo(300, 500);
+    Pass();
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(300, 500));
+    Pass();
+    ReleaseKey(Qt::Key_E);
+    Pass();
+    for (int32_t column = static_cast<int32_t>(20 * scale / 32);
+         column <= static_cast<int32_t>(300 * scale / 32); ++column) {
+      EXPECT_EQ(ReadTile(column, row).word, 2u) << scale << ": " << column;
+    }
+    ChooseMenu(kMenuUndo);
+    ChooseMenu(kMenuUndo);
+  }
 }
 
 TEST_F(BrushMirrorTest, TheViewShowsTheMirrorLines) {
