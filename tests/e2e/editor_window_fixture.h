@@ -121,18 +121,20 @@ class EditorWindowTest : public ::testing::Test {
     PostMenuCommand(identifier);
     Pass();
   }
-  // Acts on the modal dialog that the next command opens, once it shows.
-  // Acts on the modal dialog that the next command opens, once it shows.
+  // Acts on the modal dialog that the next command opens (the next with this
+  // title, when one is given), once it shows.
   // A dialog the actions leave open is ended after a while, so a failing
   // test does not wait for ever.
-  static void WhenModalShows(std::function<void(QDialog&)> act) {
+  static void WhenModalShows(std::function<void(QDialog&)> act, const QString& title = {}) {
     auto* poll = new QTimer(QCoreApplication::instance());
     auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, act] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, act, title] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) {
+      const bool awaited = dialog != nullptr && dialog->isVisible() &&
+                           (title.isEmpty() || dialog->windowTitle() == title);
+      if (!awaited) {
         if (++*waited > 500) {
-          ADD_FAILURE() << "no modal dialog showed";
+          ADD_FAILURE() << "no modal dialog " << title.toStdString() << " showed";
           poll->deleteLater();
           poll->stop();
         }

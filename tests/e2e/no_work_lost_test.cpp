@@ -16,22 +16,12 @@
 #include "document/map_file_writers.h"
 #include "document/modified_flag.h"
 #include "editor_window_fixture.h"
+#include "support/set_bytes.h"
 #include "terrain/mirror.h"
 
 namespace tesk {
 namespace {
 namespace fs = std::filesystem;
-
-using SetBytes = std::array<std::string, 5>;  // in kMapSetReadOrder
-
-// The extensions of the files in which two sets differ; empty when equal.
-std::string Differences(const SetBytes& a, const SetBytes& b) {
-  std::string names;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) names += " ." + std::string(kMapSetReadOrder[i]);
-  }
-  return names;
-}
 
 class NoWorkLostTest : public EditorWindowTest {
  protected:
@@ -87,42 +77,26 @@ class NoWorkLostTest : public EditorWindowTest {
   }
 
   static void ClickInNewMapDialog(const QString& text) {
-    WhenShown("New Map Parameters", [text](QDialog& dialog) {
-      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text) QTest::mouseClick(button, Qt::LeftButton);
-      }
-    });
+    WhenModalShows(
+        [text](QDialog& dialog) {
+          for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == text) QTest::mouseClick(button, Qt::LeftButton);
+          }
+        },
+        "New Map Parameters");
   }
 
-  // Acts on the next modal box or dialog with this title once it shows.
-  static void WhenShown(const QString& title, std::function<void(QDialog&)> act) {
-    auto* poll = new QTimer(QCoreApplication::instance());
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [=] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible() || dialog->windowTitle() != title) {
-        if (++*waited > 500) {
-          ADD_FAILURE() << "no " << title.toStdString() << " showed";
-          poll->deleteLater();
-          poll->stop();
-        }
-        return;
-      }
-      poll->stop();
-      poll->deleteLater();
-      act(*dialog);
-    });
-    poll->start(10);
-  }
   // Clicks a button of the next question box, keeping its text.
   void AnswerNextQuestion(QMessageBox::StandardButton button) {
-    WhenShown("Tesk Map Editor v0.07", [this, button](QDialog& dialog) {
-      auto* box = qobject_cast<QMessageBox*>(&dialog);
-      ASSERT_NE(box, nullptr);
-      shownQuestions.push_back(box->text().toStdString());
-      ASSERT_NE(box->button(button), nullptr);
-      QTest::mouseClick(box->button(button), Qt::LeftButton);
-    });
+    WhenModalShows(
+        [this, button](QDialog& dialog) {
+          auto* box = qobject_cast<QMessageBox*>(&dialog);
+          ASSERT_NE(box, nullptr);
+          shownQuestions.push_back(box->text().toStdString());
+          ASSERT_NE(box->button(button), nullptr);
+          QTest::mouseClick(box->button(button), Qt::LeftButton);
+        },
+        "Tesk Map Editor v0.07");
   }
 
   fs::path folder;
@@ -335,13 +309,15 @@ TEST_F(NoWorkLostTest, SaveAsOntoAnotherSetAsksNamingItAndNoKeepsIt) {
   RaiseHillAt(400, 300);
   for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
     std::string details;
-    WhenShown("Tesk Map Editor v0.07", [&](QDialog& dialog) {
-      auto* box = qobject_cast<QMessageBox*>(&dialog);
-      shownQuestions.push_back(box->text().toStdString());
-      details = box->informativeText().toStdString();
-      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-      QTest::mouseClick(box->button(button), Qt::LeftButton);
-    });
+    WhenModalShows(
+        [&](QDialog& dialog) {
+          auto* box = qobject_cast<QMessageBox*>(&dialog);
+          shownQuestions.push_back(box->text().toStdString());
+          details = box->informativeText().toStdString();
+          EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+          QTest::mouseClick(box->button(button), Qt::LeftButton);
+        },
+        "Tesk Map Editor v0.07");
     fileDialogAnswer = Path("desert.isotiles");
     ChooseMenu(kMenuSaveMapAs);
     EXPECT_EQ(Differences(OnDisk("desert"), desert).empty(), button == QMessageBox::No);

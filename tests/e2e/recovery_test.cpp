@@ -31,6 +31,7 @@
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "platform/folders.h"
+#include "support/set_bytes.h"
 
 extern char** environ;
 
@@ -38,16 +39,6 @@ namespace tesk {
 namespace {
 namespace fs = std::filesystem;
 
-using SetBytes = std::array<std::string, 5>;  // in kMapSetReadOrder
-
-// The extensions of the files in which two sets differ; empty when equal.
-std::string Differences(const SetBytes& a, const SetBytes& b) {
-  std::string names;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) names += " ." + std::string(kMapSetReadOrder[i]);
-  }
-  return names;
-}
 constexpr const char* kSharedFolderVariable = "TESK_RECOVERY_TEST_FOLDER";
 
 class RecoveryTest : public EditorWindowTest {
