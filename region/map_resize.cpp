@@ -27,6 +27,21 @@ bool InsideSize(int32_t x, int32_t y, uint32_t width, uint32_t height) {
          y < 32 * static_cast<int32_t>(height);
 }
 
+// Moves every record of a doad or resource list by (px, py) map pixels and
+// keeps, in their order, those that stay inside the new size.
+template <typename List>
+void ShiftKeptRecords(List& list, int32_t px, int32_t py, const ResizePlan& plan) {
+  int32_t kept = -1;
+  for (int32_t i = 0; i <= list.LastIndex; ++i) {
+    auto record = list.records[static_cast<size_t>(i)];
+    record.x += px;
+    record.y += py;
+    if (InsideSize(record.x, record.y, plan.width, plan.height))
+      list.records[static_cast<size_t>(++kept)] = record;
+  }
+  list.LastIndex = kept;
+}
+
 // The cells of the open map: those whose boxes overlap its squares.
 std::vector<IsoCellRef> MapCells() {
   std::vector<IsoCellRef> cells;
@@ -135,24 +150,8 @@ void ResizeMap(const ResizePlan& plan) {
     WriteCell(old->TerrainGrid[static_cast<size_t>(cell.row * kIsoStride + cell.column)], to.column,
               to.row);
   }
-  int32_t kept = -1;
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    DoadRecord doad = DoadList.records[static_cast<size_t>(i)];
-    doad.x += px;
-    doad.y += py;
-    if (InsideSize(doad.x, doad.y, plan.width, plan.height))
-      DoadList.records[static_cast<size_t>(++kept)] = doad;
-  }
-  DoadList.LastIndex = kept;
-  kept = -1;
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    ResourceRecord field = ResourceList.records[static_cast<size_t>(i)];
-    field.x += px;
-    field.y += py;
-    if (InsideSize(field.x, field.y, plan.width, plan.height))
-      ResourceList.records[static_cast<size_t>(++kept)] = field;
-  }
-  ResourceList.LastIndex = kept;
+  ShiftKeptRecords(DoadList, px, py, plan);
+  ShiftKeptRecords(ResourceList, px, py, plan);
   for (PlayerStart& start : PlayerStarts.PlayerStartTable) {
     if (!start.IsSet()) continue;
     start.x += px;
