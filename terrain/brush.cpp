@@ -21,7 +21,8 @@ bool Contains(std::span<const IsoCellRef> cells, IsoCellRef cell) {
 template <typename Rule>
 bool EditBrush(IsoCellRef centre, uint32_t size, const MapMirror& mirror, Rule rule) {
   bool written = false;
-  for (const IsoCellRef cell : BrushPlacesAround(centre, size, mirror).Cells()) {
+  const auto places = BrushPlacesAround(centre, size, mirror);
+  for (const IsoCellRef cell : places.Cells()) {
     written = rule(cell) || written;
   }
   return written;
@@ -49,7 +50,8 @@ BrushCells BrushAround(IsoCellRef centre, uint32_t size) {
 
 BrushPlaces BrushPlacesAround(IsoCellRef centre, uint32_t size, const MapMirror& mirror) {
   BrushPlaces places;
-  for (const IsoCellRef cell : BrushAround(centre, size).Cells()) {
+  const auto brush = BrushAround(centre, size);
+  for (const IsoCellRef cell : brush.Cells()) {
     for (const MirrorImage image : MirrorImagesOf(mirror.mode)) {
       const std::optional<IsoCellRef> place = MirrorCell(cell, image, mirror.extent);
       if (place && !Contains(places.Cells(), *place)) places.cells[places.count++] = *place;

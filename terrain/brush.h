@@ -25,7 +25,9 @@ inline constexpr size_t kLargestBrushCells = (2 * kLargestBrush - 1) * (2 * kLar
 struct BrushCells {
   std::array<IsoCellRef, kLargestBrushCells> cells{};
   size_t count = 0;
-  std::span<const IsoCellRef> Cells() const { return {cells.data(), count}; }
+  // Only of a brush that lives on: a span of a temporary's cells would dangle.
+  std::span<const IsoCellRef> Cells() const& { return {cells.data(), count}; }
+  std::span<const IsoCellRef> Cells() const&& = delete;
 };
 
 // The brush of this size (taken into 1 to 4) around the centre; the cells
@@ -47,7 +49,8 @@ bool LowerBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uin
 struct BrushPlaces {
   std::array<IsoCellRef, 4 * kLargestBrushCells> cells{};  // up to four images each
   size_t count = 0;
-  std::span<const IsoCellRef> Cells() const { return {cells.data(), count}; }
+  std::span<const IsoCellRef> Cells() const& { return {cells.data(), count}; }
+  std::span<const IsoCellRef> Cells() const&& = delete;
 };
 BrushPlaces BrushPlacesAround(IsoCellRef centre, uint32_t size, const MapMirror& mirror);
 

@@ -101,8 +101,8 @@ void DrawRhombusCursor() {
   const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
   // One rhombus on every cell the brush edit would take, each in the colour
   // of its own cell's test.
-  for (const IsoCellRef cell :
-       BrushPlacesAround(picked, Editor.BrushSize, MirrorInEffect()).Cells()) {
+  const BrushPlaces places = BrushPlacesAround(picked, Editor.BrushSize, MirrorInEffect());
+  for (const IsoCellRef cell : places.Cells()) {
     const PixelPoint at = IsoCellToView(cell.column, cell.row, Editor.ViewOrigin);
     const int32_t top = RhombusImageRow(Editor.HillDirection, cell.column, cell.row);
     const Rect source{0, top, 128, top + 64};

@@ -79,12 +79,13 @@ TEST_F(BrushMirrorTest, BracketKeysAndTheOptionsDialogChooseTheBrushOfTheHillKey
   Pass();
   ReleaseKey(Qt::Key_8);
   Pass();
-  for (const IsoCellRef cell : BrushAround(centre, 3).Cells()) {
+  const auto brush = BrushAround(centre, 3);
+  for (const IsoCellRef cell : brush.Cells()) {
     EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 15u) << cell.column << "," << cell.row;
   }
   // One step of the history.
   ChooseMenu(kMenuUndo);
-  for (const IsoCellRef cell : BrushAround(centre, 3).Cells()) {
+  for (const IsoCellRef cell : brush.Cells()) {
     EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 0u);
   }
   TapKey(Qt::Key_BracketLeft);
@@ -175,7 +176,8 @@ TEST_F(BrushMirrorTest, BrushStrokesMirrorsAndDragsActUnderThePointerAtEveryScal
     ReleaseKey(Qt::Key_8);
     Pass();
     const MapMirror mirror = MirrorInEffect();
-    for (const IsoCellRef cell : BrushAround(centre, 2).Cells()) {
+    const auto brush = BrushAround(centre, 2);
+    for (const IsoCellRef cell : brush.Cells()) {
       EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 15u) << scale;
       const std::optional<IsoCellRef> image =
           MirrorCell(cell, MirrorImage::kLeftRight, mirror.extent);

@@ -45,7 +45,8 @@ class MirroredEditsTest : public EditorStateTest, public ::testing::WithParamInt
   bool ClearOfTheEdges(IsoCellRef centre, uint32_t size) const {
     const int32_t lastColumn = static_cast<int32_t>(kExtent.width / 4) - 2;
     const int32_t lastRow = static_cast<int32_t>(kExtent.height) - 3;
-    for (const IsoCellRef place : BrushPlacesAround(centre, size, Mirror()).Cells()) {
+    const auto places = BrushPlacesAround(centre, size, Mirror());
+    for (const IsoCellRef place : places.Cells()) {
       for (const HillFootprintCell& part : HillFootprint(place.column, place.row)) {
         if (part.cell.column < 1 || part.cell.column > lastColumn || part.cell.row < 1 ||
             part.cell.row > lastRow) {
