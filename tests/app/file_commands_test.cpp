@@ -40,7 +40,7 @@ class FileCommandsTest : public MapFilesTest {
   std::array<std::string, 5> SetContents(const std::string& base) const {
     std::array<std::string, 5> all;
     for (size_t i = 0; i < kExtensions.size(); ++i) {
-      all[i] = Contents(folder / (base + "." + std::string(kExtensions[i])));
+      all[i] = FileContents(folder / (base + "." + std::string(kExtensions[i])));
     }
     return all;
   }
@@ -123,13 +123,13 @@ TEST_F(FileCommandsTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog)
   const std::string offsets = "Value:" + std::to_string(folder.string().size() + 1) +
                               "Value:" + std::to_string(dialogAnswer.size() - 8);
   EXPECT_TRUE(debug.starts_with(offsets + Path("first.terrain"))) << debug;
-  EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
+  EXPECT_EQ(FileContents(folder / "first.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
   EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - " + dialogAnswer});
 
   PlaceDoad(5, 64, 64);
   SaveMap();
   EXPECT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(Contents(folder / "first.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
+  EXPECT_EQ(FileContents(folder / "first.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(FileCommandsTest, AfterOpenSaveWritesTheOpenedSetAndNewMapAsksAgain) {
   PlaceDoad(1, 96, 96);
   SaveMap();
   EXPECT_EQ(dialogs.size(), 1u);  // only the open dialog
-  EXPECT_EQ(Contents(folder / "sample.doads"), Words({16, 1, 12, 0, 3, 320, 640, 1, 96, 96}));
+  EXPECT_EQ(FileContents(folder / "sample.doads"), Words({16, 1, 12, 0, 3, 320, 640, 1, 96, 96}));
 
   StartNewMap(62, 62, 64);
   dialogAnswer.clear();
@@ -278,7 +278,7 @@ TEST_F(FileCommandsTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
   PlaceDoad(1, 32, 32);
   SaveMap();
   for (size_t i = 0; i < 4; ++i) {  // all but .players, the last of kExtensions
-    EXPECT_EQ(Contents(folder / ("m." + std::string(kExtensions[i]))), before[i]) << i;
+    EXPECT_EQ(FileContents(folder / ("m." + std::string(kExtensions[i]))), before[i]) << i;
   }
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].starts_with("The map was not saved. No file on disk was changed"));
@@ -288,13 +288,13 @@ TEST_F(FileCommandsTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
 }
 
 TEST_F(FileCommandsTest, SavingWhereNothingCanBeCreatedLosesNothingAndSaysSo) {
-  WriteBytes(folder / "blocker", "a file, not a folder");
+  WriteTestFile(folder / "blocker", "a file, not a folder");
   BuildStartupMap();
   PlaceDoad(3, 320, 640);
   dialogAnswer = Path("blocker/map.isotiles");
   SaveMapAs();
 
-  EXPECT_EQ(Contents(folder / "blocker"), "a file, not a folder");
+  EXPECT_EQ(FileContents(folder / "blocker"), "a file, not a folder");
   EXPECT_EQ(DoadList.LastIndex, 0);
   size_t errors = 0;
   for (size_t at = debug.find("\r\nSave Error1"); at != std::string::npos;
@@ -387,7 +387,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeItReplacesAnotherSetAndNamesIt) {
       const std::string target = dialogAnswer.substr(0, dialogAnswer.size() - 9);
       std::array<std::string, 5> before;
       for (size_t i = 0; i < kExtensions.size(); ++i) {
-        before[i] = Contents(target + "." + std::string(kExtensions[i]));
+        before[i] = FileContents(target + "." + std::string(kExtensions[i]));
       }
       questions.asked.clear();
       questions.answer = [answer](const Question&) { return answer; };
@@ -407,7 +407,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeItReplacesAnotherSetAndNamesIt) {
       }
       for (size_t i = 0; i < kExtensions.size(); ++i) {
         const std::string file = target + "." + std::string(kExtensions[i]);
-        EXPECT_EQ(Contents(file) == before[i], !replaced) << what << ": " << file;
+        EXPECT_EQ(FileContents(file) == before[i], !replaced) << what << ": " << file;
       }
     }
   }
@@ -422,7 +422,7 @@ TEST_F(FileCommandsTest, NamesThatDifferInLetterCaseAreDifferentSets) {
   EXPECT_TRUE(SaveMapAs());
   EXPECT_TRUE(questions.asked.empty());
   EXPECT_EQ(SetContents("b"), lower);
-  EXPECT_EQ(Contents(folder / "B.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
+  EXPECT_EQ(FileContents(folder / "B.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
   EXPECT_EQ(FilesInFolder(), 10u);
 
   ResetEditorToStartupState();
@@ -435,7 +435,7 @@ TEST_F(FileCommandsTest, NamesThatDifferInLetterCaseAreDifferentSets) {
 
 TEST_F(FileCommandsTest, AnOpenThatReadsNoFileLeavesWhereSaveWrites) {
   SaveSampleSet("kept");
-  WriteBytes(folder / "notes.txt", "no map\n");
+  WriteTestFile(folder / "notes.txt", "no map\n");
   for (const bool named : {true, false}) {
     ResetEditorToStartupState();
     dialogs.clear();
@@ -463,7 +463,7 @@ TEST_F(FileCommandsTest, AnOpenThatReadsNoFileLeavesWhereSaveWrites) {
     EXPECT_EQ(dialogs.size(), dialogsBefore + (named ? 0u : 1u)) << named;
     EXPECT_FALSE(std::filesystem::exists(folder / "notes.terrain"));
   }
-  EXPECT_EQ(Contents(folder / "kept.doads"), Words({16, 1, 12, 0, 3, 320, 640, 4, 160, 160}));
+  EXPECT_EQ(FileContents(folder / "kept.doads"), Words({16, 1, 12, 0, 3, 320, 640, 4, 160, 160}));
 }
 
 // Refuses the third rename of a commit (.resources) and the first putting

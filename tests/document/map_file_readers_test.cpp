@@ -20,7 +20,7 @@ class MapFileReadersTest : public MapFilesTest {
     UseSet(folder / "set");
   }
   void WriteSetFile(std::string_view extension, const std::string& bytes) const {
-    WriteBytes(folder / ("set." + std::string(extension)), bytes);
+    WriteTestFile(folder / ("set." + std::string(extension)), bytes);
   }
   std::string SetPath(std::string_view extension) const {
     return (folder / ("set." + std::string(extension))).string();

@@ -21,8 +21,8 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/window_caption.h"
-#include "support/questions.h"
 #include "support/fixture_files.h"
+#include "support/questions.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -98,13 +98,6 @@ class MapFilesTest : public ::testing::Test {
       for (int i = 0; i < 4; ++i) bytes += static_cast<char>((w >> (8 * i)) & 0xFFu);
     }
     return bytes;
-  }
-  static std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  static void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
   }
   static uint32_t WordIn(const std::string& bytes, size_t offset) {
     uint32_t w = 0;

@@ -52,23 +52,23 @@ TEST_F(MapFileSetTest, UntouchedStartupMapGivesTheFiveFilesByteForByte) {
   UseSet(folder / "fresh");
   const MapSetReport report = WriteMapFiles();
 
-  const std::string terrain = Contents(folder / "fresh.terrain");
+  const std::string terrain = FileContents(folder / "fresh.terrain");
   ASSERT_EQ(terrain.size(), 262160u);
   EXPECT_EQ(terrain.substr(0, 16), Words({16, 256, 256, 0}));
   EXPECT_TRUE(terrain.substr(16) == GridBytes(Grids.TileGrid.data(), 262144));
 
-  const std::string iso = Contents(folder / "fresh.isotiles");
+  const std::string iso = FileContents(folder / "fresh.isotiles");
   ASSERT_EQ(iso.size(), 65552u);
   EXPECT_EQ(iso.substr(0, 16), Words({16, 64, 256, 0}));
   std::string flat;
   for (int i = 0; i < 16384; ++i) flat += Words({MapCell::Make(0, 64, 0, 1).word});
   EXPECT_TRUE(iso.substr(16) == flat);
 
-  EXPECT_EQ(Contents(folder / "fresh.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
-  EXPECT_EQ(Contents(folder / "fresh.resources"), Words({16, 0xFFFFFFFFu, 16, 0}));
+  EXPECT_EQ(FileContents(folder / "fresh.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
+  EXPECT_EQ(FileContents(folder / "fresh.resources"), Words({16, 0xFFFFFFFFu, 16, 0}));
   std::string players = Words({16, 8, 12, 0});
   for (int i = 0; i < 8; ++i) players += Words({0xFFFFFFFFu, 0xFFFFFFFFu, 25000});
-  EXPECT_EQ(Contents(folder / "fresh.players"), players);
+  EXPECT_EQ(FileContents(folder / "fresh.players"), players);
   EXPECT_EQ(FilesInFolder(), 5u);  // no temporary file stays behind
 
   const std::string base = (folder / "fresh.").string();
@@ -83,12 +83,12 @@ TEST_F(MapFileSetTest, EditedMapGivesItsSizesCellsListsAndStarts) {
   UseSet(folder / "edited");
   WriteMapFiles();
 
-  const std::string terrain = Contents(folder / "edited.terrain");
+  const std::string terrain = FileContents(folder / "edited.terrain");
   ASSERT_EQ(terrain.size(), 262160u);
   EXPECT_EQ(terrain.substr(0, 16), Words({16, 126, 126, 0}));
   EXPECT_TRUE(terrain.substr(16) == GridBytes(Grids.TileGrid.data(), 262144));
 
-  const std::string iso = Contents(folder / "edited.isotiles");
+  const std::string iso = FileContents(folder / "edited.isotiles");
   ASSERT_EQ(iso.size(), 65552u);
   EXPECT_EQ(iso.substr(0, 16), Words({16, 64, 256, 0}));
   EXPECT_EQ(WordIn(iso, 16 + 4 * (20 * 64 + 10)), MapCell::Make(15, 32, 0, 1).word);
@@ -96,16 +96,16 @@ TEST_F(MapFileSetTest, EditedMapGivesItsSizesCellsListsAndStarts) {
   EXPECT_EQ(WordIn(iso, 16 + 4 * (22 * 64 + 10)), MapCell::Make(8, 32, 1, 1).word);
   EXPECT_TRUE(iso.substr(16) == GridBytes(Grids.TerrainGrid.data(), 65536));
 
-  EXPECT_EQ(Contents(folder / "edited.doads"),
+  EXPECT_EQ(FileContents(folder / "edited.doads"),
             Words({16, 4, 12, 0, 1, 64, 96, 5, 128, 96, 3, 320, 640, 4, 960, 960, 9, 32, 32}));
-  EXPECT_EQ(Contents(folder / "edited.resources"),
+  EXPECT_EQ(FileContents(folder / "edited.resources"),
             Words({16, 1, 16, 0, 400, 208, 2500, 2500, 1616, 1616, 123, 4567}));
   const uint32_t unset = 0xFFFFFFFFu;
   std::string players = Words({16, 8, 12, 0}) + Words({60 * 32 + 16, 60 * 32 + 16, 25000}) +
                         Words({unset, unset, 25000}) + Words({unset, 80, 777});
   for (int p = 4; p <= 7; ++p) players += Words({unset, unset, 25000});
   players += Words({100 * 32 + 16, 10 * 32 + 16, 25000});
-  EXPECT_EQ(Contents(folder / "edited.players"), players);
+  EXPECT_EQ(FileContents(folder / "edited.players"), players);
 }
 
 TEST_F(MapFileSetTest, ReadingTheWrittenSetGivesBackTheMap) {

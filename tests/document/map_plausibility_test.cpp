@@ -93,34 +93,34 @@ TEST_F(MapPlausibilityTest, FilesOfAnotherKindOrShapeDoNotCountAndSayWhy) {
     const char* reason;
     const char* taken;  // what the readers take by its header; "" when it has none
   } cases[] = {
-      {"a PNG image", kIsoTiles, [](const fs::path& p) { WriteBytes(p, PngBytes()); },
+      {"a PNG image", kIsoTiles, [](const fs::path& p) { WriteTestFile(p, PngBytes()); },
        "none of them can be above 511", "13 x 0 iso cells"},
       {"notes", kTerrain,
-       [](const fs::path& p) { WriteBytes(p, "Hills to the north, water in the south.\n"); },
+       [](const fs::path& p) { WriteTestFile(p, "Hills to the north, water in the south.\n"); },
        "its header implies", "a map of 115 x 32 squares"},
       {"a .resources file", kDoads,
        [](const fs::path& p) {
-         WriteBytes(p, Words({16, 0, 16, 0, 48, 48, 2500, 2500}));
+         WriteTestFile(p, Words({16, 0, 16, 0, 48, 48, 2500, 2500}));
        },
        "records of 16 bytes, not the 12", "1 doads"},
       {"a .doads file", kPlayers,
        [](const fs::path& p) {
-         WriteBytes(p, Words({16, 1, 12, 0, 1, 64, 64, 1, 96, 64}));
+         WriteTestFile(p, Words({16, 1, 12, 0, 1, 64, 64, 1, 96, 64}));
        },
        "holds 40 bytes; its header implies 28", "1 player records"},
       {"a .doads file with bytes after its records", kDoads,
        [](const fs::path& p) {
-         WriteBytes(p, Words({16, 1, 12, 0, 1, 0, 0, 1, 32, 0, 9}));
+         WriteTestFile(p, Words({16, 1, 12, 0, 1, 0, 0, 1, 32, 0, 9}));
        },
        "holds 44 bytes; its header implies 40", "2 doads"},
       {"a .resources file whose data lies in its header", kResources,
        [](const fs::path& p) {
-         WriteBytes(p, Words({8, 0, 16, 0, 48, 48, 2500, 2500}));
+         WriteTestFile(p, Words({8, 0, 16, 0, 48, 48, 2500, 2500}));
        },
        "the data at byte 8, inside the header", "1 resource fields"},
       {"a last index below -1", kResources,
        [](const fs::path& p) {
-         WriteBytes(p, Words({16, 0xFFFFFFFEu, 16, 0}));
+         WriteTestFile(p, Words({16, 0xFFFFFFFEu, 16, 0}));
        },
        "a last index of -2", "0 resource fields"},
       {"a .terrain file cut in its tile layer", kTerrain,

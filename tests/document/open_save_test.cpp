@@ -3,10 +3,10 @@
 // its message is the one the editor shows.
 #include "document/open_save.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <sys/stat.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -84,9 +84,9 @@ TEST_F(OpenSaveTest, OpenReportsEachFileOfTheSet) {
        "ends after 1 of the 2 resource fields it should hold; those were taken."},
       {"terrain wider than 256",
        [this] {
-         std::string bytes = Contents(SetFile("terrain"));
+         std::string bytes = FileContents(SetFile("terrain"));
          bytes.replace(4, 4, Words({300}));
-         WriteBytes(SetFile("terrain"), bytes);
+         WriteTestFile(SetFile("terrain"), bytes);
        },
        {Status::kClamped, R, R, R, R},
        "gives a width of 300 tiles; taken as 256."},
@@ -109,7 +109,7 @@ TEST_F(OpenSaveTest, OpenReportsEachFileOfTheSet) {
        [this] {
          std::string bytes = Words({16, 9, 12, 0});
          for (int k = 0; k < 9; ++k) bytes += Words({16, 16, 25000});
-         WriteBytes(SetFile("players"), bytes);
+         WriteTestFile(SetFile("players"), bytes);
        },
        {R, R, R, R, Status::kClamped},
        "names 9 player records, more than the 8 the map can hold; the first 8 were taken."},
@@ -173,7 +173,7 @@ TEST_F(OpenSaveTest, SaveReportsEachFileAndWhetherTheSetWasReplaced) {
   for (const Case& c : cases) {
     ResetEditorToStartupState();
     SaveSampleSet();
-    const std::string before = Contents(SetFile("doads"));
+    const std::string before = FileContents(SetFile("doads"));
     ASSERT_TRUE(OpenMapSet(SetFile("isotiles")).pathTaken);
     PlaceDoad(5, 64, 64);
     c.obstruct();
@@ -188,7 +188,7 @@ TEST_F(OpenSaveTest, SaveReportsEachFileAndWhetherTheSetWasReplaced) {
                  : c.statuses;
     EXPECT_EQ(StatusesOf(report), statuses) << c.name;
     EXPECT_EQ(FilesReplaced(report), replaced) << c.name;
-    EXPECT_EQ(Contents(SetFile("doads")) == before, !replaced) << c.name;
+    EXPECT_EQ(FileContents(SetFile("doads")) == before, !replaced) << c.name;
     const std::string message = MapSetReportMessage(report);
     EXPECT_TRUE(message.starts_with(c.heading)) << c.name << "\n" << message;
     for (size_t i = 0; i < report.files.size(); ++i) {
@@ -259,7 +259,7 @@ TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitIsReportedForThatFileAlone) {
   EXPECT_EQ(saved.files[2].notes,
             std::vector<std::string>{"cannot be created: the name is longer than 511 characters."});
 
-  WriteBytes(base + ".doads", Words({16, 0xFFFFFFFFu, 12, 0}));
+  WriteTestFile(base + ".doads", Words({16, 0xFFFFFFFFu, 12, 0}));
   const MapSetReport opened = OpenMapSet(base + ".doads");
   constexpr Status N = Status::kNotOpened;
   EXPECT_EQ(StatusesOf(opened), (Statuses{N, N, Status::kRead, Status::kNameTooLong, N}));
@@ -284,9 +284,10 @@ TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
     const char* chosen;  // the file the open dialog returned
     std::function<void()> make;
   } cases[] = {
-      {"a text file", "notes.txt", [this] { WriteBytes(folder / "notes.txt", "to do: hills\n"); }},
+      {"a text file", "notes.txt",
+       [this] { WriteTestFile(folder / "notes.txt", "to do: hills\n"); }},
       {"a PNG as the only file of its set", "picture.isotiles",
-       [this] { WriteBytes(folder / "picture.isotiles", PngImageBytes()); }},
+       [this] { WriteTestFile(folder / "picture.isotiles", PngImageBytes()); }},
       {"five folders", "folders.isotiles",
        [this] {
          for (std::string_view extension : kReadOrder) {
@@ -324,7 +325,7 @@ TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
 
 TEST_F(OpenSaveTest, APngUnderTheIsoTilesNameIsReadAndNamedWithWhatWasTaken) {
   SaveSampleSet();
-  WriteBytes(SetFile("isotiles"), PngImageBytes());
+  WriteTestFile(SetFile("isotiles"), PngImageBytes());
   const MapSetReport report = OpenMapSet(SetFile("isotiles"));
   constexpr Status R = Status::kRead;
   EXPECT_EQ(StatusesOf(report), (Statuses{R, Status::kUnlikeItsKind, R, R, R}));
@@ -383,7 +384,8 @@ TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquare
   EXPECT_TRUE(WholeSetDone(SaveMapSet((folder / "saved.isotiles").string())));
   for (std::string_view extension : kReadOrder) {
     const std::string name = "." + std::string(extension);
-    EXPECT_EQ(Contents(folder / ("copy" + name)), Contents(folder / ("saved" + name))) << name;
+    EXPECT_EQ(FileContents(folder / ("copy" + name)), FileContents(folder / ("saved" + name)))
+        << name;
   }
 
   // Read back over another map: an Open recomposes the squares and loses

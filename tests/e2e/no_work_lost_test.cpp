@@ -16,6 +16,7 @@
 #include "document/map_file_writers.h"
 #include "document/modified_flag.h"
 #include "editor_window_fixture.h"
+#include "support/fixture_files.h"
 #include "support/set_bytes.h"
 #include "terrain/mirror.h"
 
@@ -39,14 +40,10 @@ class NoWorkLostTest : public EditorWindowTest {
   }
 
   std::string Path(const std::string& name) const { return (folder / name).string(); }
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   SetBytes OnDisk(const std::string& base) const {
     SetBytes bytes;
     for (size_t i = 0; i < bytes.size(); ++i) {
-      bytes[i] = Contents(folder / (base + "." + std::string(kMapSetReadOrder[i])));
+      bytes[i] = FileContents(folder / (base + "." + std::string(kMapSetReadOrder[i])));
     }
     return bytes;
   }

@@ -31,6 +31,7 @@
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "platform/folders.h"
+#include "support/fixture_files.h"
 #include "support/set_bytes.h"
 
 extern char** environ;
@@ -77,14 +78,10 @@ class RecoveryTest : public EditorWindowTest {
     }
     return {};
   }
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   static SetBytes SetIn(const fs::path& base) {
     SetBytes bytes;
     for (size_t i = 0; i < bytes.size(); ++i) {
-      bytes[i] = Contents(base.string() + "." + std::string(kMapSetReadOrder[i]));
+      bytes[i] = FileContents(base.string() + "." + std::string(kMapSetReadOrder[i]));
     }
     return bytes;
   }
@@ -170,9 +167,9 @@ TEST_F(RecoveryTest, TheAutosaveWritesTheChangesBesideTheSessionAndGoesWhenTheyA
   ASSERT_TRUE(AutosaveShows(edited, 5000)) << "no autosave within 5 seconds";
   const fs::path session = OwnSessionFolder();
   EXPECT_EQ(fs::status(session).permissions() & fs::perms::all, fs::perms::owner_all);
-  EXPECT_EQ(Contents(session / "origin"), "tesk-mapedit recovery 1\n0\n" +
-                                              std::to_string(Document.ExtensionOffset) + "\n" +
-                                              std::string(MapPathText()));
+  EXPECT_EQ(FileContents(session / "origin"), "tesk-mapedit recovery 1\n0\n" +
+                                                  std::to_string(Document.ExtensionOffset) + "\n" +
+                                                  std::string(MapPathText()));
   // The session is as it was: its files, name, caption, mark and debug texts.
   EXPECT_EQ(Differences(SetIn(folder / "mine"), saved), "");
   EXPECT_EQ(std::memcmp(&Document, &identity, sizeof Document), 0);

@@ -257,7 +257,7 @@ TEST_F(EditHistoryTest, UndoOfOpenAndNewMapRestoresThePathTheFlagAndTheCaption) 
   std::filesystem::remove(first.string() + ".terrain");
   dialogAnswer.clear();
   SaveMap();
-  EXPECT_EQ(Contents(first.string() + ".terrain"), firstBytes[0]);
+  EXPECT_EQ(FileContents(first.string() + ".terrain"), firstBytes[0]);
   EXPECT_EQ(SaveBytes(), firstBytes);
 
   // Saved under another name, then a placement and a stroke undone: the new

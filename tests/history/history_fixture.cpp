@@ -61,11 +61,6 @@ void HistoryTest::StartFresh() {
   ComposeTerrain();
 }
 
-std::string HistoryTest::Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void HistoryTest::TearDown() {
   SetEditHistoryBytes(kDefaultHistoryBytes);
   SetFileDialogHandler({});
@@ -109,7 +104,7 @@ SavedBytes HistoryTest::SaveBytes() {
   Document = document;
   SavedBytes bytes;
   for (size_t i = 0; i < kExtensions.size(); ++i) {
-    bytes[i] = Contents(base.string() + "." + kExtensions[i]);
+    bytes[i] = FileContents(base.string() + "." + kExtensions[i]);
     EXPECT_FALSE(bytes[i].empty()) << kExtensions[i];
   }
   std::filesystem::remove_all(base.parent_path());

@@ -15,6 +15,7 @@
 
 #include "document/document.h"
 #include "history/edit_history.h"
+#include "support/fixture_files.h"
 #include "support/map_document.h"
 
 namespace tesk {
@@ -63,8 +64,6 @@ class HistoryTest : public ::testing::Test {
 
   // A held stroke with the mouse at each point in turn.
   static void Stroke(EditStepKind kind, const std::vector<std::pair<uint32_t, uint32_t>>& mouse);
-  static std::string Contents(const std::filesystem::path& path);
-
   std::filesystem::path folder;
   std::filesystem::path otherSet;  // base path, no extension
   std::string dialogAnswer;

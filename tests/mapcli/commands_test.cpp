@@ -12,6 +12,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
@@ -52,11 +53,6 @@ void WriteWords(const std::string& path, const std::vector<uint32_t>& words) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(words.data()),
              static_cast<std::streamsize>(words.size() * 4));
-}
-
-std::string Contents(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 class CommandsTest : public MapCliTest {};
@@ -235,7 +231,7 @@ TEST_F(CommandsTest, FilesMissingOfTheWrongSizeOrPastACapacityFailCheck) {
        "bytes of the tile layer"},
       {"terrain wider than the grid",
        [](MapCliTest& t) {
-         std::string bytes = Contents(t.Path("set.terrain"));
+         std::string bytes = FileContents(t.Path("set.terrain"));
          bytes[4] = 44;  // width 300
          bytes[5] = 1;
          std::ofstream(t.Path("set.terrain"), std::ios::binary) << bytes;
@@ -421,9 +417,9 @@ TEST_F(CommandsTest, NewWritesTheSetTheNewMapDialogMakes) {
                            std::to_string(NewMapAltitudeFromEntry(c.entryAltitude)) + "\n");
     for (const char* extension : {"terrain", "isotiles", "doads", "resources", "players"}) {
       SCOPED_TRACE(extension);
-      const std::string made = Contents(Path(std::string("made.") + extension));
+      const std::string made = FileContents(Path(std::string("made.") + extension));
       EXPECT_FALSE(made.empty());
-      EXPECT_TRUE(made == Contents(Path(std::string("expected.") + extension)));
+      EXPECT_TRUE(made == FileContents(Path(std::string("expected.") + extension)));
     }
   }
 }
@@ -444,12 +440,12 @@ TEST_F(CommandsTest, ANewMapChecksValidButForItsObjects) {
 
 TEST_F(CommandsTest, NewWritesTheSetAsSpeltBesideOneThatDiffersInLetterCase) {
   ASSERT_EQ(Run({"new", "desert", "--size", "64x64"}).exitCode, 0);
-  const std::string lower = Contents(Path("desert.terrain"));
+  const std::string lower = FileContents(Path("desert.terrain"));
   const ToolRun run = Run({"new", "Desert", "--size", "128x128"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find(Path("Desert") + ": a new map of 126 x 126"), std::string::npos)
       << run.out;
-  EXPECT_TRUE(Contents(Path("desert.terrain")) == lower);
+  EXPECT_TRUE(FileContents(Path("desert.terrain")) == lower);
   const QJsonObject upper = Json(Run({"info", "Desert.isotiles", "--json"}));
   const QJsonObject original = Json(Run({"info", "desert.isotiles", "--json"}));
   EXPECT_EQ(upper["size"]["width"].toInt(), 126);

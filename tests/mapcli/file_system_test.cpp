@@ -12,6 +12,7 @@
 #include "core/grids.h"
 #include "mapcli/mapcli_fixture.h"
 #include "objects/doads.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
@@ -19,11 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFailed = 1, kUnreadable = 2, kUsage = 64;
 constexpr const char* kExtensions[] = {"terrain", "isotiles", "doads", "resources", "players"};
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class FileSystemTest : public MapCliTest {
  protected:
@@ -36,7 +32,7 @@ class FileSystemTest : public MapCliTest {
   std::map<std::string, std::string> SetContents(const std::string& base) const {
     std::map<std::string, std::string> set;
     for (const char* extension : kExtensions) {
-      set[extension] = Contents(Path(base + "." + extension));
+      set[extension] = FileContents(Path(base + "." + extension));
     }
     return set;
   }
@@ -171,7 +167,7 @@ TEST_F(FileSystemTest, ASetOfWhichNoFileCanBeReadOrAMapWithoutSquaresExitsWithTw
 
   // A map of 0 x 0 squares is read, but render has nothing to draw.
   SmallSet("flat");
-  std::string terrain = Contents(Path("flat.terrain"));
+  std::string terrain = FileContents(Path("flat.terrain"));
   terrain.replace(4, 8, std::string(8, '\0'));
   std::ofstream(Path("flat.terrain"), std::ios::binary) << terrain;
   const ToolRun info = Run({"info", "flat.isotiles"});
@@ -231,7 +227,7 @@ TEST_F(FileSystemTest, RenderWritesOnlyARegularFileThatIsNoMapFile) {
   const ToolRun run = Run({"render", "m.isotiles", "-o", "link.png", "--radar"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(fs::is_symlink(folder / "link.png"));
-  EXPECT_EQ(Contents(Path("real.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(FileContents(Path("real.png")).substr(1, 3), "PNG");
 }
 
 TEST_F(FileSystemTest, NewWritesNoSetInPlaceOfAFolderAnEmptyNameOrADevice) {

@@ -44,14 +44,6 @@ class FileSetTest : public ::testing::Test {
     FailFileWritesAfter(-1);
     fs::remove_all(root);
   }
-  static void Write(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   // Every file under root with its bytes, links as "-> target".
   std::map<std::string, std::string> Tree() const {
     std::map<std::string, std::string> tree;
@@ -60,7 +52,7 @@ class FileSetTest : public ::testing::Test {
       if (entry.is_symlink()) {
         tree[name] = "-> " + fs::read_symlink(entry.path()).string();
       } else if (entry.is_regular_file()) {
-        tree[name] = Contents(entry.path());
+        tree[name] = FileContents(entry.path());
       }
     }
     return tree;
@@ -73,10 +65,10 @@ class FileSetTest : public ::testing::Test {
                                               (root / "maps" / "m.b").string(),
                                               (root / "maps" / "m.c").string()};
     if (fs::is_symlink(targets[2])) return targets;
-    Write(root / "maps" / "m.b", "old b");
+    WriteTestFile(root / "maps" / "m.b", "old b");
     fs::permissions(root / "maps" / "m.b",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    Write(root / "maps" / "real.c", "old c");
+    WriteTestFile(root / "maps" / "real.c", "old c");
     fs::create_symlink("real.c", root / "maps" / "m.c");
     return targets;
   }
@@ -205,7 +197,7 @@ TEST_F(FileSetTest, ATargetThatBecameAFolderBeforeTheCommitIsNotReplaced) {
   EXPECT_EQ(commit.error, (root / "maps" / "m.b").string() + " is a folder, not a regular file");
   EXPECT_TRUE(fs::is_directory(root / "maps" / "m.b" / "inside"));
   EXPECT_FALSE(fs::exists(root / "maps" / "m.a"));
-  EXPECT_EQ(Contents(root / "maps" / "real.c"), "old c");
+  EXPECT_EQ(FileContents(root / "maps" / "real.c"), "old c");
 }
 
 TEST_F(FileSetTest, AWriteInProgressIsLeftAloneByOthers) {
@@ -226,7 +218,7 @@ TEST_F(FileSetTest, AJournalCutShortIsRemovedAndNothingElse) {
   Targets();
   for (const std::string& bytes :
        {std::string(), std::string("TESKSET1\x03"), std::string(200, 'x')}) {
-    Write(journal, bytes);
+    WriteTestFile(journal, bytes);
     EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
     EXPECT_EQ(Tree(), OldTree());
   }

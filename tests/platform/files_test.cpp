@@ -29,14 +29,6 @@ class FilesTest : public ::testing::Test {
     fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(root);
   }
-  static void Write(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   // A FIFO, a socket, a folder and a character device, each also behind a
   // link; none may be opened for reading nor written in place of.
   struct NotRegular {
@@ -70,7 +62,7 @@ class FilesTest : public ::testing::Test {
 };
 
 TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
-  Write(root / "Bitmaps" / "rock02_BY" / "Tile001.bmp", "abc");
+  WriteTestFile(root / "Bitmaps" / "rock02_BY" / "Tile001.bmp", "abc");
   const std::string asked = root.string() + "\\BITMAPS\\rock02_by\\TILE001.BMP";
   EXPECT_EQ(ResolvePath(asked), (root / "Bitmaps" / "rock02_BY" / "Tile001.bmp").string());
 
@@ -91,7 +83,7 @@ TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
   EXPECT_FALSE(OpenFileForReading(asked, reader));
   EXPECT_FALSE(OpenFileForReading(root.string() + "/bitmaps/rock02_BY/Tile001.bmp", reader));
   for (const char* name : {"back\\slash/m.isotiles", "lat\xE9/caf\xE9.isotiles"}) {
-    Write(root / name, name);
+    WriteTestFile(root / name, name);
     ASSERT_TRUE(OpenFileForReading((root / name).string(), reader)) << name;
     char bytes[32] = {};
     EXPECT_EQ(std::string(bytes, ReadFileBytes(reader, bytes, sizeof bytes)), std::string(name));
@@ -100,7 +92,7 @@ TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
 }
 
 TEST_F(FilesTest, LookUpFileTellsRegularFilesFromTheRest) {
-  Write(root / "map.terrain", "1234567");
+  WriteTestFile(root / "map.terrain", "1234567");
   fs::create_directories(root / "folder.isotiles");
   fs::create_symlink(root / "gone", root / "dangling.doads");
   ASSERT_EQ(::mkfifo((root / "pipe.players").c_str(), 0600), 0) << std::strerror(errno);
@@ -122,8 +114,8 @@ TEST_F(FilesTest, LookUpFileTellsRegularFilesFromTheRest) {
 }
 
 TEST_F(FilesTest, ExactMatchWinsOverACaseVariant) {
-  Write(root / "a.txt", "lower");
-  Write(root / "A.txt", "upper");
+  WriteTestFile(root / "a.txt", "lower");
+  WriteTestFile(root / "A.txt", "upper");
   EXPECT_EQ(ResolvePath((root / "A.txt").string()), (root / "A.txt").string());
 }
 
@@ -156,7 +148,7 @@ TEST_F(FilesTest, NoWriteTakesThePlaceOfWhatIsNotARegularFile) {
 }
 
 TEST_F(FilesTest, AFileThatCannotBeCreatedSaysWhy) {
-  Write(root / "blocker", "a file");
+  WriteTestFile(root / "blocker", "a file");
   struct Case {
     fs::path target;
     std::string error;
@@ -173,7 +165,7 @@ TEST_F(FilesTest, AFileThatCannotBeCreatedSaysWhy) {
     EXPECT_EQ(error, c.error) << c.target;
   }
   if (::geteuid() != 0) {
-    Write(root / "kept.players", "old");
+    WriteTestFile(root / "kept.players", "old");
     fs::permissions(root / "kept.players", fs::perms::owner_read);
     FileWriter writer;
     std::string error;
@@ -185,7 +177,7 @@ TEST_F(FilesTest, AFileThatCannotBeCreatedSaysWhy) {
 
 TEST_F(FilesTest, AWriterWritesBesideItsTargetAndSyncsOrDiscardsItsFile) {
   const fs::path target = root / "map.doads";
-  Write(target, "old contents");
+  WriteTestFile(target, "old contents");
   const std::string temporary = target.string() + ".Ab12Cd";
   std::string error;
   {
@@ -208,12 +200,12 @@ TEST_F(FilesTest, AWriterWritesBesideItsTargetAndSyncsOrDiscardsItsFile) {
   ASSERT_TRUE(OpenFileForWriting(target.string(), temporary, writer, error));
   ASSERT_TRUE(WriteFileBytes(writer, "new", 3));
   ASSERT_TRUE(SyncFile(writer, error)) << error;
-  EXPECT_EQ(Contents(temporary), "new");  // on disk, for the caller to rename
-  EXPECT_EQ(Contents(target), "old contents");
+  EXPECT_EQ(FileContents(temporary), "new");  // on disk, for the caller to rename
+  EXPECT_EQ(FileContents(target), "old contents");
 }
 
 TEST_F(FilesTest, WritingFollowsLinksToTheFileTheyName) {
-  Write(root / "maps" / "real.players", "old");
+  WriteTestFile(root / "maps" / "real.players", "old");
   fs::create_symlink("maps/real.players", root / "link.players");
   fs::create_symlink("link.players", root / "link2.players");
   EXPECT_EQ(WriteTargetOf((root / "link2.players").string()),

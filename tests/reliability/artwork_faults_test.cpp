@@ -92,7 +92,7 @@ class ArtworkFaultsTest : public ::testing::Test {
     for (const char* asset : kOnePerGroup) {
       const fs::path file = ResolvePath(asset);
       ASSERT_TRUE(fs::is_regular_file(file)) << asset;
-      const std::string intact = Contents(file);
+      const std::string intact = FileContents(file);
       damage(file);
       const std::string box = asset == std::string_view(kPlayerStartFile)
                                   ? "Error Loading Bitmap Image"
@@ -105,10 +105,6 @@ class ArtworkFaultsTest : public ::testing::Test {
     }
   }
 
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   static void CutTo(const fs::path& path, uintmax_t size) { fs::resize_file(path, size); }
 
   fs::path root, previous;

@@ -93,14 +93,14 @@ class InterruptedSaveTest : public MapFilesTest {
   Folder Contents() const {
     Folder files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      files[entry.path().filename().string()] = MapFilesTest::Contents(entry.path());
+      files[entry.path().filename().string()] = FileContents(entry.path());
     }
     return files;
   }
   void Restore(const Folder& files) const {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const auto& [name, bytes] : files) WriteBytes(folder / name, bytes);
+    for (const auto& [name, bytes] : files) WriteTestFile(folder / name, bytes);
   }
   // Writes the map built by build as the set, and returns the folder and
   // the map as an open reads it.

@@ -227,7 +227,7 @@ TEST_F(OpenFaultsTest, FilesAtAndPastEveryCapacityOpenWithinTheMap) {
     return bytes;
   };
   const auto terrain = [this](uint32_t width, uint32_t height) {
-    return Words({16, width, height, 0}) + Contents(File("set", kTerrain)).substr(16);
+    return Words({16, width, height, 0}) + FileContents(File("set", kTerrain)).substr(16);
   };
   struct Case {
     const char* name;
@@ -249,7 +249,7 @@ TEST_F(OpenFaultsTest, FilesAtAndPastEveryCapacityOpenWithinTheMap) {
   };
   for (const Case& c : cases) {
     SaveSampleSet("set");
-    WriteBytes(File("set", c.file), c.bytes());
+    WriteTestFile(File("set", c.file), c.bytes());
     BuildPreviousMap();
     Open("set");
 

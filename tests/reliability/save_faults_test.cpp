@@ -39,7 +39,7 @@ class SaveFaultsTest : public MapFilesTest {
   static SetBytes SetContents(const fs::path& base) {
     SetBytes all;
     for (size_t i = 0; i < kWriteOrder.size(); ++i) {
-      all[i] = Contents(base.string() + "." + std::string(kWriteOrder[i]));
+      all[i] = FileContents(base.string() + "." + std::string(kWriteOrder[i]));
     }
     return all;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Fixture files and capture helpers for the display and artwork tests.
+// Fixture files and capture helpers for the tests.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +12,11 @@ namespace tesk {
 // An empty folder for the running test, named by the prefix, the test and
 // the process, so parallel runs of the same test never share it.
 std::filesystem::path FreshTestFolder(std::string_view prefix);
+
+// The file's bytes; empty when it cannot be read.
+std::string FileContents(const std::filesystem::path& path);
+// Writes the bytes as the whole file, making its folders first.
+void WriteTestFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes an uncompressed 24-bit .bmp (rows stored bottom-up, as the format
 // has them); colour(x, y) gives 0xRRGGBB for the pixel x, y from the top.
