@@ -118,6 +118,22 @@ bool PrepareFiles() {
   return true;
 }
 
+// The prepared files, or the benchmark skipped with the reason.
+bool FilesReady(benchmark::State& state) {
+  if (PrepareFiles()) return true;
+  state.SkipWithError("the artwork did not load");
+  return false;
+}
+
+// tmxrasterizer with the prepared files, or "" with the benchmark skipped.
+std::string TmxRasterizer(benchmark::State& state) {
+  if (!FilesReady(state)) return {};
+  const QString program = QStandardPaths::findExecutable("tmxrasterizer");
+  if (program.isEmpty())
+    state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
+  return program.toStdString();
+}
+
 // Runs a program to its end in the benchmark's folder on the offscreen
 // platform, adding up what the kernel counted for it; false when it did not
 // end with status 0.
@@ -151,10 +167,7 @@ void ReportPicture(benchmark::State& state, const char* name) {
 }
 
 void BM_TeskMapRender_Default256WithObjects(benchmark::State& state) {
-  if (!PrepareFiles()) {
-    state.SkipWithError("the artwork did not load");
-    return;
-  }
+  if (!FilesReady(state)) return;
   const std::string program = ProgramFolder().toStdString() + "/tesk-map";
   ProgramCounts counts;
   for (auto _ : state) {
@@ -195,10 +208,7 @@ std::string ScaleText(int64_t percent) {
 
 // tesk-map render at a scale (the argument, in percent), timed by its CPU.
 void BM_TeskMapRenderCpu(benchmark::State& state) {
-  if (!PrepareFiles()) {
-    state.SkipWithError("the artwork did not load");
-    return;
-  }
+  if (!FilesReady(state)) return;
   MeasureProgramRuns(
       state, ProgramFolder().toStdString() + "/tesk-map",
       {"render", "default.isotiles", "-o", "scaled.png", "--scale", ScaleText(state.range(0))});
@@ -214,16 +224,10 @@ BENCHMARK(BM_TeskMapRenderCpu)
 
 // tmxrasterizer at the same scales, measured the same way.
 void BM_TmxRasterizerCpu(benchmark::State& state) {
-  if (!PrepareFiles()) {
-    state.SkipWithError("the artwork did not load");
-    return;
-  }
-  const QString program = QStandardPaths::findExecutable("tmxrasterizer");
-  if (program.isEmpty()) {
-    state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
-    return;
-  }
-  MeasureProgramRuns(state, program.toStdString(),
+  if (!FilesReady(state)) return;
+  const std::string program = TmxRasterizer(state);
+  if (program.empty()) return;
+  MeasureProgramRuns(state, program,
                      {"-s", ScaleText(state.range(0)), "default.tmx", "tmx-scaled.png"});
   if (!state.error_occurred()) ReportPicture(state, "tmx-scaled.png");
 }
@@ -235,18 +239,11 @@ BENCHMARK(BM_TmxRasterizerCpu)
     ->Iterations(3);
 
 void BM_TmxRasterizer_256x256Tiles(benchmark::State& state) {
-  if (!PrepareFiles()) {
-    state.SkipWithError("the artwork did not load");
-    return;
-  }
-  const QString program = QStandardPaths::findExecutable("tmxrasterizer");
-  if (program.isEmpty()) {
-    state.SkipWithError("tmxrasterizer is not installed (Debian package tiled)");
-    return;
-  }
+  const std::string program = TmxRasterizer(state);
+  if (program.empty()) return;
   ProgramCounts counts;
   for (auto _ : state) {
-    if (!RunProgram(program.toStdString(), {"default.tmx", "tmxrasterizer.png"}, counts)) {
+    if (!RunProgram(program, {"default.tmx", "tmxrasterizer.png"}, counts)) {
       state.SkipWithError("tmxrasterizer failed");
       return;
     }
