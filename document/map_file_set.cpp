@@ -158,7 +158,6 @@ FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t ext
 
 MapSetReport ReadMapFiles() {
   MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}, {}};
-  report.interruptedSave = RecoverInterruptedSave(MapPathText(), Document.ExtensionOffset);
   for (MapFileResult (*read)() :
        {ReadTerrainFile, ReadIsoTilesFile, ReadDoadsFile, ReadResourcesFile, ReadPlayersFile}) {
     report.files.push_back(read());

@@ -43,9 +43,8 @@ MapFileResult ReadPlayersFile();
 FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset);
 
 // Reads .terrain, .isotiles, .doads, .resources and .players, each whether
-// or not the one before succeeded. An interrupted earlier save of the set
-// is finished or undone first (RecoverInterruptedSave), and the report says
-// so.
+// or not the one before succeeded. An interrupted earlier save is put in
+// order by the caller first (RecoverInterruptedSave; OpenMapSet does).
 MapSetReport ReadMapFiles();
 // Writes .terrain, .doads, .resources, .isotiles and .players, each to a
 // temporary file beside its target ("\r\nSave Error1" when it cannot be

@@ -22,16 +22,7 @@ uint32_t FileOffsetOf(std::string_view path) {
 MapSetReport RefusedPath(MapFileCommand command, std::string_view path) {
   return {command, std::string(path), false, true, {}, {}};
 }
-}  // namespace
 
-bool TakeMapPath(std::string_view path) {
-  if (!SetMapPath(path)) return false;
-  ReportErrorValue(FileOffsetOf(path));
-  Document.ExtensionOffset = ExtensionOffsetOf(path);
-  return true;
-}
-
-namespace {
 // An open in which no file counts as read: each file and why, with the
 // status a reader gives a file it cannot open.
 MapSetReport UnreadSet(std::string_view path, const MapSetLook& look,
@@ -67,20 +58,26 @@ void NoteFilesUnlikeTheirKind(MapSetReport& report, const MapSetVerdicts& verdic
 }
 }  // namespace
 
+bool TakeMapPath(std::string_view path) {
+  if (!SetMapPath(path)) return false;
+  ReportErrorValue(FileOffsetOf(path));
+  Document.ExtensionOffset = ExtensionOffsetOf(path);
+  return true;
+}
+
 MapSetReport OpenMapSet(std::string_view path) {
   if (path.size() > kMapPathCapacity) return RefusedPath(MapFileCommand::kOpen, path);
   // An interrupted save is put in order before the files are judged: its
   // recovery changes what they hold.
-  FileSetRecoveryReport interruptedSave = RecoverInterruptedSave(path, ExtensionOffsetOf(path));
-  const MapSetLook look = LookAtMapSet(path, ExtensionOffsetOf(path));
+  const uint32_t extensionOffset = ExtensionOffsetOf(path);
+  FileSetRecoveryReport interruptedSave = RecoverInterruptedSave(path, extensionOffset);
+  const MapSetLook look = LookAtMapSet(path, extensionOffset);
   const MapSetVerdicts verdicts = JudgeMapSet(look);
   if (!AnyFileCounts(verdicts)) return UnreadSet(path, look, verdicts, std::move(interruptedSave));
   TakeMapPath(path);
   MapSetReport report = ReadMapFiles();
   report.path = path;
-  if (report.interruptedSave.outcome == FileSetRecovery::kNone) {
-    report.interruptedSave = std::move(interruptedSave);
-  }
+  report.interruptedSave = std::move(interruptedSave);
   NoteFilesUnlikeTheirKind(report, verdicts);
   DrawTerrainView();
   BuildRadarImage();
