@@ -41,6 +41,14 @@ void ShowItem(uint32_t item, std::string_view templateText, std::optional<EditSt
   shown = step;
 }
 
+// After a step ended: an edit that stored changes marks the map as having
+// unsaved changes; then the saved generation and the Edit menu follow.
+void NoteStepEnded(bool editedTheMap) {
+  if (editedTheMap) NoteMapEdited();
+  NoteEditStepEnded();
+  ShowEditMenuState();
+}
+
 }  // namespace
 
 void ShowRestoredMap() {
@@ -60,18 +68,15 @@ EditStepScope::EditStepScope(EditStepKind kind)
 
 EditStepScope::~EditStepScope() {
   EndEditStep();
+  // New Map and Open set the mark themselves.
   const bool fileCommand = kind_ == EditStepKind::kNewMap || kind_ == EditStepKind::kOpenMap;
-  if (!fileCommand && NewestEditGeneration() != newestBefore_) NoteMapEdited();
-  NoteEditStepEnded();
-  ShowEditMenuState();
+  NoteStepEnded(!fileCommand && NewestEditGeneration() != newestBefore_);
 }
 
 void FinishHeldStroke() {
   const uint64_t newestBefore = NewestEditGeneration();
   EndHeldStroke();
-  if (NewestEditGeneration() != newestBefore) NoteMapEdited();
-  NoteEditStepEnded();
-  ShowEditMenuState();
+  NoteStepEnded(NewestEditGeneration() != newestBefore);
 }
 
 bool UndoMapEdit() {
