@@ -46,9 +46,10 @@ void DrawViewSteps() {
   DrawRegionOutlines();
 }
 
-// At 1:2 and 1:4 the same steps draw the larger view into the zoom surfaces,
-// which stand in for the terrain and the frame meanwhile; the result is
-// reduced into the frame.
+// At 1:2 and 1:4 the same steps draw the larger view into the zoom frame,
+// which stands in for the frame meanwhile (the terrain is already in the
+// zoom terrain surface, terrain/terrain_view.h); the result is reduced into
+// the frame.
 void DrawZoomedViewSteps() {
   std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
   DrawViewSteps();

@@ -5,8 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <functional>
 
 #include "document/document.h"
@@ -15,6 +13,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "support/fixture_files.h"
 
 namespace tesk {
 namespace {
@@ -37,15 +36,6 @@ class MapPlausibilityTest : public MapFilesTest {
   MapSetVerdicts JudgeSet() const {
     const std::string path = File(kIsoTiles).string();
     return JudgeMapSet(LookAtMapSet(path, ExtensionOffsetOf(path)));
-  }
-  static std::string PngBytes() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
   }
 };
 
@@ -93,7 +83,7 @@ TEST_F(MapPlausibilityTest, FilesOfAnotherKindOrShapeDoNotCountAndSayWhy) {
     const char* reason;
     const char* taken;  // what the readers take by its header; "" when it has none
   } cases[] = {
-      {"a PNG image", kIsoTiles, [](const fs::path& p) { WriteTestFile(p, PngBytes()); },
+      {"a PNG image", kIsoTiles, [](const fs::path& p) { WriteTestFile(p, PngPictureBytes()); },
        "none of them can be above 511", "13 x 0 iso cells"},
       {"notes", kTerrain,
        [](const fs::path& p) { WriteTestFile(p, "Hills to the north, water in the south.\n"); },

@@ -5,8 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -268,16 +266,6 @@ TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitIsReportedForThatFileAlone) {
                 "the name is longer than 511 characters; that part of the map was kept."});
 }
 
-std::string PngImageBytes() {
-  QImage image(4, 4, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
 TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
   const struct {
     const char* name;
@@ -287,7 +275,7 @@ TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
       {"a text file", "notes.txt",
        [this] { WriteTestFile(folder / "notes.txt", "to do: hills\n"); }},
       {"a PNG as the only file of its set", "picture.isotiles",
-       [this] { WriteTestFile(folder / "picture.isotiles", PngImageBytes()); }},
+       [this] { WriteTestFile(folder / "picture.isotiles", PngPictureBytes()); }},
       {"five folders", "folders.isotiles",
        [this] {
          for (std::string_view extension : kReadOrder) {
@@ -325,7 +313,7 @@ TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
 
 TEST_F(OpenSaveTest, APngUnderTheIsoTilesNameIsReadAndNamedWithWhatWasTaken) {
   SaveSampleSet();
-  WriteTestFile(SetFile("isotiles"), PngImageBytes());
+  WriteTestFile(SetFile("isotiles"), PngPictureBytes());
   const MapSetReport report = OpenMapSet(SetFile("isotiles"));
   constexpr Status R = Status::kRead;
   EXPECT_EQ(StatusesOf(report), (Statuses{R, Status::kUnlikeItsKind, R, R, R}));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,6 +40,16 @@ std::string FileContents(const std::filesystem::path& path) {
 void WriteTestFile(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string PngPictureBytes() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
 }
 
 void WriteBmp24(const std::filesystem::path& path, uint32_t width, uint32_t height,

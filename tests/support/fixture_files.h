@@ -23,6 +23,10 @@ void WriteTestFile(const std::filesystem::path& path, std::string_view bytes);
 void WriteBmp24(const std::filesystem::path& path, uint32_t width, uint32_t height,
                 const std::function<uint32_t(uint32_t x, uint32_t y)>& colour);
 
+// The bytes of a small PNG picture: a file of another kind under a map
+// file's name.
+std::string PngPictureBytes();
+
 // The 24-bit colour that decodes to exactly this 565 pixel.
 uint32_t Rgb888From565(uint16_t pixel);
 
