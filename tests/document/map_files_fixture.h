@@ -16,6 +16,9 @@
 #include "app/startup_state.h"
 #include "core/grids.h"
 #include "document/document.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
@@ -83,6 +86,19 @@ class MapFilesTest : public ::testing::Test {
     FillNewTerrain();
     RecomputeAltitudeRange();
     ComposeTerrain();
+  }
+
+  // A map with something in every file: the start-up map with a raised
+  // cell, a doad, a resource field and a start position.
+  static void BuildSampleMap() {
+    ResetEditorToStartupState();
+    BuildStartupMap();
+    WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
+    RecomputeAltitudeRange();
+    ComposeTerrain();
+    PlaceDoad(3, 320, 640);
+    PlaceResource(400, 208, 2500, 2500);
+    PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
   }
 
   // Makes base (a path without extension) the current set, as a dialog would.

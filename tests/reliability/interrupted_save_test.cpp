@@ -66,19 +66,8 @@ bool RunKilledBeforeStep(int step, const std::function<void()>& work, int failed
 
 class InterruptedSaveTest : public MapFilesTest {
  protected:
-  // The old map: the start-up map with a raised cell, a doad, a resource
-  // field and a start position. The new one differs in every file: another
-  // size and altitude, other doads, fields and starts.
-  static void BuildOldMap() {
-    ResetEditorToStartupState();
-    BuildStartupMap();
-    WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
-    RecomputeAltitudeRange();
-    ComposeTerrain();
-    PlaceDoad(3, 320, 640);
-    PlaceResource(400, 208, 2500, 2500);
-    PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
-  }
+  // The old map is the sample map (BuildSampleMap). The new one differs in
+  // every file: another size and altitude, other doads, fields and starts.
   static void BuildNewMap() {
     ResetEditorToStartupState();
     BuildStartupMap();
@@ -146,7 +135,7 @@ class InterruptedSaveTest : public MapFilesTest {
 
   void SetUp() override {
     MapFilesTest::SetUp();
-    SaveAs(BuildOldMap, oldFiles, oldMap);
+    SaveAs(BuildSampleMap, oldFiles, oldMap);
     SaveAs(BuildNewMap, newFiles, newMap);
     for (const auto& [name, bytes] : oldFiles) {
       ASSERT_NE(bytes, newFiles[name]) << name << " is the same in both maps";

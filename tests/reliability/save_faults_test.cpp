@@ -53,14 +53,7 @@ class SaveFaultsTest : public MapFilesTest {
   // it: the state a designer is in when pressing Save. Returns the set on
   // disk; edited holds the map in memory.
   SetBytes OpenEditedSampleSet(const fs::path& dir) {
-    ResetEditorToStartupState();
-    BuildStartupMap();
-    WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
-    RecomputeAltitudeRange();
-    ComposeTerrain();
-    PlaceDoad(3, 320, 640);
-    PlaceResource(400, 208, 2500, 2500);
-    PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
+    BuildSampleMap();
     UseSet(dir / "map");
     WriteMapFiles();
     ResetEditorToStartupState();
