@@ -2,11 +2,13 @@
 
 namespace tesk {
 
-EditorState Editor;
+ViewState View;
+ToolState Tool;
 InputLatchRecord InputLatch;
 
 void ResetEditorState() {
-  Editor = EditorState{};
+  View = ViewState{};
+  Tool = ToolState{};
   InputLatch = InputLatchRecord{};
 }
 

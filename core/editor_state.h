@@ -1,7 +1,7 @@
 #pragma once
-// The editor's session state below the map: the view position, the pending
-// input events and the selections that keys and dialogs change. The frame
-// steps, the drawing of the previews and the placements all read it.
+// The editor's session state beside the map: what the view shows, the tool
+// the keys and dialogs choose, and the pending input events. Three records,
+// one per writer; the map itself is a value of its own (core/map_data.h).
 
 #include <array>
 #include <cstdint>
@@ -55,6 +55,8 @@ struct ViewArea {
 
 // One event of each kind, recorded by the window procedure and consumed by
 // the next frame. A newer event of the same kind overwrites an older one.
+// The hill keys' arming and direction are latched here too. Written by app/
+// (the window procedure, key commands, input and stroke steps).
 struct InputLatchRecord {
   uint32_t MouseX = 0;
   uint32_t MouseY = 0;
@@ -64,50 +66,63 @@ struct InputLatchRecord {
   uint32_t KeyDownPending = 0;
   uint32_t KeyUpCode = 0;
   uint32_t KeyUpPending = 0;
+  int32_t HillDirection = -1;  // -1 none, 0 lower, 1 raise
+  bool LowerHillArmed = false;
+  bool RaiseHillArmed = false;
 };
 
-struct EditorState {
-  uint32_t EditMode = kSelectMode;
+// What the view shows: the square in its top-left corner, its scale and
+// the window pixels it fills, and whether the terrain view must be drawn
+// again. Written by app/ (scrolling, zoom, the window's size, and every edit
+// that changes what the view shows).
+struct ViewState {
   ViewOriginPoint ViewOrigin;
-  uint32_t ViewDirty = 0;
-  uint32_t CurrentDoadKind = 1;
-  uint32_t CurrentPlayer = 1;
-  uint32_t PickedValue = 1;
-  uint32_t PaintValue = 0;
-  int32_t HillDirection = -1;  // -1 none, 0 lower, 1 raise
-  uint32_t LowerHillArmed = 0;
-  uint32_t RaiseHillArmed = 0;
-  uint32_t ShowWalkMap = 0;
-  uint32_t ShowAltitudeMap = 0;
-  uint32_t ShowGrid = 0;
-  uint32_t TextOverlayOn = 0;
-  // The hill keys' brush: the cells within BrushSize - 1 steps of the cell
-  // under the mouse (1 to 4); and the mirror every edit is repeated in
-  // (terrain/mirror.h, 0 None).
-  uint32_t BrushSize = 1;
-  uint32_t Mirror = 0;
-  uint32_t ShowAllStartPositions = 0;  // 1: every player's marker, 0: CurrentPlayer's
-  uint32_t ViewScale = 1;              // 1, 2 or 4: the view shows 1:ViewScale
+  bool ViewDirty = false;
+  uint32_t ViewScale = 1;  // 1, 2 or 4: the view shows 1:ViewScale
   // The pixels of the window that show the view at 1:1: the client area less
   // the bars, never less than the start-up 800 x 600.
   uint32_t ShownWidth = kStartupShownWidth;
   uint32_t ShownHeight = kStartupShownHeight;
 };
 
-extern EditorState Editor;
+// The editor's tool: the edit mode and its items, the altitude and tile set
+// the hill keys edit at, the brush and the mirror, and the overlays shown.
+// Written by app/ (keys, menu commands, the Options dialog, New Map and Open,
+// which set the altitude).
+struct ToolState {
+  uint32_t EditMode = kSelectMode;
+  uint32_t CurrentDoadKind = 1;
+  uint32_t CurrentPlayer = 1;
+  uint32_t PickedValue = 1;
+  uint32_t PaintValue = 0;
+  uint32_t CurrentAltitude = 64;
+  uint32_t CurrentTileset = 1;
+  // The hill keys' brush: the cells within BrushSize - 1 steps of the cell
+  // under the mouse (1 to 4); and the mirror every edit is repeated in
+  // (terrain/mirror.h, 0 None).
+  uint32_t BrushSize = 1;
+  uint32_t Mirror = 0;
+  bool ShowWalkMap = false;
+  bool ShowAltitudeMap = false;
+  bool ShowGrid = false;
+  bool TextOverlayOn = false;
+  bool ShowAllStartPositions = false;  // every player's marker, else CurrentPlayer's
+};
+
+extern ViewState View;
+extern ToolState Tool;
 extern InputLatchRecord InputLatch;
 
 // The squares the editor's view draws at 1:1: those that cover the shown
 // pixels (kViewColumns x kViewRows at the start-up size).
 inline ViewArea EditorViewAtFullSize() {
-  return {Editor.ViewOrigin, SquaresCovering(Editor.ShownWidth),
-          SquaresCovering(Editor.ShownHeight)};
+  return {View.ViewOrigin, SquaresCovering(View.ShownWidth), SquaresCovering(View.ShownHeight)};
 }
 // The squares the editor's view draws: ViewScale times as many each way at
 // the smaller scales.
 inline ViewArea EditorView() {
   const ViewArea full = EditorViewAtFullSize();
-  return {full.origin, full.columns * Editor.ViewScale, full.rows * Editor.ViewScale};
+  return {full.origin, full.columns * View.ViewScale, full.rows * View.ViewScale};
 }
 
 void ResetEditorState();
