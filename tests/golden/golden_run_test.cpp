@@ -5,6 +5,10 @@
 // As each of the five files is hashed. The hashes must equal those in
 // expected_hashes.txt beside this file, so any change of what the editor
 // draws, shows or writes for these edits fails the test and names the step.
+// The script has two parts, the first session and the later scenes (other
+// scales, a paste, a mirror, a resize, their undos), each followed by the
+// hash of the debug output it wrote; a new scene goes at the end, so every
+// hash before it stays as it was.
 //
 // TESK_GOLDEN_UPDATE=1 writes expected_hashes.txt from this run instead of
 // comparing (the test still passes). Use it only for a change that alters
@@ -24,6 +28,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -180,6 +185,32 @@ class GoldenRunTest : public EditorWindowTest {
     Click(Qt::RightButton, x, y);
     Pass();
   }
+  // The menu's shortcuts act in the active window: the main window, not the
+  // Options dialog or mini-map opened after it, nor a dialog that closed.
+  static void ActivateMainWindow() {
+    Widget(Shell.MainWindow)->activateWindow();
+    View()->setFocus();
+    Pass();
+  }
+  // A left drag through the points, with the letter key held (Qt::Key_unknown
+  // for none): a paint stroke, or in Select mode a selection.
+  static void DragAlong(Qt::Key letter, const std::vector<QPoint>& points) {
+    const QPoint from = points.front(), to = points.back();
+    MoveMouse(from.x(), from.y());
+    if (letter != Qt::Key_unknown) PressKey(letter);
+    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    Pass();
+    for (const QPoint& point : points) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(point), View()->mapToGlobal(QPointF(point)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(View(), &move);
+      Pass();
+    }
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    Pass();
+    if (letter != Qt::Key_unknown) ReleaseKey(letter);
+    Pass();
+  }
   static void Scroll(WindowHandle bar, QAbstractSlider::SliderAction action) {
     Bar(bar)->triggerAction(action);
     Pass();
@@ -198,6 +229,22 @@ class GoldenRunTest : public EditorWindowTest {
       }
     });
     ChooseMenu(kMenuNewMap);
+  }
+  // Map > Resize Map through its dialog: the list entries of the width and
+  // height (64, 128, 192, 256) and the anchor (0 top left to 8 bottom right).
+  static void ResizeMap(int widthEntry, int heightEntry, int anchor) {
+    WhenModalShows([=](QDialog& dialog) {
+      const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
+      ASSERT_EQ(lists.size(), 3);
+      lists[0]->setCurrentIndex(widthEntry);
+      lists[1]->setCurrentIndex(heightEntry);
+      lists[2]->setCurrentIndex(anchor);
+      QApplication::processEvents();
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "Resize") QTest::mouseClick(button, Qt::LeftButton);
+      }
+    });
+    ChooseMenu(kMenuResizeMap);
   }
   std::string MapPath(const char* extension) const {
     return (fs::path(folder) / "golden").string() + "." + extension;
@@ -248,6 +295,14 @@ class GoldenRunTest : public EditorWindowTest {
     }
   }
 
+  // The debug output since it was last recorded; the first record's failure
+  // message leaves out the start-up's long list of artwork files.
+  void RecordDebugOutput(const std::string& name) {
+    const std::string output = WithoutFolderName(debug.substr(debugRecorded));
+    debugRecorded = debug.size();
+    const size_t startupEnd = output.find("--Ok Here4--");
+    Record(name, HashOf(output), output.substr(startupEnd == std::string::npos ? 0 : startupEnd));
+  }
   void WriteExpectedHashes() const {
     std::ofstream out(ExpectedHashesFile());
     out << "# The golden run's hashes (tests/golden/golden_run_test.cpp), one line per\n"
@@ -278,6 +333,7 @@ class GoldenRunTest : public EditorWindowTest {
     std::string shown;  // the texts behind a texts hash, for the failure message
   };
   std::string folder;
+  size_t debugRecorded = 0;  // how much of the debug output is recorded
   std::vector<Result> results;
 };
 
@@ -427,20 +483,115 @@ TEST_F(GoldenRunTest, AScriptedSessionDrawsShowsAndSavesWhatItDidBefore) {
          Pass();
        }},
   };
-  for (const Step& step : script) {
-    step.act();
-    if (HasFatalFailure()) return;
-    RecordStep(step.name);
-  }
+  // The opened set at the smaller scales, then a paste, a mirrored stroke
+  // and a resize, each undone; all but the resize are made again, so the
+  // saves hold them. The hill raised at 1:2 is the one copied, with the
+  // flat ring around it; its copy lands on flat ground below it.
+  const QPoint hill(416, 160), landing(416, 416);  // at 1:1, the view at (25, 18)
+  const Step laterScript[] = {
+      {"current_altitude_down_to_40",
+       [] {
+         ActivateMainWindow();
+         for (int i = 0; i < 12; ++i) TapKey(Qt::Key_PageDown);
+       }},
+      // The hill's centre is at view pixel (472, 266) at 1:2 with the view
+      // at the origin of the open, (8, 7).
+      {"zoom_out_to_1_2",
+       [] {
+         TapKey(Qt::Key_Minus, Qt::ControlModifier);
+         MoveMouse(472, 266);
+         Pass();
+       }},
+      {"raise_hill_at_1_2", [] { HoldAt(Qt::Key_8, 472, 266, 1); }},
+      {"undo_hill_at_1_2", [] { TapKey(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo_hill_at_1_2", [] { TapKey(Qt::Key_Y, Qt::ControlModifier); }},
+      {"zoom_out_to_1_4_and_scroll",
+       [] {
+         TapKey(Qt::Key_Minus, Qt::ControlModifier);
+         TapKey(Qt::Key_Right);
+         TapKey(Qt::Key_Down);
+         MoveMouse(150, 150);
+         Pass();
+       }},
+      {"paint_drag_at_1_4",
+       [] {
+         DragAlong(Qt::Key_E, {{60, 400}, {160, 400}, {260, 420}, {360, 440}});
+       }},
+      {"undo_paint_drag_at_1_4", [] { TapKey(Qt::Key_Z, Qt::ControlModifier); }},
+      {"actual_size_a_view_right_and_down",
+       [] {
+         TapKey(Qt::Key_0, Qt::ControlModifier);
+         // To the map's corner, then a page each way: origin (25, 18).
+         TapKey(Qt::Key_Up, Qt::ShiftModifier);
+         TapKey(Qt::Key_Left, Qt::ShiftModifier);
+         TapKey(Qt::Key_Right, Qt::ShiftModifier);
+         TapKey(Qt::Key_Down, Qt::ShiftModifier);
+       }},
+      {"select_the_hill",
+       [&] {
+         DragAlong(Qt::Key_unknown, {hill - QPoint(326, 140), hill, hill + QPoint(334, 140)});
+       }},
+      {"copy_and_float_paste",
+       [&] {
+         TapKey(Qt::Key_C, Qt::ControlModifier);
+         TapKey(Qt::Key_V, Qt::ControlModifier);
+         MoveMouse(landing.x(), landing.y());
+         Pass();
+       }},
+      {"place_floating_paste",
+       [&] {
+         Click(Qt::LeftButton, landing.x(), landing.y());
+         Pass();
+       }},
+      {"undo_paste", [] { TapKey(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo_paste", [] { TapKey(Qt::Key_Y, Qt::ControlModifier); }},
+      // Right of the paste, with the map's horizontal centre line across the
+      // middle of the view: the stroke below it, its image above.
+      {"scroll_to_the_centre_line",
+       [] {
+         TapKey(Qt::Key_Right, Qt::ShiftModifier);
+         for (int i = 0; i < 9; ++i) TapKey(Qt::Key_Down);
+       }},
+      {"next_mirror_top_bottom", [] { ChooseMenu(kMenuNextMirror); }},
+      {"mirrored_hill_stroke",
+       [] {
+         HoldAlong(Qt::Key_8, {{236, 496}, {364, 496}, {492, 496}});
+       }},
+      {"undo_mirrored_hill_stroke", [] { TapKey(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo_mirrored_hill_stroke", [] { TapKey(Qt::Key_Y, Qt::ControlModifier); }},
+      {"resize_map_to_126x126_from_the_centre",
+       [] {
+         ResizeMap(1, 1, 4);
+         ActivateMainWindow();
+       }},
+      {"save_as_resized",
+       [this] {
+         fileDialogAnswer = MapPath("isotiles");
+         ChooseMenu(kMenuSaveMapAs);
+         RecordSavedFiles("save_as_resized");
+       }},
+      {"undo_resize", [] { TapKey(Qt::Key_Z, Qt::ControlModifier); }},
+      {"save_as_after_undo_resize",
+       [this] {
+         ChooseMenu(kMenuSaveMapAs);
+         RecordSavedFiles("save_as_after_undo_resize");
+       }},
+  };
+  const auto play = [this](std::span<const Step> steps) {
+    for (const Step& step : steps) {
+      step.act();
+      if (HasFatalFailure()) return false;
+      RecordStep(step.name);
+    }
+    return true;
+  };
+  if (!play(script)) return;
+  RecordDebugOutput("debug_output");
+  if (!play(laterScript)) return;
+  RecordDebugOutput("later_debug_output");
   EXPECT_TRUE(messageBoxes.empty()) << messageBoxes.front();
   // The session saves its edits before its second New Map: nothing asks.
   EXPECT_TRUE(questions.asked.empty()) << questions.asked.front();
-  // The debug output of the session, after the start-up's long list of
-  // artwork files, goes into the failure message.
-  const std::string session = WithoutFolderName(debug);
-  const size_t startupEnd = session.find("--Ok Here4--");
-  Record("debug_output", HashOf(session),
-         session.substr(startupEnd == std::string::npos ? 0 : startupEnd));
 
   const char* update = std::getenv("TESK_GOLDEN_UPDATE");
   if (update != nullptr && std::string(update) == "1") {
