@@ -41,11 +41,11 @@ void MeasureRuns(const MovementModel& model, int direction, std::vector<uint16_t
   }
 }
 
-void TallyFields(const MapAnalysis& analysis, size_t walk, StartReach& reach) {
+void TallyFields(const MapData& map, const MapAnalysis& analysis, size_t walk, StartReach& reach) {
   for (size_t f = 0; f < analysis.fieldCost.size(); ++f) {
     const uint32_t cost = analysis.fieldCost[f][walk];
     if (cost == kUnreached) continue;
-    const uint32_t amount = ResourceList.records[f].amount;
+    const uint32_t amount = map.resources.records[f].amount;
     reach.reachableFields.fields += 1;
     reach.reachableFields.amount += amount;
     for (size_t r = 0; r < kResourceRadii.size(); ++r) {
@@ -140,14 +140,14 @@ uint32_t FieldCost(const WalkField& walk, const MovementModel& model, int32_t x,
   return best;
 }
 
-void AnalyzeMap(MapAnalysis& analysis, int onlyPlayer) {
-  BuildMovementModel(analysis.model);
+void AnalyzeMap(const MapData& map, MapAnalysis& analysis, int onlyPlayer) {
+  BuildMovementModel(map, analysis.model);
   MeasurePassageWidths(analysis.model, analysis.passageWidth);
   analysis.starts.clear();
   analysis.unreachableFields.clear();
   analysis.unreachableStarts.clear();
   for (int player = 1; player <= kPlayerCount; ++player) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const PlayerStart& start = map.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
     if (!start.IsSet() || (onlyPlayer != 0 && player != onlyPlayer)) continue;
     StartReach reach;
     reach.player = player;
@@ -159,10 +159,10 @@ void AnalyzeMap(MapAnalysis& analysis, int onlyPlayer) {
     const StartReach& reach = analysis.starts[i];
     ComputeWalkField(analysis.model, reach.insideMap ? reach.square : kNoSquare, analysis.walks[i]);
   }
-  const size_t fields = static_cast<size_t>(ResourceList.LastIndex + 1);
+  const size_t fields = static_cast<size_t>(map.resources.LastIndex + 1);
   analysis.fieldCost.resize(fields);
   for (size_t f = 0; f < fields; ++f) {
-    const ResourceRecord& field = ResourceList.records[f];
+    const ResourceRecord& field = map.resources.records[f];
     analysis.fieldCost[f].resize(analysis.walks.size());
     for (size_t w = 0; w < analysis.walks.size(); ++w) {
       analysis.fieldCost[f][w] = FieldCost(analysis.walks[w], analysis.model, field.x, field.y);
@@ -172,10 +172,10 @@ void AnalyzeMap(MapAnalysis& analysis, int onlyPlayer) {
     StartReach& reach = analysis.starts[i];
     const WalkField& walk = analysis.walks[i];
     reach.reachableSquares = walk.reached;
-    TallyFields(analysis, i, reach);
+    TallyFields(map, analysis, i, reach);
     reach.routes.clear();
     for (int other = 1; other <= kPlayerCount; ++other) {
-      const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(other - 1)];
+      const PlayerStart& start = map.starts.PlayerStartTable[static_cast<size_t>(other - 1)];
       if (!start.IsSet() || other == reach.player) continue;
       StartRoute route;
       route.player = other;

@@ -1,5 +1,5 @@
 #pragma once
-// What each player's start gives it on the map in memory, by the movement
+// What each player's start gives it on a map, by the movement
 // model: the squares it reaches, the resource fields it reaches and how
 // near they are, the walking distance to every other start with the
 // narrowest passage on the way; what no start reaches; and how evenly the
@@ -62,7 +62,7 @@ struct MapAnalysis {
 // Analyses every start that is set; with onlyPlayer (1 to 8) only that
 // player's start, its walk and its routes (the lists of what no start
 // reaches are then left empty). Reuses the analysis' storage.
-void AnalyzeMap(MapAnalysis& analysis, int onlyPlayer = 0);
+void AnalyzeMap(const MapData& map, MapAnalysis& analysis, int onlyPlayer = 0);
 
 // The passage width at each open square: the fewer of the squares in its
 // row and in its column that a unit walks through in a straight line from

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <tuple>
 
+#include "objects/doads.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
 namespace {
 
+// The records of a list in use: those up to its last index.
+template <typename List>
+auto RecordsInUse(const List& list) {
+  return std::span(list.records.data(), static_cast<size_t>(list.LastIndex + 1));
+}
+
 // The indices of a list sorted by a key, to match two lists as multisets.
 template <typename Record, typename Key>
-std::vector<int32_t> SortedIndices(const std::vector<Record>& records, Key key) {
+std::vector<int32_t> SortedIndices(std::span<const Record> records, Key key) {
   std::vector<int32_t> order(records.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
@@ -23,7 +31,7 @@ std::vector<int32_t> SortedIndices(const std::vector<Record>& records, Key key) 
 // Walks both sorted lists: matched(a, b) for records with equal keys (in
 // sorted order within a key), onlyBefore(a) and onlyAfter(b) for the rest.
 template <typename Record, typename Key, typename Matched, typename Only, typename OnlyAfter>
-void MatchLists(const std::vector<Record>& before, const std::vector<Record>& after, Key key,
+void MatchLists(std::span<const Record> before, std::span<const Record> after, Key key,
                 Matched matched, Only onlyBefore, OnlyAfter onlyAfter) {
   const std::vector<int32_t> a = SortedIndices(before, key);
   const std::vector<int32_t> b = SortedIndices(after, key);
@@ -41,15 +49,17 @@ void MatchLists(const std::vector<Record>& before, const std::vector<Record>& af
   }
 }
 
-void DiffDoads(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff) {
+void DiffDoads(const MapData& before, const MapData& after, MapDiff& diff) {
   auto key = [](const DoadRecord& d) { return std::tuple(d.kind, d.x, d.y); };
+  const std::span<const DoadRecord> a = RecordsInUse(before.doads);
+  const std::span<const DoadRecord> b = RecordsInUse(after.doads);
   MatchLists(
-      before.doads, after.doads, key, [](int32_t, int32_t) {},
+      a, b, key, [](int32_t, int32_t) {},
       [&](int32_t i) {
-        diff.doads.push_back({ListChange::kRemoved, i, before.doads[static_cast<size_t>(i)]});
+        diff.doads.push_back({ListChange::kRemoved, i, a[static_cast<size_t>(i)]});
       },
       [&](int32_t j) {
-        diff.doads.push_back({ListChange::kAdded, j, after.doads[static_cast<size_t>(j)]});
+        diff.doads.push_back({ListChange::kAdded, j, b[static_cast<size_t>(j)]});
       });
   std::stable_sort(diff.doads.begin(), diff.doads.end(),
                    [](const DoadChange& a, const DoadChange& b) {
@@ -57,24 +67,26 @@ void DiffDoads(const MapSnapshot& before, const MapSnapshot& after, MapDiff& dif
                    });
 }
 
-void DiffFields(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff) {
+void DiffFields(const MapData& before, const MapData& after, MapDiff& diff) {
   // Fields are matched by where they are; among fields on one square, by
   // their amounts.
   auto key = [](const ResourceRecord& f) { return std::tuple(f.x, f.y); };
   auto amounts = [](const ResourceRecord& f) { return std::tuple(f.amount, f.maxAmount); };
+  const std::span<const ResourceRecord> a = RecordsInUse(before.resources);
+  const std::span<const ResourceRecord> b = RecordsInUse(after.resources);
   std::vector<FieldChange> changes;
   MatchLists(
-      before.fields, after.fields, key,
+      a, b, key,
       [&](int32_t i, int32_t j) {
-        const ResourceRecord& a = before.fields[static_cast<size_t>(i)];
-        const ResourceRecord& b = after.fields[static_cast<size_t>(j)];
-        if (amounts(a) != amounts(b)) changes.push_back({ListChange::kChanged, j, a, b});
+        const ResourceRecord& was = a[static_cast<size_t>(i)];
+        const ResourceRecord& is = b[static_cast<size_t>(j)];
+        if (amounts(was) != amounts(is)) changes.push_back({ListChange::kChanged, j, was, is});
       },
       [&](int32_t i) {
-        changes.push_back({ListChange::kRemoved, i, before.fields[static_cast<size_t>(i)], {}});
+        changes.push_back({ListChange::kRemoved, i, a[static_cast<size_t>(i)], {}});
       },
       [&](int32_t j) {
-        changes.push_back({ListChange::kAdded, j, {}, after.fields[static_cast<size_t>(j)]});
+        changes.push_back({ListChange::kAdded, j, {}, b[static_cast<size_t>(j)]});
       });
   std::stable_sort(changes.begin(), changes.end(), [](const FieldChange& a, const FieldChange& b) {
     return std::tuple(a.change, a.index) < std::tuple(b.change, b.index);
@@ -82,22 +94,24 @@ void DiffFields(const MapSnapshot& before, const MapSnapshot& after, MapDiff& di
   diff.fields = std::move(changes);
 }
 
-void DiffStarts(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff) {
+void DiffStarts(const MapData& before, const MapData& after, MapDiff& diff) {
   for (int player = 1; player <= kPlayerCount; ++player) {
-    const PlayerStart& a = before.starts[static_cast<size_t>(player - 1)];
-    const PlayerStart& b = after.starts[static_cast<size_t>(player - 1)];
+    const PlayerStart& a = before.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const PlayerStart& b = after.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
     if (std::tuple(a.x, a.y, a.startAmount) != std::tuple(b.x, b.y, b.startAmount)) {
       diff.starts.push_back({player, a, b});
     }
   }
 }
 
-void DiffCells(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff) {
-  const uint32_t cells = std::max(before.CellsInUse(), after.CellsInUse());
+void DiffCells(const MapData& before, const MapData& after, MapDiff& diff) {
+  const uint32_t cells = std::max(IsoCellsInUse(before), IsoCellsInUse(after));
+  const auto& a = before.grids.TerrainGrid;
+  const auto& b = after.grids.TerrainGrid;
   for (uint32_t i = 0; i < cells; ++i) {
-    if (before.cells[i] == after.cells[i]) continue;
-    diff.cells.push_back({static_cast<int32_t>(i % kIsoStride),
-                          static_cast<int32_t>(i / kIsoStride), before.cells[i], after.cells[i]});
+    if (a[i] == b[i]) continue;
+    diff.cells.push_back(
+        {static_cast<int32_t>(i % kIsoStride), static_cast<int32_t>(i / kIsoStride), a[i], b[i]});
   }
 }
 
@@ -124,17 +138,19 @@ std::vector<uint8_t> SquaresAccountedFor(const MapDiff& diff) {
   return accounted;
 }
 
-void DiffSquares(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff) {
+void DiffSquares(const MapData& before, const MapData& after, MapDiff& diff) {
   const std::vector<uint8_t> accounted = SquaresAccountedFor(diff);
   const auto columns = static_cast<int32_t>(
-      std::min<uint32_t>(std::max(before.map.MapWidth, after.map.MapWidth), kTileSide));
+      std::min<uint32_t>(std::max(before.settings.MapWidth, after.settings.MapWidth), kTileSide));
   const auto rows = static_cast<int32_t>(
-      std::min<uint32_t>(std::max(before.map.MapHeight, after.map.MapHeight), kTileSide));
+      std::min<uint32_t>(std::max(before.settings.MapHeight, after.settings.MapHeight), kTileSide));
+  const auto& a = before.grids.TileGrid;
+  const auto& b = after.grids.TileGrid;
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       const auto square = static_cast<size_t>(r * kTileStride + c);
-      if (before.tiles[square] == after.tiles[square] || accounted[square] != 0) continue;
-      diff.squares.push_back({c, r, before.tiles[square], after.tiles[square]});
+      if (a[square] == b[square] || accounted[square] != 0) continue;
+      diff.squares.push_back({c, r, a[square], b[square]});
     }
   }
 }
@@ -146,11 +162,12 @@ bool MapDiff::Empty() const {
          doads.empty() && fields.empty() && starts.empty();
 }
 
-void DiffMaps(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff) {
+void DiffMaps(const MapData& before, const MapData& after, MapDiff& diff) {
+  const MapState& was = before.settings;
+  const MapState& is = after.settings;
   diff = MapDiff{};
-  diff.size = {before.map.MapWidth, before.map.MapHeight, after.map.MapWidth, after.map.MapHeight};
-  diff.isoSize = {before.map.IsoColumns, before.map.IsoRows, after.map.IsoColumns,
-                  after.map.IsoRows};
+  diff.size = {was.MapWidth, was.MapHeight, is.MapWidth, is.MapHeight};
+  diff.isoSize = {was.IsoColumns, was.IsoRows, is.IsoColumns, is.IsoRows};
   DiffCells(before, after, diff);
   DiffDoads(before, after, diff);
   DiffFields(before, after, diff);

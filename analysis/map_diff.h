@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/map_snapshot.h"
+#include "core/map_data.h"
 
 namespace tesk {
 
@@ -63,6 +63,8 @@ struct MapDiff {
   bool Empty() const;
 };
 
-void DiffMaps(const MapSnapshot& before, const MapSnapshot& after, MapDiff& diff);
+// Compares the whole of both maps: a map copied before an edit and the map
+// after it, or two maps read from files.
+void DiffMaps(const MapData& before, const MapData& after, MapDiff& diff);
 
 }  // namespace tesk

@@ -1,5 +1,5 @@
 #pragma once
-// The rules a map must keep to be valid for the game, on the map in memory:
+// The rules a map must keep to be valid for the game, on a map in memory:
 // at least one resource field, one doad and one start position and an even
 // size; every start position inside the map and passing the editor's start
 // site test; every doad of a known kind and inside the map; every resource
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/state_watch.h"
+#include "core/map_data.h"
 
 namespace tesk {
 
@@ -23,11 +24,11 @@ struct MapProblem {
 };
 
 // Every broken rule, in the order of the list above.
-std::vector<MapProblem> FindMapProblems();
+std::vector<MapProblem> FindMapProblems(const MapData& map);
 
 // Whether anything the rules read changed since the watch last looked: the
 // map size, the doad and resource lists, the start positions and the walk
 // flags under the start blocks.
-bool MapRulesInputsChanged(StateWatch& watch);
+bool MapRulesInputsChanged(const MapData& map, StateWatch& watch);
 
 }  // namespace tesk

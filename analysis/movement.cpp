@@ -16,11 +16,11 @@ uint8_t DirectionOf(GridStep step) {
 // Per square: the contour direction of the ramp whose deck it is, or
 // kNoRampDeck. The footprints apply in list order, as the composition
 // re-applies them, so a later doad decides a square two footprints share.
-void MarkRampDecks(MovementModel& model) {
+void MarkRampDecks(const MapData& map, MovementModel& model) {
   std::vector<uint8_t>& deck = model.deckContour;
   deck.assign(kSquareCount, kNoRampDeck);
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     const DoadKindInfo& kind = DoadKindTable(doad.kind);
     const uint8_t contour = DirectionOf(kind.rampContour);
     for (int32_t r = 0; r < 8; ++r) {
@@ -37,6 +37,7 @@ void MarkRampDecks(MovementModel& model) {
 }
 
 struct SquareFacts {
+  const MapGrids& grids;
   const std::vector<uint8_t>& deck;
 
   bool DeckLets(uint32_t square, int direction) const {
@@ -46,8 +47,8 @@ struct SquareFacts {
   }
   // The step between two neighbouring open squares, leaving corners aside.
   bool PairAllowed(uint32_t from, uint32_t to, int direction) const {
-    const uint32_t a = Grids.TileGrid[from].TileAltitude();
-    const uint32_t b = Grids.TileGrid[to].TileAltitude();
+    const uint32_t a = grids.TileGrid[from].TileAltitude();
+    const uint32_t b = grids.TileGrid[to].TileAltitude();
     if (a == b) return true;
     if (std::max(a, b) - std::min(a, b) > kRampStepAltitude) return false;
     return DeckLets(from, direction) || DeckLets(to, direction);
@@ -62,19 +63,19 @@ bool RampLetsStepChangeLevel(GridStep contour, int direction) {
   return step != contour && step != GridStep{-contour.column, -contour.row};
 }
 
-void BuildMovementModel(MovementModel& model) {
-  model.columns = static_cast<int32_t>(std::min<uint32_t>(Map.MapWidth, kTileSide));
-  model.rows = static_cast<int32_t>(std::min<uint32_t>(Map.MapHeight, kTileSide));
+void BuildMovementModel(const MapData& map, MovementModel& model) {
+  model.columns = static_cast<int32_t>(std::min<uint32_t>(map.settings.MapWidth, kTileSide));
+  model.rows = static_cast<int32_t>(std::min<uint32_t>(map.settings.MapHeight, kTileSide));
   model.open.assign(kSquareCount, 0);
   model.steps.assign(kSquareCount, 0);
   for (int32_t row = 0; row < model.rows; ++row) {
     for (int32_t column = 0; column < model.columns; ++column) {
       const uint32_t square = SquareIndex(column, row);
-      model.open[square] = Grids.TileGrid[square].Blocked() ? 0 : 1;
+      model.open[square] = map.grids.TileGrid[square].Blocked() ? 0 : 1;
     }
   }
-  MarkRampDecks(model);
-  const SquareFacts facts{model.deckContour};
+  MarkRampDecks(map, model);
+  const SquareFacts facts{map.grids, model.deckContour};
   auto neighbour = [&model](int32_t column, int32_t row, int direction, uint32_t& square) {
     const GridStep step = kStepOf[static_cast<size_t>(direction)];
     const int32_t c = column + step.column;

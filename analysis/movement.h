@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 
 namespace tesk {
@@ -67,9 +67,9 @@ struct MovementModel {
   }
 };
 
-// Rebuilds the model from the grids, MapWidth x MapHeight and the doad list;
-// reuses the model's storage.
-void BuildMovementModel(MovementModel& model);
+// Rebuilds the model from the map's grids, MapWidth x MapHeight and doad
+// list; reuses the model's storage.
+void BuildMovementModel(const MapData& map, MovementModel& model);
 
 // Whether the ramp deck square with this contour lets a unit change level
 // stepping in direction.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -42,15 +42,15 @@ void ShiftKeptRecords(List& list, int32_t px, int32_t py, const ResizePlan& plan
   list.LastIndex = kept;
 }
 
-// The cells of the open map: those whose boxes overlap its squares.
-std::vector<IsoCellRef> MapCells() {
+// The cells of the map: those whose boxes overlap its squares.
+std::vector<IsoCellRef> MapCells(const MapState& settings) {
   std::vector<IsoCellRef> cells;
-  const int32_t columns = static_cast<int32_t>(std::min<uint32_t>(Map.IsoColumns, kIsoStride));
+  const int32_t columns = static_cast<int32_t>(std::min<uint32_t>(settings.IsoColumns, kIsoStride));
   const int32_t rows =
-      static_cast<int32_t>(std::min<uint32_t>(Map.IsoRows, kIsoCapacity / kIsoStride));
-  for (int32_t r = 0; r < std::min(rows, static_cast<int32_t>(Map.MapHeight)); ++r) {
+      static_cast<int32_t>(std::min<uint32_t>(settings.IsoRows, kIsoCapacity / kIsoStride));
+  for (int32_t r = 0; r < std::min(rows, static_cast<int32_t>(settings.MapHeight)); ++r) {
     for (int32_t c = 0; c < columns; ++c) {
-      if (CellBoxOrigin({c, r}).column < static_cast<int32_t>(Map.MapWidth))
+      if (CellBoxOrigin({c, r}).column < static_cast<int32_t>(settings.MapWidth))
         cells.push_back({c, r});
     }
   }
@@ -69,18 +69,18 @@ bool InGrid(IsoCellRef cell) {
 
 }  // namespace
 
-ResizePlan PlanMapResize(uint32_t width, uint32_t height, ResizeAnchor anchor) {
+ResizePlan PlanMapResize(const MapData& map, uint32_t width, uint32_t height, ResizeAnchor anchor) {
   ResizePlan plan;
   plan.width = std::min<uint32_t>(width, kTileSide);
   plan.height = std::min<uint32_t>(height, kTileSide);
-  int32_t dx = AnchorShare(Map.MapWidth, plan.width, anchor.column);
-  const int32_t dy = AnchorShare(Map.MapHeight, plan.height, anchor.row);
+  int32_t dx = AnchorShare(map.settings.MapWidth, plan.width, anchor.column);
+  const int32_t dy = AnchorShare(map.settings.MapHeight, plan.height, anchor.row);
   dx -= (dx % 2);
   if ((dx - 2 * dy) % 4 != 0) dx = dx != 0 ? dx - 2 * Sign(dx) : 2 * Sign(dy);
   plan.shift = {dx, dy};
   const int32_t px = 32 * dx;
   const int32_t py = 32 * dy;
-  for (const IsoCellRef cell : MapCells()) {
+  for (const IsoCellRef cell : MapCells(map.settings)) {
     const IsoCellRef to = Shifted(cell, plan.shift);
     const int32_t left = CellBoxOrigin(to).column;
     if (!InGrid(to) || left >= static_cast<int32_t>(plan.width) ||
@@ -88,17 +88,17 @@ ResizePlan PlanMapResize(uint32_t width, uint32_t height, ResizeAnchor anchor) {
       plan.cellsDropped += 1;
     }
   }
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     if (!InsideSize(doad.x + px, doad.y + py, plan.width, plan.height))
       plan.doadKindsDropped.push_back(doad.kind);
   }
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     if (!InsideSize(field.x + px, field.y + py, plan.width, plan.height)) plan.fieldsDropped += 1;
   }
   for (uint32_t p = 0; p < kPlayerCount; ++p) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[p];
+    const PlayerStart& start = map.starts.PlayerStartTable[p];
     if (start.IsSet() && !InsideSize(start.x + px, start.y + py, plan.width, plan.height))
       plan.startsDropped.push_back(p + 1);
   }
@@ -130,40 +130,40 @@ std::string ResizeDropText(const ResizePlan& plan) {
   return text + ".";
 }
 
-void ResizeMap(const ResizePlan& plan) {
-  const std::vector<IsoCellRef> cells = MapCells();
-  const auto old = std::make_unique<MapGrids>(Grids);
+void ResizeMap(MapData& map, const ResizePlan& plan) {
+  const std::vector<IsoCellRef> cells = MapCells(map.settings);
+  const auto old = std::make_unique<MapGrids>(map.grids);
   // What composition gave the old map, to tell its painted squares.
-  ComposeTerrain();
-  const auto composed = std::make_unique<MapGrids>(Grids);
-  const int32_t oldWidth = static_cast<int32_t>(Map.MapWidth);
-  const int32_t oldHeight = static_cast<int32_t>(Map.MapHeight);
+  ComposeTerrain(map);
+  const auto composed = std::make_unique<MapGrids>(map.grids);
+  const int32_t oldWidth = static_cast<int32_t>(map.settings.MapWidth);
+  const int32_t oldHeight = static_cast<int32_t>(map.settings.MapHeight);
   const int32_t px = 32 * plan.shift.column;
   const int32_t py = 32 * plan.shift.row;
 
-  Map.MapWidth = plan.width;
-  Map.MapHeight = plan.height;
-  Grids.TerrainGrid.fill(MapCell::Make(0, Map.MinAltitude, 0, 1));
-  Grids.TileGrid.fill(TileWord{});
+  map.settings.MapWidth = plan.width;
+  map.settings.MapHeight = plan.height;
+  map.grids.TerrainGrid.fill(MapCell::Make(0, map.settings.MinAltitude, 0, 1));
+  map.grids.TileGrid.fill(TileWord{});
   for (const IsoCellRef cell : cells) {
     const IsoCellRef to = Shifted(cell, plan.shift);
-    WriteCell(old->TerrainGrid[static_cast<size_t>(cell.row * kIsoStride + cell.column)], to.column,
-              to.row);
+    WriteCell(map, old->TerrainGrid[static_cast<size_t>(cell.row * kIsoStride + cell.column)],
+              to.column, to.row);
   }
-  ShiftKeptRecords(DoadList, px, py, plan);
-  ShiftKeptRecords(ResourceList, px, py, plan);
-  for (PlayerStart& start : PlayerStarts.PlayerStartTable) {
+  ShiftKeptRecords(map.doads, px, py, plan);
+  ShiftKeptRecords(map.resources, px, py, plan);
+  for (PlayerStart& start : map.starts.PlayerStartTable) {
     if (!start.IsSet()) continue;
     start.x += px;
     start.y += py;
     if (!InsideSize(start.x, start.y, plan.width, plan.height)) start.x = start.y = -1;
   }
-  ComposeTerrain();
+  ComposeTerrain(map);
   for (int32_t y = 0; y < oldHeight; ++y) {
     for (int32_t x = 0; x < oldWidth; ++x) {
       const size_t at = static_cast<size_t>(y * kTileStride + x);
       if (old->TileGrid[at] != composed->TileGrid[at])
-        WriteTile(old->TileGrid[at], x + plan.shift.column, y + plan.shift.row);
+        WriteTile(map, old->TileGrid[at], x + plan.shift.column, y + plan.shift.row);
     }
   }
 }

@@ -31,16 +31,16 @@ struct ResizePlan {
   std::vector<uint32_t> startsDropped;  // players
 };
 
-// The plan for the open map. The shift is the anchor's share of the change
+// The plan for the map. The shift is the anchor's share of the change
 // of each side, the columns moved towards no shift by at most two squares
 // where the iso lattice needs it (a resize and its reverse with the same
 // anchor move by opposite vectors).
-ResizePlan PlanMapResize(uint32_t width, uint32_t height, ResizeAnchor anchor);
+ResizePlan PlanMapResize(const MapData& map, uint32_t width, uint32_t height, ResizeAnchor anchor);
 // "Resizing drops 120 iso cells, 2 doads (Tree 1, Ramp 1 - South East), 1
 // resource field and the start of player 2." or "Resizing drops nothing."
 std::string ResizeDropText(const ResizePlan& plan);
 // Applies the plan: cells, painted squares and objects moved, the terrain
 // recomposed.
-void ResizeMap(const ResizePlan& plan);
+void ResizeMap(MapData& map, const ResizePlan& plan);
 
 }  // namespace tesk

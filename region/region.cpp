@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -30,18 +30,19 @@ int32_t MapSide(uint32_t side) {
 }
 
 // A cell the grid holds whose box overlaps the map's squares.
-bool IsMapCell(IsoCellRef cell) {
-  const int32_t columns = static_cast<int32_t>(std::min<uint32_t>(Map.IsoColumns, kIsoStride));
+bool IsMapCell(const MapState& settings, IsoCellRef cell) {
+  const int32_t columns = static_cast<int32_t>(std::min<uint32_t>(settings.IsoColumns, kIsoStride));
   const int32_t rows =
-      static_cast<int32_t>(std::min<uint32_t>(Map.IsoRows, kIsoCapacity / kIsoStride));
+      static_cast<int32_t>(std::min<uint32_t>(settings.IsoRows, kIsoCapacity / kIsoStride));
   if (cell.column < 0 || cell.column >= columns || cell.row < 0 || cell.row >= rows) return false;
-  return BoxLeft(cell) < MapSide(Map.MapWidth) && cell.row < MapSide(Map.MapHeight);
+  return BoxLeft(cell) < MapSide(settings.MapWidth) && cell.row < MapSide(settings.MapHeight);
 }
 
 // A cell whose box lies wholly inside the map's squares.
-bool BoxInsideMap(IsoCellRef cell) {
-  return IsMapCell(cell) && cell.column >= 0 && BoxLeft(cell) + 3 < MapSide(Map.MapWidth) &&
-         cell.row + 1 < MapSide(Map.MapHeight);
+bool BoxInsideMap(const MapState& settings, IsoCellRef cell) {
+  return IsMapCell(settings, cell) && cell.column >= 0 &&
+         BoxLeft(cell) + 3 < MapSide(settings.MapWidth) &&
+         cell.row + 1 < MapSide(settings.MapHeight);
 }
 
 bool InBlock(const CellBlock& block, IsoCellRef cell) {
@@ -60,11 +61,12 @@ constexpr std::array<Neighbour, 8> kAllNeighbours = {
 // Calls visit with each cell of the map next to the block's cell (i, j)
 // (by an edge or a corner) that is not in the block.
 template <typename Visit>
-void ForEachGroundAround(const CellBlock& block, int32_t i, int32_t j, Visit visit) {
+void ForEachGroundAround(const MapState& settings, const CellBlock& block, int32_t i, int32_t j,
+                         Visit visit) {
   const IsoCellRef cell = BlockCell(block, i, j);
   for (const Neighbour which : kAllNeighbours) {
     const IsoCellRef next = NeighbourOf(cell, which);
-    if (IsMapCell(next) && !InBlock(block, next)) visit(next);
+    if (IsMapCell(settings, next) && !InBlock(block, next)) visit(next);
   }
 }
 
@@ -72,13 +74,11 @@ bool OnRing(const CellBlock& block, int32_t i, int32_t j) {
   return i == 0 || j <= 1 || i == block.columns - 1 || j >= block.rows - 2;
 }
 
-// What composition gives for every square, with the doad footprints: the
-// tile grid composed, kept, and the grid put back.
-std::unique_ptr<std::array<TileWord, kTileSide * kTileStride>> ComposedSquares() {
-  auto saved = std::make_unique<std::array<TileWord, kTileSide * kTileStride>>(Grids.TileGrid);
-  ComposeTerrain();
-  auto composed = std::make_unique<std::array<TileWord, kTileSide * kTileStride>>(Grids.TileGrid);
-  Grids.TileGrid = *saved;
+// What composition gives the map for every square, with the doad
+// footprints: a copy of the map, composed.
+std::unique_ptr<MapData> ComposedCopy(const MapData& map) {
+  auto composed = std::make_unique<MapData>(map);
+  ComposeTerrain(*composed);
   return composed;
 }
 
@@ -135,16 +135,16 @@ int32_t BlockSquareHeight(const CellBlock& block) {
   return block.rows + 1;
 }
 
-CellBlock BlockInPixelRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+CellBlock BlockInPixelRect(const MapData& map, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   // Centres of the cells whose boxes lie inside the map.
   x0 = std::max(x0, 64);
   y0 = std::max(y0, 32);
-  x1 = std::min(x1, 32 * MapSide(Map.MapWidth) - 63);
-  y1 = std::min(y1, 32 * MapSide(Map.MapHeight) - 31);
+  x1 = std::min(x1, 32 * MapSide(map.settings.MapWidth) - 63);
+  y1 = std::min(y1, 32 * MapSide(map.settings.MapHeight) - 31);
   if (x1 <= x0 || y1 <= y0) return {};
   const int32_t top = CeilDiv(y0 - 32, 32);
   const int32_t bottom = FloorDiv(y1 - 1 - 32, 32);
-  const int32_t rows = std::min(bottom - top + 1, static_cast<int32_t>(Map.IsoRows) - top);
+  const int32_t rows = std::min(bottom - top + 1, static_cast<int32_t>(map.settings.IsoRows) - top);
   if (rows <= 0) return {};
   const int32_t shift = 64 * (top & 1);
   const int32_t first = CeilDiv(x0 - 64 - shift, 128);
@@ -155,8 +155,9 @@ CellBlock BlockInPixelRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return block.Empty() ? CellBlock{} : block;
 }
 
-CellBlock WholeMapBlock() {
-  return BlockInPixelRect(0, 0, 32 * MapSide(Map.MapWidth), 32 * MapSide(Map.MapHeight));
+CellBlock WholeMapBlock(const MapData& map) {
+  return BlockInPixelRect(map, 0, 0, 32 * MapSide(map.settings.MapWidth),
+                          32 * MapSide(map.settings.MapHeight));
 }
 
 bool PixelOnBlock(const CellBlock& block, int32_t x, int32_t y) {
@@ -175,7 +176,7 @@ CellBlock RegionBlockAt(const Region& region, SquareSpot origin) {
   return BlockAt(origin, region.columns, region.rows, region.stagger);
 }
 
-Region CopyRegion(const CellBlock& block) {
+Region CopyRegion(const MapData& map, const CellBlock& block) {
   Region region;
   if (block.Empty()) return region;
   region.columns = block.columns;
@@ -185,37 +186,38 @@ Region CopyRegion(const CellBlock& block) {
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
-      region.cells.push_back(ReadCell(cell.column, cell.row));
+      region.cells.push_back(ReadCell(map, cell.column, cell.row));
     }
   }
   const SquareSpot origin = BlockOrigin(block);
-  const auto composed = ComposedSquares();
+  const auto composed = ComposedCopy(map);
   for (int32_t y = 0; y < region.SquareHeight(); ++y) {
     for (int32_t x = 0; x < region.SquareWidth(); ++x) {
       const int32_t column = origin.column + x;
       const int32_t row = origin.row + y;
-      const TileWord word = ReadTile(column, row);
+      const TileWord word = ReadTile(map, column, row);
       region.squares.push_back(word);
       const bool inGrid = column >= 0 && column < kTileSide && row >= 0 && row < kTileSide;
       const bool painted =
-          inGrid && (*composed)[static_cast<size_t>(row * kTileStride + column)] != word;
+          inGrid &&
+          composed->grids.TileGrid[static_cast<size_t>(row * kTileStride + column)] != word;
       region.painted.push_back(painted ? 1 : 0);
     }
   }
   const int32_t px = 32 * origin.column;
   const int32_t py = 32 * origin.row;
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     if (PixelOnBlock(block, doad.x, doad.y))
       region.doads.push_back({doad.kind, doad.x - px, doad.y - py, false});
   }
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     if (PixelOnBlock(block, field.x, field.y))
       region.fields.push_back({field.x - px, field.y - py, field.amount, field.maxAmount});
   }
   for (uint32_t p = 0; p < kPlayerCount; ++p) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[p];
+    const PlayerStart& start = map.starts.PlayerStartTable[p];
     if (start.IsSet() && PixelOnBlock(block, start.x, start.y))
       region.starts.push_back({p + 1, start.x - px, start.y - py, start.startAmount});
   }
@@ -236,7 +238,8 @@ const char* PasteFitReason(PasteFit fit) {
   return "";
 }
 
-PasteFit FitRegionAt(const Region& region, SquareSpot origin, std::vector<uint8_t>* cellFits) {
+PasteFit FitRegionAt(const MapData& map, const Region& region, SquareSpot origin,
+                     std::vector<uint8_t>* cellFits) {
   if (region.Empty()) return PasteFit::kOutsideMap;
   const CellBlock block = RegionBlockAt(region, origin);
   if (cellFits != nullptr) cellFits->assign(region.cells.size(), 1);
@@ -245,14 +248,14 @@ PasteFit FitRegionAt(const Region& region, SquareSpot origin, std::vector<uint8_
     for (int32_t i = 0; i < block.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
       bool fits = true;
-      if (!BoxInsideMap(cell)) {
+      if (!BoxInsideMap(map.settings, cell)) {
         outside = true;
         fits = false;
       } else if (OnRing(block, i, j)) {
         bool meetsGround = false;
-        ForEachGroundAround(block, i, j, [&](IsoCellRef) { meetsGround = true; });
+        ForEachGroundAround(map.settings, block, i, j, [&](IsoCellRef) { meetsGround = true; });
         const MapCell copied = region.Cell(i, j);
-        const MapCell under = ReadCell(cell.column, cell.row);
+        const MapCell under = ReadCell(map, cell.column, cell.row);
         if (meetsGround && copied.Corners() != 0) {
           edge = true;
           fits = false;
@@ -294,24 +297,25 @@ std::string PlacementReportText(const PlacementReport& report) {
   return text;
 }
 
-PasteFit PlaceRegion(const Region& region, SquareSpot origin, PlacementReport& report) {
-  const PasteFit fit = FitRegionAt(region, origin, nullptr);
+PasteFit PlaceRegion(MapData& map, const Region& region, SquareSpot origin,
+                     PlacementReport& report) {
+  const PasteFit fit = FitRegionAt(map, region, origin, nullptr);
   if (fit != PasteFit::kFits) return fit;
   const CellBlock block = RegionBlockAt(region, origin);
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
       const MapCell word = region.Cell(i, j);
-      WidenAltitudeRange(word.Altitude());
-      WriteCell(word, cell.column, cell.row);
+      WidenAltitudeRange(map, word.Altitude());
+      WriteCell(map, word, cell.column, cell.row);
     }
   }
-  ComposeTerrain();
+  ComposeTerrain(map);
   for (int32_t y = 0; y < region.SquareHeight(); ++y) {
     for (int32_t x = 0; x < region.SquareWidth(); ++x) {
       if (!IsInnerSquare(region, x, y)) continue;
       if (region.painted[static_cast<size_t>(y * region.SquareWidth() + x)] == 0) continue;
-      WriteTile(region.Square(x, y), origin.column + x, origin.row + y);
+      WriteTile(map, region.Square(x, y), origin.column + x, origin.row + y);
     }
   }
   const int32_t px = 32 * origin.column;
@@ -319,22 +323,22 @@ PasteFit PlaceRegion(const Region& region, SquareSpot origin, PlacementReport& r
   for (const RegionDoad& doad : region.doads) {
     if (doad.upsideDown) {
       report.upsideDownRamps += 1;
-    } else if (DoadList.LastIndex + 1 >= kDoadCapacity) {
+    } else if (map.doads.LastIndex + 1 >= kDoadCapacity) {
       report.doadKindsLeftOut.push_back(doad.kind);
     } else {
-      PlaceDoad(doad.kind, px + doad.x, py + doad.y);
+      PlaceDoad(map, doad.kind, px + doad.x, py + doad.y);
     }
   }
   for (const RegionField& field : region.fields) {
-    if (ResourceList.LastIndex + 1 >= kResourceCapacity) {
+    if (map.resources.LastIndex + 1 >= kResourceCapacity) {
       report.fieldsLeftOut += 1;
     } else {
-      PlaceResource(px + field.x, py + field.y, field.amount, field.maxAmount);
+      PlaceResource(map, px + field.x, py + field.y, field.amount, field.maxAmount);
     }
   }
   for (const RegionStart& start : region.starts) {
-    if (PlaceStartPositionFor(start.player, (px + start.x) / 32, (py + start.y) / 32)) {
-      PlayerStarts.PlayerStartTable[start.player - 1].startAmount = start.startAmount;
+    if (PlaceStartPositionFor(map, start.player, (px + start.x) / 32, (py + start.y) / 32)) {
+      map.starts.PlayerStartTable[start.player - 1].startAmount = start.startAmount;
     } else {
       report.startsLeftOut.push_back(start.player);
     }
@@ -342,20 +346,20 @@ PasteFit PlaceRegion(const Region& region, SquareSpot origin, PlacementReport& r
   return PasteFit::kFits;
 }
 
-bool DeleteBlock(const CellBlock& block) {
+bool DeleteBlock(MapData& map, const CellBlock& block) {
   if (block.Empty()) return false;
-  RemoveRecords(DoadList.records, DoadList.LastIndex, block);
-  RemoveRecords(ResourceList.records, ResourceList.LastIndex, block);
-  for (PlayerStart& start : PlayerStarts.PlayerStartTable) {
+  RemoveRecords(map.doads.records, map.doads.LastIndex, block);
+  RemoveRecords(map.resources.records, map.resources.LastIndex, block);
+  for (PlayerStart& start : map.starts.PlayerStartTable) {
     if (start.IsSet() && PixelOnBlock(block, start.x, start.y)) start.x = start.y = -1;
   }
   bool found = false, oneLevel = true;
-  MapCell ground = MapCell::Make(0, Map.MinAltitude, 0, 1);
+  MapCell ground = MapCell::Make(0, map.settings.MinAltitude, 0, 1);
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       if (!OnRing(block, i, j)) continue;
-      ForEachGroundAround(block, i, j, [&](IsoCellRef next) {
-        const MapCell word = ReadCell(next.column, next.row);
+      ForEachGroundAround(map.settings, block, i, j, [&](IsoCellRef next) {
+        const MapCell word = ReadCell(map, next.column, next.row);
         if (!found)
           ground = MapCell::Make(0, word.Altitude(), word.LowerTileset(), word.UpperTileset());
         const bool same = word.Corners() == 0 && word.Altitude() == ground.Altitude() &&
@@ -366,14 +370,14 @@ bool DeleteBlock(const CellBlock& block) {
     }
   }
   if (!oneLevel) return false;
-  WidenAltitudeRange(ground.Altitude());
+  WidenAltitudeRange(map, ground.Altitude());
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
-      WriteCell(ground, cell.column, cell.row);
+      WriteCell(map, ground, cell.column, cell.row);
     }
   }
-  ComposeTerrain();
+  ComposeTerrain(map);
   return true;
 }
 

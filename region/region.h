@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/map_data.h"
 #include "core/words.h"
 #include "terrain/geometry.h"
 
@@ -71,10 +72,10 @@ int32_t BlockSquareHeight(const CellBlock& block);
 
 // The cells whose centres lie in the map-pixel rectangle [x0, x1) x [y0, y1),
 // trimmed to a block: the rows whose centres lie inside, each as long as the
-// shortest of them. Empty when no whole block fits.
-CellBlock BlockInPixelRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// shortest of them. Empty when no whole block fits the map.
+CellBlock BlockInPixelRect(const MapData& map, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 // Every cell of the map whose box lies inside the map's squares.
-CellBlock WholeMapBlock();
+CellBlock WholeMapBlock(const MapData& map);
 
 // Whether a map pixel lies on the block: inside the squares its boxes span.
 // The objects of a region are those whose positions lie on it.
@@ -136,7 +137,7 @@ bool IsInnerSquare(const Region& region, int32_t x, int32_t y);
 // The block a region fills with its origin at the square.
 CellBlock RegionBlockAt(const Region& region, SquareSpot origin);
 
-Region CopyRegion(const CellBlock& block);
+Region CopyRegion(const MapData& map, const CellBlock& block);
 
 // Why a region does not fit at an origin; kFits when it does.
 enum class PasteFit { kFits, kOutsideMap, kEdgeNotFlat, kGroundDiffers };
@@ -145,7 +146,8 @@ const char* PasteFitReason(PasteFit fit);
 // The fit of the region with its origin at the square, and, when cellFits is
 // given, for each of the region's cells (rows x columns) whether it keeps to
 // the rule (the cells outside the map do not).
-PasteFit FitRegionAt(const Region& region, SquareSpot origin, std::vector<uint8_t>* cellFits);
+PasteFit FitRegionAt(const MapData& map, const Region& region, SquareSpot origin,
+                     std::vector<uint8_t>* cellFits);
 
 // What a placement left out: objects over the list limits, starts whose site
 // fails, ramps flipped upside down. Empty when everything was placed.
@@ -166,13 +168,14 @@ std::string PlacementReportText(const PlacementReport& report);
 // Places the region at the origin when it fits there (the map is unchanged
 // otherwise): cells, composition, inner squares, then doads, fields and
 // starts.
-PasteFit PlaceRegion(const Region& region, SquareSpot origin, PlacementReport& report);
+PasteFit PlaceRegion(MapData& map, const Region& region, SquareSpot origin,
+                     PlacementReport& report);
 
 // The block's doads, fields and starts removed; its cells flattened to the
 // ground around it when that ground is one level (flat cells of one altitude
-// and lower tile set; with no ground around, flat at MinAltitude as New Map
-// makes it), and then the terrain recomposed. False when the ground around
+// and lower tile set; with no ground around, flat at MinAltitude as a new
+// map's ground is), and then the terrain recomposed. False when the ground around
 // is not one level: the terrain is left and only the objects go.
-bool DeleteBlock(const CellBlock& block);
+bool DeleteBlock(MapData& map, const CellBlock& block);
 
 }  // namespace tesk

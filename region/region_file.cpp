@@ -5,114 +5,98 @@
 #include <cstring>
 #include <memory>
 
-#include "core/grids.h"
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/map_file_readers.h"
 #include "document/map_file_set.h"
 #include "document/map_file_writers.h"
 #include "document/map_plausibility.h"
 #include "document/open_save.h"
-#include "objects/doads.h"
-#include "objects/player_starts.h"
-#include "objects/resources.h"
 
 namespace tesk {
 namespace {
 
 constexpr std::array<char, 8> kTag = {'T', 'E', 'S', 'K', 'R', 'G', 'N', '1'};
 
-// The map, its lists and its file identity, put back when it goes: the
-// region's map is built in their place to be written or read.
-class MapKeeper {
+// A map cleared for reading has the start-up altitude as the range it takes
+// when its .isotiles file holds no cell.
+constexpr uint32_t kEmptyMapAltitude = ToolState{}.CurrentAltitude;
+
+// The document's file identity, put back when it goes: the region's set is
+// named by taking its path as the map path to be written or read.
+class FileIdentityKeeper {
  public:
-  MapKeeper()
-      : grids_(std::make_unique<MapGrids>(Grids)),
-        map_(Map),
-        doads_(DoadList),
-        fields_(ResourceList),
-        starts_(PlayerStarts),
-        document_(Document) {}
-  ~MapKeeper() {
-    Grids = *grids_;
-    Map = map_;
-    DoadList = doads_;
-    ResourceList = fields_;
-    PlayerStarts = starts_;
-    Document = document_;
-  }
-  MapKeeper(const MapKeeper&) = delete;
-  MapKeeper& operator=(const MapKeeper&) = delete;
+  FileIdentityKeeper() : document_(Document) {}
+  ~FileIdentityKeeper() { Document = document_; }
+  FileIdentityKeeper(const FileIdentityKeeper&) = delete;
+  FileIdentityKeeper& operator=(const FileIdentityKeeper&) = delete;
 
  private:
-  std::unique_ptr<MapGrids> grids_;
-  MapState map_;
-  DoadListState doads_;
-  ResourceListState fields_;
-  PlayerStartState starts_;
   DocumentState document_;
 };
 
-// The region's map in the map's records (the lists hold what fits).
-void BuildRegionMap(const Region& region) {
+// The region's map (the lists hold what fits).
+std::unique_ptr<MapData> BuildRegionMap(const Region& region) {
+  auto built = std::make_unique<MapData>();
+  MapData& map = *built;
   uint32_t lowest = 0xFFu;
   for (const MapCell cell : region.cells) lowest = std::min(lowest, cell.Altitude());
-  Map.MapWidth = static_cast<uint32_t>(region.SquareWidth());
-  Map.MapHeight = static_cast<uint32_t>(region.SquareHeight());
-  Map.IsoColumns = kIsoStride;
-  Map.IsoRows = kIsoCapacity / kIsoStride;
-  Grids.TerrainGrid.fill(MapCell::Make(0, lowest, 0, 1));
-  Grids.TileGrid.fill(TileWord{});
+  map.settings.MapWidth = static_cast<uint32_t>(region.SquareWidth());
+  map.settings.MapHeight = static_cast<uint32_t>(region.SquareHeight());
+  map.settings.IsoColumns = kIsoStride;
+  map.settings.IsoRows = kIsoCapacity / kIsoStride;
+  map.grids.TerrainGrid.fill(MapCell::Make(0, lowest, 0, 1));
   const CellBlock block = RegionBlockAt(region, {0, 0});
   for (int32_t j = 0; j < region.rows; ++j) {
     for (int32_t i = 0; i < region.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
-      WriteCell(region.Cell(i, j), cell.column, cell.row);
+      WriteCell(map, region.Cell(i, j), cell.column, cell.row);
     }
   }
-  RecomputeAltitudeRange();
+  // Every cell of the grid is in use, so the empty range is never taken.
+  RecomputeAltitudeRange(map, kEmptyMapAltitude);
   for (int32_t y = 0; y < region.SquareHeight(); ++y) {
-    for (int32_t x = 0; x < region.SquareWidth(); ++x) WriteTile(region.Square(x, y), x, y);
+    for (int32_t x = 0; x < region.SquareWidth(); ++x) WriteTile(map, region.Square(x, y), x, y);
   }
-  ResetDoadList();
   for (const RegionDoad& doad : region.doads) {
-    if (DoadList.LastIndex + 1 >= kDoadCapacity) break;
-    DoadList.records[static_cast<size_t>(++DoadList.LastIndex)] = {doad.kind, doad.x, doad.y, 1};
+    if (map.doads.LastIndex + 1 >= kDoadCapacity) break;
+    map.doads.records[static_cast<size_t>(++map.doads.LastIndex)] = {doad.kind, doad.x, doad.y, 1};
   }
-  ResetResourceList();
   for (const RegionField& field : region.fields) {
-    if (ResourceList.LastIndex + 1 >= kResourceCapacity) break;
-    ResourceList.records[static_cast<size_t>(++ResourceList.LastIndex)] = {
+    if (map.resources.LastIndex + 1 >= kResourceCapacity) break;
+    map.resources.records[static_cast<size_t>(++map.resources.LastIndex)] = {
         field.x, field.y, field.amount, field.maxAmount, 0, 0, 1};
   }
-  ResetPlayerStarts();
   for (const RegionStart& start : region.starts) {
-    PlayerStarts.PlayerStartTable[start.player - 1] = {start.x, start.y, start.startAmount};
+    map.starts.PlayerStartTable[start.player - 1] = {start.x, start.y, start.startAmount};
   }
+  return built;
 }
 
-using Encoder = std::vector<uint8_t> (*)();
-using Decoder = MapFileResult (*)(std::span<const uint8_t>);
+using Encoder = std::vector<uint8_t> (*)(const MapData&);
+using Decoder = MapFileResult (*)(MapData&, std::span<const uint8_t>);
+using Reader = MapFileResult (*)(MapData&);
 
 // The order the files are taken back in: the cells, composed, before the
 // squares, so that painted squares stay painted.
 constexpr std::array<Encoder, 5> kEncoders = {
     EncodeIsoTilesFile, EncodeTerrainFile, EncodeDoadsFile, EncodeResourcesFile, EncodePlayersFile};
 constexpr std::array<Decoder, 5> kDecoders = {
-    DecodeIsoTilesFile, DecodeTerrainFile, DecodeDoadsFile, DecodeResourcesFile, DecodePlayersFile};
+    [](MapData& map, std::span<const uint8_t> bytes) {
+      return DecodeIsoTilesFile(map, bytes, kEmptyMapAltitude);
+    },
+    DecodeTerrainFile, DecodeDoadsFile, DecodeResourcesFile, DecodePlayersFile};
+constexpr std::array<Reader, 5> kReaders = {
+    [](MapData& map) { return ReadIsoTilesFile(map, kEmptyMapAltitude); }, ReadTerrainFile,
+    ReadDoadsFile, ReadResourcesFile, ReadPlayersFile};
 
 // The map as read, taken whole as a region.
-bool TakeReadMap(Region& region) {
-  const CellBlock block = WholeMapBlock();
+bool TakeReadMap(const MapData& map, Region& region) {
+  const CellBlock block = WholeMapBlock(map);
   if (block.Empty()) return false;
-  region = CopyRegion(block);
+  region = CopyRegion(map, block);
   return true;
-}
-
-void ClearForReading() {
-  ResetMapModule();
-  ResetDoadList();
-  ResetResourceList();
-  ResetPlayerStarts();
 }
 
 void PutWord(std::vector<uint8_t>& bytes, uint32_t word) {
@@ -130,17 +114,17 @@ uint32_t WordAt(std::span<const uint8_t> bytes, size_t at) {
 MapSetReport ExportRegion(const Region& region, std::string_view path) {
   MapSetReport refused{MapFileCommand::kSave, std::string(path), false, true, {}, {}};
   if (region.Empty() || region.stagger != 0) return refused;
-  const MapKeeper keeper;
-  BuildRegionMap(region);
+  const auto map = BuildRegionMap(region);
+  const FileIdentityKeeper identity;
   if (!TakeMapPath(path)) return refused;
-  MapSetReport report = WriteMapFiles();
+  MapSetReport report = WriteMapFiles(*map);
   report.path = path;
   return report;
 }
 
 bool ImportRegion(std::string_view path, Region& region, MapSetReport& report) {
   report = MapSetReport{MapFileCommand::kOpen, std::string(path), false, true, {}, {}};
-  const MapKeeper keeper;
+  const FileIdentityKeeper identity;
   if (!TakeMapPath(path)) return false;
   report.pathTaken = true;
   // As an Open: an interrupted save is put in order first, and a set of
@@ -148,22 +132,18 @@ bool ImportRegion(std::string_view path, Region& region, MapSetReport& report) {
   report.interruptedSave = RecoverInterruptedSave(path, ExtensionOffsetOf(path));
   report.setRead = AnyFileCounts(JudgeMapSet(LookAtMapSet(path, ExtensionOffsetOf(path))));
   if (!report.setRead) return false;
-  ClearForReading();
-  for (const auto read :
-       {ReadIsoTilesFile, ReadTerrainFile, ReadDoadsFile, ReadResourcesFile, ReadPlayersFile}) {
-    report.files.push_back(read());
-  }
+  const auto map = std::make_unique<MapData>();
+  for (const Reader read : kReaders) report.files.push_back(read(*map));
   if (report.files.front().status == MapFileStatus::kNotOpened) return false;
-  return TakeReadMap(region);
+  return TakeReadMap(*map, region);
 }
 
 std::vector<uint8_t> RegionToBytes(const Region& region) {
   std::vector<uint8_t> bytes(kTag.begin(), kTag.end());
   if (region.Empty() || region.stagger != 0) return {};
-  const MapKeeper keeper;
-  BuildRegionMap(region);
+  const auto map = BuildRegionMap(region);
   for (const Encoder encode : kEncoders) {
-    const std::vector<uint8_t> file = encode();
+    const std::vector<uint8_t> file = encode(*map);
     PutWord(bytes, static_cast<uint32_t>(file.size()));
     bytes.insert(bytes.end(), file.begin(), file.end());
   }
@@ -183,10 +163,9 @@ bool RegionFromBytes(std::span<const uint8_t> bytes, Region& region) {
     file = bytes.subspan(at, size);
     at += size;
   }
-  const MapKeeper keeper;
-  ClearForReading();
-  for (size_t k = 0; k < files.size(); ++k) kDecoders[k](files[k]);
-  return TakeReadMap(region);
+  const auto map = std::make_unique<MapData>();
+  for (size_t k = 0; k < files.size(); ++k) kDecoders[k](*map, files[k]);
+  return TakeReadMap(*map, region);
 }
 
 }  // namespace tesk

@@ -25,12 +25,12 @@ inline constexpr const char* kRegionMimeType = "application/x-tesk-map-region";
 
 // Writes the region's map set at the path (any file name of the set; the
 // five files share its base name), all five or none. A flipped copy (stagger
-// 1) has no map of its own and is refused. The map in the editor and its
-// file identity are unchanged.
+// 1) has no map of its own and is refused. The editor's file identity is
+// unchanged.
 MapSetReport ExportRegion(const Region& region, std::string_view path);
 // Reads a map set and takes the whole map as a region (what
-// WholeMapBlock selects of it). The map in the editor is unchanged. False
-// when no cell could be read.
+// WholeMapBlock selects of it). The editor's file identity is unchanged.
+// False when no cell could be read.
 bool ImportRegion(std::string_view path, Region& region, MapSetReport& report);
 
 std::vector<uint8_t> RegionToBytes(const Region& region);

@@ -13,7 +13,7 @@ bool OnEdge(const CellBlock& block, int32_t i, int32_t j) {
 // A rhombus whose box lies inside the frame surface (the view and its guard
 // band): the boxes of every cell the view shows do.
 void DrawRhombus(IsoCellRef cell, int32_t imageRow) {
-  const PixelPoint at = IsoCellToView(cell.column, cell.row, Editor.ViewOrigin);
+  const PixelPoint at = IsoCellToView(cell.column, cell.row, View.ViewOrigin);
   const int32_t x = at.x + kGuardBand;
   const int32_t y = at.y + kGuardBand;
   if (x < 0 || y < 0 || x + 128 > static_cast<int32_t>(kSystemBackWidth) ||

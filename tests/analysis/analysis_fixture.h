@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -15,34 +14,37 @@ namespace tesk {
 
 class AnalysisTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetEditorToStartupState(); }
-  void TearDown() override { ResetEditorToStartupState(); }
+  // The altitude and tile set the editor edits at when it starts.
+  static constexpr uint32_t kStartAltitude = 64;
+  static constexpr uint32_t kStartTileset = 1;
 
   // A map of width x height open squares at altitude; nothing else on it.
-  static void FlatMap(uint32_t width, uint32_t height, uint32_t altitude = 64) {
-    Map.MapWidth = width;
-    Map.MapHeight = height;
+  void FlatMap(uint32_t width, uint32_t height, uint32_t altitude = 64) {
+    map.settings.MapWidth = width;
+    map.settings.MapHeight = height;
     for (int32_t r = 0; r < kTileSide; ++r) {
       for (int32_t c = 0; c < kTileSide; ++c) {
-        Grids.TileGrid[static_cast<size_t>(r * kTileStride + c)] =
+        map.grids.TileGrid[static_cast<size_t>(r * kTileStride + c)] =
             TileWord::Make(0, altitude, false);
       }
     }
   }
-  static void SetSquare(int32_t column, int32_t row, uint32_t altitude, bool blocked) {
-    WriteTile(TileWord::Make(0, altitude, blocked), column, row);
+  void SetSquare(int32_t column, int32_t row, uint32_t altitude, bool blocked) {
+    WriteTile(map, TileWord::Make(0, altitude, blocked), column, row);
   }
-  static void Block(int32_t column, int32_t row) {
-    WriteTile(ReadTile(column, row).WithBlocked(true), column, row);
+  void Block(int32_t column, int32_t row) {
+    WriteTile(map, ReadTile(map, column, row).WithBlocked(true), column, row);
   }
   // Player's start on the centre of square (column, row).
-  static void StartAt(int player, int32_t column, int32_t row) {
-    PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)] =
+  void StartAt(int player, int32_t column, int32_t row) {
+    map.starts.PlayerStartTable[static_cast<size_t>(player - 1)] =
         PlayerStart{32 * column + 16, 32 * row + 16, kDefaultStartAmount};
   }
-  static void FieldAt(int32_t column, int32_t row, uint32_t amount) {
-    PlaceResource(32 * column + 16, 32 * row + 16, amount, amount);
+  void FieldAt(int32_t column, int32_t row, uint32_t amount) {
+    PlaceResource(map, 32 * column + 16, 32 * row + 16, amount, amount);
   }
+
+  MapData map;  // the start-up map until the test builds its own
 };
 
 }  // namespace tesk

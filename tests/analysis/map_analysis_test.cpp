@@ -36,7 +36,7 @@ class MapAnalysisTest : public AnalysisTest {
   // 14 x 10 squares: rows 0 to 3 a level up (66), row 4 the rock face
   // between (65, blocked), rows 5 to 9 the ground (64). Player 1 starts on
   // (10, 1) above, player 2 on (10, 8) below.
-  static void BuildCliff() {
+  void BuildCliff() {
     FlatMap(14, 10, 64);
     for (int32_t c = 0; c < 14; ++c) {
       for (int32_t r = 0; r < 4; ++r) SetSquare(c, r, 66, false);
@@ -50,7 +50,7 @@ class MapAnalysisTest : public AnalysisTest {
 TEST_F(MapAnalysisTest, ACliffWithoutARampParts) {
   BuildCliff();
   MapAnalysis analysis;
-  AnalyzeMap(analysis);
+  AnalyzeMap(map, analysis);
   ASSERT_EQ(analysis.starts.size(), 2u);
   EXPECT_EQ(Reach(analysis, 1).reachableSquares, 14u * 4);
   EXPECT_EQ(Reach(analysis, 2).reachableSquares, 14u * 5);
@@ -64,9 +64,9 @@ TEST_F(MapAnalysisTest, ARampJoinsTheLevelsAtTheDistanceWorkedOutByHand) {
   BuildCliff();
   // The south-east ramp anchored at (8, 3) clears (8..10, 3), (8..11, 4) of
   // the face, (9..11, 5) and (10, 6); it sets (8, 5), (8, 6) and (9, 6).
-  PlaceDoad(3, 32 * 8, 32 * 3);
+  PlaceDoad(map, 3, 32 * 8, 32 * 3);
   MapAnalysis analysis;
-  AnalyzeMap(analysis);
+  AnalyzeMap(map, analysis);
   const StartRoute& down = Route(analysis, 1, 2);
   // Straight down column 10: seven orthogonal steps, over the deck square
   // (10, 4) of the face and the deck square (10, 5) below it.
@@ -99,7 +99,7 @@ TEST_F(MapAnalysisTest, AGapOfOneSquareIsAChokepointOfWidthOne) {
   StartAt(1, 2, 5);
   StartAt(2, 12, 5);
   MapAnalysis analysis;
-  AnalyzeMap(analysis);
+  AnalyzeMap(map, analysis);
   const StartRoute& route = Route(analysis, 1, 2);
   EXPECT_DOUBLE_EQ(CostInSquares(route.cost), 10.0);
   EXPECT_EQ(route.narrowest, 1u);
@@ -125,7 +125,7 @@ TEST_F(MapAnalysisTest, ResourceFieldsByWalkingDistanceAndTheFairnessOfThem) {
     }
   }
   MapAnalysis analysis;
-  AnalyzeMap(analysis);
+  AnalyzeMap(map, analysis);
   // Gathered from beside the field: (14, 5) is 9 squares from player 1,
   // (16, 5) 38 from player 2; (39, 5) is 34 from player 1, (41, 5) 13 from 2.
   EXPECT_EQ(analysis.fieldCost[0], (std::vector<uint32_t>{9 * 5, 38 * 5}));
@@ -175,10 +175,10 @@ TEST_F(MapAnalysisTest, OnePlayersAnalysisAndStartsOffTheMap) {
   FlatMap(20, 20);
   StartAt(1, 3, 3);
   StartAt(3, 15, 15);
-  PlayerStarts.PlayerStartTable[4] =
+  map.starts.PlayerStartTable[4] =
       PlayerStart{32 * 40, 32 * 2, kDefaultStartAmount};  // off the map
   MapAnalysis analysis;
-  AnalyzeMap(analysis, 3);
+  AnalyzeMap(map, analysis, 3);
   ASSERT_EQ(analysis.starts.size(), 1u);
   EXPECT_EQ(analysis.walks.size(), 1u);
   const StartReach& reach = analysis.starts.front();
@@ -189,7 +189,7 @@ TEST_F(MapAnalysisTest, OnePlayersAnalysisAndStartsOffTheMap) {
   EXPECT_EQ(reach.routes[1].player, 5);
   EXPECT_EQ(reach.routes[1].cost, kUnreached);
 
-  AnalyzeMap(analysis);
+  AnalyzeMap(map, analysis);
   const StartReach& away = Reach(analysis, 5);
   EXPECT_FALSE(away.insideMap);
   EXPECT_EQ(away.reachableSquares, 0u);

@@ -3,6 +3,7 @@
 #include "analysis/map_diff.h"
 
 #include <functional>
+#include <memory>
 
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
@@ -15,35 +16,33 @@ class MapDiffTest : public AnalysisTest {
  protected:
   // The start-up 256 x 256 map with a hill, a ramp, a tree, two resource
   // fields and two start positions.
-  static void BuildMap() {
-    FillNewTerrain();
-    RecomputeAltitudeRange();
+  void BuildMap() {
+    FillNewTerrain(map, kStartAltitude);
+    RecomputeAltitudeRange(map, kStartAltitude);
     RaiseHill(1, 4);
-    PlaceDoad(3, 32 * 7, 32 * 4);
-    PlaceDoad(1, 32 * 20, 32 * 20);
+    PlaceDoad(map, 3, 32 * 7, 32 * 4);
+    PlaceDoad(map, 1, 32 * 20, 32 * 20);
     FieldAt(40, 40, 2500);
     FieldAt(44, 40, 1500);
     StartAt(1, 60, 60);
     StartAt(4, 120, 30);
   }
-  static void RaiseHill(int32_t column, int32_t row) {
-    ASSERT_TRUE(RaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset));
-    ComposeTerrain();
+  void RaiseHill(int32_t column, int32_t row) {
+    ASSERT_TRUE(RaiseHillAt(map, {column, row}, kStartAltitude, kStartTileset));
+    ComposeTerrain(map);
   }
-  static MapDiff DiffAgainst(const std::function<void()>& change) {
-    MapSnapshot before, after;
-    TakeMapSnapshot(before);
+  MapDiff DiffAgainst(const std::function<void()>& change) {
+    const auto before = std::make_unique<MapData>(map);
     change();
-    TakeMapSnapshot(after);
     MapDiff diff;
-    DiffMaps(before, after, diff);
+    DiffMaps(*before, map, diff);
     return diff;
   }
 };
 
 TEST_F(MapDiffTest, AMapAgainstItselfIsTheSame) {
   BuildMap();
-  const MapDiff diff = DiffAgainst([] {});
+  const MapDiff diff = DiffAgainst([this] {});
   EXPECT_TRUE(diff.Empty());
   EXPECT_FALSE(diff.size.Changed());
   EXPECT_EQ(diff.size.width, 256u);
@@ -51,44 +50,44 @@ TEST_F(MapDiffTest, AMapAgainstItselfIsTheSame) {
 
 TEST_F(MapDiffTest, OneChangeIsListedAlone) {
   BuildMap();
-  const MapDiff hill = DiffAgainst([] { RaiseHill(20, 40); });
+  const MapDiff hill = DiffAgainst([this] { RaiseHill(20, 40); });
   EXPECT_EQ(hill.cells.size(), 9u);  // the hill's footprint
   EXPECT_EQ(hill.cells[0].row, 38);  // the top neighbour, two rows up
   EXPECT_TRUE(hill.squares.empty()) << "the cells' boxes account for every square";
   EXPECT_TRUE(hill.doads.empty() && hill.fields.empty() && hill.starts.empty());
 
-  const MapDiff painted = DiffAgainst([] { WriteTile(TileWord{0x80000001u}, 100, 101); });
+  const MapDiff painted = DiffAgainst([this] { WriteTile(map, TileWord{0x80000001u}, 100, 101); });
   ASSERT_EQ(painted.squares.size(), 1u);
   EXPECT_EQ(painted.squares[0].column, 100);
   EXPECT_EQ(painted.squares[0].row, 101);
   EXPECT_EQ(painted.squares[0].after.word, 0x80000001u);
   EXPECT_TRUE(painted.cells.empty() && painted.doads.empty());
 
-  const MapDiff ramp = DiffAgainst([] { PlaceDoad(4, 32 * 50, 32 * 50); });
+  const MapDiff ramp = DiffAgainst([this] { PlaceDoad(map, 4, 32 * 50, 32 * 50); });
   ASSERT_EQ(ramp.doads.size(), 1u);
   EXPECT_EQ(ramp.doads[0].change, ListChange::kAdded);
   EXPECT_EQ(ramp.doads[0].index, 2);
   EXPECT_EQ(ramp.doads[0].doad.kind, 4u);
   EXPECT_TRUE(ramp.squares.empty()) << "the footprint accounts for its squares";
 
-  const MapDiff removed = DiffAgainst([] { RemoveLastResource(); });
+  const MapDiff removed = DiffAgainst([this] { RemoveLastResource(map); });
   ASSERT_EQ(removed.fields.size(), 1u);
   EXPECT_EQ(removed.fields[0].change, ListChange::kRemoved);
   EXPECT_EQ(removed.fields[0].before.amount, 1500u);
 
-  const MapDiff amount = DiffAgainst([] { ResourceList.records[0].amount = 100; });
+  const MapDiff amount = DiffAgainst([this] { map.resources.records[0].amount = 100; });
   ASSERT_EQ(amount.fields.size(), 1u);
   EXPECT_EQ(amount.fields[0].change, ListChange::kChanged);
   EXPECT_EQ(amount.fields[0].before.amount, 2500u);
   EXPECT_EQ(amount.fields[0].after.amount, 100u);
 
-  const MapDiff moved = DiffAgainst([] { StartAt(4, 121, 30); });
+  const MapDiff moved = DiffAgainst([this] { StartAt(4, 121, 30); });
   ASSERT_EQ(moved.starts.size(), 1u);
   EXPECT_EQ(moved.starts[0].player, 4);
   EXPECT_EQ(moved.starts[0].after.x, 32 * 121 + 16);
   EXPECT_TRUE(moved.fields.empty() && moved.doads.empty() && moved.cells.empty());
 
-  const MapDiff smaller = DiffAgainst([] { Map.MapWidth = 128; });
+  const MapDiff smaller = DiffAgainst([this] { map.settings.MapWidth = 128; });
   EXPECT_TRUE(smaller.size.Changed());
   EXPECT_EQ(smaller.size.newWidth, 128u);
   EXPECT_FALSE(smaller.isoSize.Changed());
@@ -98,15 +97,15 @@ TEST_F(MapDiffTest, OneChangeIsListedAlone) {
 TEST_F(MapDiffTest, ListsAreMatchedByWhatTheyHoldNotByTheirOrder) {
   BuildMap();
   // The same doads and fields in the other order: no change.
-  const MapDiff reordered = DiffAgainst([] {
-    std::swap(DoadList.records[0], DoadList.records[1]);
-    std::swap(ResourceList.records[0], ResourceList.records[1]);
+  const MapDiff reordered = DiffAgainst([this] {
+    std::swap(map.doads.records[0], map.doads.records[1]);
+    std::swap(map.resources.records[0], map.resources.records[1]);
   });
   EXPECT_TRUE(reordered.doads.empty());
   EXPECT_TRUE(reordered.fields.empty());
   // The tree moved: the old one removed, the new one added.
-  const MapDiff tree = DiffAgainst([] {
-    for (DoadRecord& doad : DoadList.records) doad.x += doad.kind == 1 ? 32 : 0;
+  const MapDiff tree = DiffAgainst([this] {
+    for (DoadRecord& doad : map.doads.records) doad.x += doad.kind == 1 ? 32 : 0;
   });
   ASSERT_EQ(tree.doads.size(), 2u);
   EXPECT_EQ(tree.doads[0].change, ListChange::kRemoved);

@@ -18,15 +18,15 @@ class MovementTest : public AnalysisTest {
     return model.CanStep(At(column, row), direction);
   }
   // The start-up map with the sample map's single hill raised at cell (1, 4).
-  static void BuildStartupMapWithHill() {
-    FillNewTerrain();
-    RecomputeAltitudeRange();
-    ASSERT_TRUE(RaiseHillAt({1, 4}, Map.CurrentAltitude, Map.CurrentTileset));
-    ComposeTerrain();
+  void BuildStartupMapWithHill() {
+    FillNewTerrain(map, kStartAltitude);
+    RecomputeAltitudeRange(map, kStartAltitude);
+    ASSERT_TRUE(RaiseHillAt(map, {1, 4}, kStartAltitude, kStartTileset));
+    ComposeTerrain(map);
   }
-  static MovementModel Model() {
+  MovementModel Model() const {
     MovementModel model;
-    BuildMovementModel(model);
+    BuildMovementModel(map, model);
     return model;
   }
 };
@@ -74,7 +74,7 @@ TEST_F(MovementTest, DiagonalStepsDoNotCutCorners) {
   // way on to (1, 0) would be open, but not the way from (0, 0).
   FlatMap(6, 6);
   SetSquare(1, 0, 65, false);
-  PlaceDoad(3, 32 * 1, 32 * 1);
+  PlaceDoad(map, 3, 32 * 1, 32 * 1);
   const MovementModel ramp = Model();
   EXPECT_TRUE(Steps(ramp, 1, 0, kSouth));
   EXPECT_FALSE(Steps(ramp, 0, 0, kEast));
@@ -108,7 +108,7 @@ TEST_F(MovementTest, LevelsMeetOnlyOnRampDecksAndNotAlongTheirContour) {
   SetSquare(3, 2, 66, false);
   SetSquare(5, 3, 62, false);
   SetSquare(7, 7, 65, false);  // no ramp: a level above its neighbours
-  PlaceDoad(3, 32 * 2, 32 * 2);
+  PlaceDoad(map, 3, 32 * 2, 32 * 2);
   const MovementModel model = Model();
   EXPECT_NE(model.deckContour[At(3, 3)], kNoRampDeck);
   EXPECT_EQ(model.deckContour[At(2, 4)], kNoRampDeck);  // set by the footprint
@@ -131,8 +131,8 @@ TEST_F(MovementTest, TheStepsGoBothWays) {
   for (int32_t r = 0; r < 5; ++r) {
     for (int32_t c = 0; c < 12; ++c) SetSquare(c, r, 66, (c * 7 + r * 3) % 11 == 0);
   }
-  PlaceDoad(3, 32 * 4, 32 * 4);
-  PlaceDoad(4, 32 * 5, 32 * 3);
+  PlaceDoad(map, 3, 32 * 4, 32 * 4);
+  PlaceDoad(map, 4, 32 * 5, 32 * 3);
   const MovementModel model = Model();
   for (int32_t r = 0; r < 12; ++r) {
     for (int32_t c = 0; c < 12; ++c) {
@@ -153,8 +153,8 @@ TEST_F(MovementTest, AComposedHillIsReachedOnlyOverItsRamp) {
   BuildStartupMapWithHill();
   const uint32_t ground = At(12, 8);
   const uint32_t top = At(5, 4);
-  ASSERT_EQ(ReadTile(5, 4).TileAltitude(), 66u);
-  ASSERT_EQ(ReadTile(12, 8).TileAltitude(), 64u);
+  ASSERT_EQ(ReadTile(map, 5, 4).TileAltitude(), 66u);
+  ASSERT_EQ(ReadTile(map, 12, 8).TileAltitude(), 64u);
   MovementModel model = Model();
   WalkField walk;
   ComputeWalkField(model, ground, walk);
@@ -164,7 +164,7 @@ TEST_F(MovementTest, AComposedHillIsReachedOnlyOverItsRamp) {
   EXPECT_GT(walk.reached, 10u);
   EXPECT_LT(walk.reached, 40u);
 
-  PlaceDoad(3, 32 * 7, 32 * 4);
+  PlaceDoad(map, 3, 32 * 7, 32 * 4);
   model = Model();
   ComputeWalkField(model, ground, walk);
   EXPECT_NE(walk.cost[top], kUnreached);
@@ -172,8 +172,9 @@ TEST_F(MovementTest, AComposedHillIsReachedOnlyOverItsRamp) {
   PathTo(walk, top, path);
   ASSERT_FALSE(path.empty());
   // The way up crosses the ramp's deck.
-  EXPECT_TRUE(std::any_of(path.begin(), path.end(), [&model](uint32_t square) {
-    return model.deckContour[square] != kNoRampDeck && Grids.TileGrid[square].TileAltitude() == 65u;
+  EXPECT_TRUE(std::any_of(path.begin(), path.end(), [&](uint32_t square) {
+    return model.deckContour[square] != kNoRampDeck &&
+           map.grids.TileGrid[square].TileAltitude() == 65u;
   }));
 }
 

@@ -8,20 +8,20 @@ namespace tesk {
 namespace {
 
 // The map's cells whose boxes overlap its squares, and its squares.
-void ExpectSameWithinSize(const MapSnapshot& a, const MapSnapshot& b) {
-  ASSERT_EQ(a.map.MapWidth, b.map.MapWidth);
-  ASSERT_EQ(a.map.MapHeight, b.map.MapHeight);
-  const int32_t width = static_cast<int32_t>(a.map.MapWidth);
-  const int32_t height = static_cast<int32_t>(a.map.MapHeight);
+void ExpectSameWithinSize(const MapData& a, const MapData& b) {
+  ASSERT_EQ(a.settings.MapWidth, b.settings.MapWidth);
+  ASSERT_EQ(a.settings.MapHeight, b.settings.MapHeight);
+  const int32_t width = static_cast<int32_t>(a.settings.MapWidth);
+  const int32_t height = static_cast<int32_t>(a.settings.MapHeight);
   for (int32_t r = 0; r < height; ++r) {
     for (int32_t c = 0; c < kIsoStride; ++c) {
       if (CellBoxOrigin({c, r}).column >= width) continue;
       const size_t at = static_cast<size_t>(r * kIsoStride + c);
-      ASSERT_EQ(a.cells[at], b.cells[at]) << "cell " << c << ", " << r;
+      ASSERT_EQ(a.grids.TerrainGrid[at], b.grids.TerrainGrid[at]) << "cell " << c << ", " << r;
     }
     for (int32_t x = 0; x < width; ++x) {
       const size_t at = static_cast<size_t>(r * kTileStride + x);
-      ASSERT_EQ(a.tiles[at], b.tiles[at]) << "square " << x << ", " << r;
+      ASSERT_EQ(a.grids.TileGrid[at], b.grids.TileGrid[at]) << "square " << x << ", " << r;
     }
   }
 }
@@ -37,27 +37,26 @@ TEST_F(RegionTest, ResizingLargerAndBackWithTheSameAnchorGivesTheMapBack) {
                      << size.width << " x " << size.height << ", anchor " << column << ", " << row);
         FlatMap(size.width, size.height);
         FillBlock({{2, 3}, 12, 18, 0});
-        PlaceDoad(5, 32 * 60, 32 * 70);
-        const MapSnapshot before = Snapshot();
-        const ResizePlan larger = PlanMapResize(size.larger, size.taller, {column, row});
+        PlaceDoad(map, 5, 32 * 60, 32 * 70);
+        const auto before = Snapshot();
+        const ResizePlan larger = PlanMapResize(map, size.larger, size.taller, {column, row});
         EXPECT_EQ(ResizeDropText(larger), "Resizing drops nothing.");
-        ResizeMap(larger);
-        EXPECT_EQ(Map.MapWidth, size.larger);
+        ResizeMap(map, larger);
+        EXPECT_EQ(map.settings.MapWidth, size.larger);
         // The new ground is flat at the lowest altitude.
         const IsoCellRef far = column == 0
                                    ? IsoCellRef{static_cast<int32_t>(size.larger / 4) - 1, 5}
                                    : IsoCellRef{0, 5};
-        EXPECT_EQ(ReadCell(far.column, far.row), MapCell::Make(0, 64, 0, 1));
-        const ResizePlan back = PlanMapResize(size.width, size.height, {column, row});
+        EXPECT_EQ(ReadCell(map, far.column, far.row), MapCell::Make(0, 64, 0, 1));
+        const ResizePlan back = PlanMapResize(map, size.width, size.height, {column, row});
         EXPECT_EQ(back.shift.column, -larger.shift.column);
         EXPECT_EQ(back.shift.row, -larger.shift.row);
-        ResizeMap(back);
-        const MapSnapshot after = Snapshot();
-        ExpectSameWithinSize(before, after);
-        EXPECT_EQ(Sorted(before.doads, &DoadRecord::kind), Sorted(after.doads, &DoadRecord::kind));
-        EXPECT_EQ(Sorted(before.fields, &ResourceRecord::amount),
-                  Sorted(after.fields, &ResourceRecord::amount));
-        EXPECT_TRUE(SameStarts(before, after));
+        ResizeMap(map, back);
+        ExpectSameWithinSize(*before, map);
+        EXPECT_EQ(Sorted(before->doads, &DoadRecord::kind), Sorted(map.doads, &DoadRecord::kind));
+        EXPECT_EQ(Sorted(before->resources, &ResourceRecord::amount),
+                  Sorted(map.resources, &ResourceRecord::amount));
+        EXPECT_TRUE(SameStarts(*before, map));
       }
     }
   }
@@ -66,18 +65,18 @@ TEST_F(RegionTest, ResizingLargerAndBackWithTheSameAnchorGivesTheMapBack) {
 TEST_F(RegionTest, ResizingSmallerNamesWhatItDropsAndDropsIt) {
   FlatMap(254, 254);
   FillBlock({{40, 200}, 12, 18, 0});
-  const ResizePlan plan = PlanMapResize(126, 126, {0, 0});
+  const ResizePlan plan = PlanMapResize(map, 126, 126, {0, 0});
   EXPECT_EQ(plan.shift, (SquareSpot{0, 0}));
   const std::string text = ResizeDropText(plan);
   EXPECT_NE(text.find("4 doads (Tree 1, Tree 2, Ramp 1 - South East, Ramp 1 - South West)"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("2 resource fields and the start of player 3."), std::string::npos) << text;
-  ResizeMap(plan);
-  EXPECT_EQ(DoadList.LastIndex, -1);
-  EXPECT_EQ(ResourceList.LastIndex, -1);
-  EXPECT_FALSE(PlayerStarts.PlayerStartTable[2].IsSet());
-  EXPECT_EQ(Map.MapHeight, 126u);
+  ResizeMap(map, plan);
+  EXPECT_EQ(map.doads.LastIndex, -1);
+  EXPECT_EQ(map.resources.LastIndex, -1);
+  EXPECT_FALSE(map.starts.PlayerStartTable[2].IsSet());
+  EXPECT_EQ(map.settings.MapHeight, 126u);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ std::set<size_t> CellIndices(const CellBlock& block) {
 }
 
 // The map's problems, as tesk-map check and the Problems window find them.
-std::string ProblemsText() {
+std::string ProblemsText(const MapData& map) {
   std::string text;
-  for (const MapProblem& problem : FindMapProblems()) text += problem.message + "\n";
+  for (const MapProblem& problem : FindMapProblems(map)) text += problem.message + "\n";
   return text;
 }
 
@@ -58,41 +58,43 @@ TEST_F(RegionTest, ACopyPlacedOnFlatGroundIsTheCopyThereAndLeavesTheRestAsItWas)
     FlatMap(254, 254);
     const CellBlock source{test.source, 12, 18, 0};
     FillBlock(source);
-    const Region region = CopyRegion(source);
+    const Region region = CopyRegion(map, source);
     ASSERT_EQ(region.doads.size(), 4u);
     ASSERT_EQ(region.fields.size(), 2u);
     ASSERT_EQ(region.starts.size(), 1u);
     ASSERT_TRUE(IsBlockOrigin(test.target, 0));
-    const MapSnapshot before = Snapshot();
-    ASSERT_EQ(ProblemsText(), "");
+    const auto before = Snapshot();
+    ASSERT_EQ(ProblemsText(map), "");
 
     PlacementReport report;
-    ASSERT_EQ(PlaceRegion(region, test.target, report), PasteFit::kFits);
+    ASSERT_EQ(PlaceRegion(map, region, test.target, report), PasteFit::kFits);
     EXPECT_TRUE(report.Complete()) << PlacementReportText(report);
     // Valid before, valid after: the moved start passes its site test there.
-    EXPECT_EQ(ProblemsText(), "");
+    EXPECT_EQ(ProblemsText(map), "");
 
     const CellBlock landing = RegionBlockAt(region, test.target);
     for (int32_t j = 0; j < region.rows; ++j) {
       for (int32_t i = 0; i < region.columns; ++i) {
         const IsoCellRef to = BlockCell(landing, i, j);
         const IsoCellRef from = BlockCell(source, i, j);
-        ASSERT_EQ(ReadCell(to.column, to.row),
-                  before.cells[static_cast<size_t>(from.row * kIsoStride + from.column)])
+        ASSERT_EQ(
+            ReadCell(map, to.column, to.row),
+            before->grids.TerrainGrid[static_cast<size_t>(from.row * kIsoStride + from.column)])
             << "cell " << i << ", " << j;
       }
     }
     const std::set<size_t> landed = CellIndices(landing);
-    for (size_t index = 0; index < before.cells.size(); ++index) {
+    for (size_t index = 0; index < before->grids.TerrainGrid.size(); ++index) {
       if (landed.count(index) == 0) {
-        ASSERT_EQ(Grids.TerrainGrid[index], before.cells[index]) << "cell index " << index;
+        ASSERT_EQ(map.grids.TerrainGrid[index], before->grids.TerrainGrid[index])
+            << "cell index " << index;
       }
     }
 
     // The inner squares are the copy's, painted ones too; every other square
     // is what composition gives.
-    const auto placed = Grids.TileGrid;
-    ComposeTerrain();
+    const auto placed = map.grids.TileGrid;
+    ComposeTerrain(map);
     const SquareSpot from = BlockOrigin(source);
     for (int32_t row = 0; row < kTileSide; ++row) {
       for (int32_t column = 0; column < kTileSide; ++column) {
@@ -100,37 +102,38 @@ TEST_F(RegionTest, ACopyPlacedOnFlatGroundIsTheCopyThereAndLeavesTheRestAsItWas)
         const int32_t y = row - test.target.row;
         const TileWord word = placed[static_cast<size_t>(row * kTileStride + column)];
         if (IsInnerSquare(region, x, y)) {
-          ASSERT_EQ(
-              word,
-              before.tiles[static_cast<size_t>((from.row + y) * kTileStride + from.column + x)])
+          ASSERT_EQ(word, before->grids.TileGrid[static_cast<size_t>((from.row + y) * kTileStride +
+                                                                     from.column + x)])
               << "inner square " << x << ", " << y;
         } else {
-          ASSERT_EQ(word, ReadTile(column, row)) << "square " << column << ", " << row;
+          ASSERT_EQ(word, ReadTile(map, column, row)) << "square " << column << ", " << row;
         }
       }
     }
 
     const int32_t dx = 32 * (test.target.column - from.column);
     const int32_t dy = 32 * (test.target.row - from.row);
-    const MapSnapshot after = Snapshot();
-    ASSERT_EQ(after.doads.size(), 2 * before.doads.size());
-    for (size_t k = 0; k < before.doads.size(); ++k) {
-      EXPECT_TRUE(SameDoad(after.doads[k], before.doads[k]));
-      const DoadRecord& copy = after.doads[before.doads.size() + k];
-      EXPECT_TRUE(SameDoad(
-          copy, {before.doads[k].kind, before.doads[k].x + dx, before.doads[k].y + dy, 1}));
+    const auto& doadsBefore = before->doads.records;
+    const auto doadCount = static_cast<size_t>(before->doads.LastIndex + 1);
+    ASSERT_EQ(map.doads.LastIndex + 1, 2 * (before->doads.LastIndex + 1));
+    for (size_t k = 0; k < doadCount; ++k) {
+      EXPECT_TRUE(SameDoad(map.doads.records[k], doadsBefore[k]));
+      const DoadRecord& copy = map.doads.records[doadCount + k];
+      EXPECT_TRUE(
+          SameDoad(copy, {doadsBefore[k].kind, doadsBefore[k].x + dx, doadsBefore[k].y + dy, 1}));
     }
-    ASSERT_EQ(after.fields.size(), 2 * before.fields.size());
-    for (size_t k = 0; k < before.fields.size(); ++k) {
-      ResourceRecord moved = before.fields[k];
+    const auto fieldCount = static_cast<size_t>(before->resources.LastIndex + 1);
+    ASSERT_EQ(map.resources.LastIndex + 1, 2 * (before->resources.LastIndex + 1));
+    for (size_t k = 0; k < fieldCount; ++k) {
+      ResourceRecord moved = before->resources.records[k];
       moved.x += dx;
       moved.y += dy;
-      EXPECT_TRUE(SameField(after.fields[k], before.fields[k]));
-      EXPECT_TRUE(SameField(after.fields[before.fields.size() + k], moved));
+      EXPECT_TRUE(SameField(map.resources.records[k], before->resources.records[k]));
+      EXPECT_TRUE(SameField(map.resources.records[fieldCount + k], moved));
     }
     for (int p = 0; p < kPlayerCount; ++p) {
-      const PlayerStart& was = before.starts[static_cast<size_t>(p)];
-      const PlayerStart& is = after.starts[static_cast<size_t>(p)];
+      const PlayerStart& was = before->starts.PlayerStartTable[static_cast<size_t>(p)];
+      const PlayerStart& is = map.starts.PlayerStartTable[static_cast<size_t>(p)];
       if (p == 2) {
         EXPECT_EQ(is.x, was.x + dx);
         EXPECT_EQ(is.y, was.y + dy);
@@ -147,9 +150,9 @@ TEST_F(RegionTest, APasteThatDoesNotFitChangesNothing) {
   FlatMap(254, 254);
   const CellBlock source{{5, 20}, 12, 18, 0};
   FillBlock(source);
-  const Region whole = CopyRegion(source);
+  const Region whole = CopyRegion(map, source);
   // Around the plateau's top: every cell of it is on its edge.
-  const Region hill = CopyRegion({BlockCell(source, 2, 4), 3, 5, 0});
+  const Region hill = CopyRegion(map, {BlockCell(source, 2, 4), 3, 5, 0});
   const SquareSpot origin = BlockOrigin(source);
   struct Case {
     const char* name;
@@ -165,14 +168,14 @@ TEST_F(RegionTest, APasteThatDoesNotFitChangesNothing) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     ASSERT_TRUE(IsBlockOrigin(test.target, 0));
-    const MapSnapshot before = Snapshot();
+    const auto before = Snapshot();
     std::vector<uint8_t> fits;
-    EXPECT_EQ(FitRegionAt(*test.region, test.target, &fits), test.expected);
+    EXPECT_EQ(FitRegionAt(map, *test.region, test.target, &fits), test.expected);
     EXPECT_NE(std::count(fits.begin(), fits.end(), 0), 0);
     PlacementReport report;
-    EXPECT_EQ(PlaceRegion(*test.region, test.target, report), test.expected);
-    ExpectSameMap(before, Snapshot());
-    EXPECT_EQ(before.map.MaxAltitude, Map.MaxAltitude);
+    EXPECT_EQ(PlaceRegion(map, *test.region, test.target, report), test.expected);
+    ExpectSameMap(*before, map);
+    EXPECT_EQ(before->settings.MaxAltitude, map.settings.MaxAltitude);
   }
 }
 
@@ -180,7 +183,7 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
   FlatMap(254, 254);
   const CellBlock source{{5, 21}, 12, 18, 0};
   FillBlock(source);
-  const Region region = CopyRegion(source);
+  const Region region = CopyRegion(map, source);
   for (const FlipAxis axis : {FlipAxis::kLeftRight, FlipAxis::kTopBottom}) {
     EXPECT_EQ(FlipRegion(FlipRegion(region, axis), axis), region);
   }
@@ -192,7 +195,7 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
   const Region flipped = FlipRegion(region, FlipAxis::kLeftRight);
   const SquareSpot target = NearestBlockOrigin({100, 100}, flipped.stagger);
   PlacementReport report;
-  ASSERT_EQ(PlaceRegion(flipped, target, report), PasteFit::kFits);
+  ASSERT_EQ(PlaceRegion(map, flipped, target, report), PasteFit::kFits);
   EXPECT_TRUE(report.Complete());
   const CellBlock landing = RegionBlockAt(flipped, target);
   const int32_t width = 32 * region.SquareWidth();
@@ -202,8 +205,8 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
       const IsoCellRef to = BlockCell(landing, region.columns - 1 - i, j);
       EXPECT_EQ(CentreX(from) - 32 * BlockOrigin(source).column + CentreX(to) - 32 * target.column,
                 width);
-      const MapCell word = ReadCell(from.column, from.row);
-      const MapCell image = ReadCell(to.column, to.row);
+      const MapCell word = ReadCell(map, from.column, from.row);
+      const MapCell image = ReadCell(map, to.column, to.row);
       EXPECT_EQ(image.Altitude(), word.Altitude());
       EXPECT_EQ((image.Corners() & MapCell::kLeft) != 0, (word.Corners() & MapCell::kRight) != 0);
       EXPECT_EQ((image.Corners() & MapCell::kTop) != 0, (word.Corners() & MapCell::kTop) != 0);
@@ -215,20 +218,20 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
   const auto imageColumn = [&](int32_t x, int32_t covered) {
     return columns - 1 - (x / 32 + covered - 1) + target.column;
   };
-  const size_t firstDoad = static_cast<size_t>(DoadList.LastIndex + 1) - region.doads.size();
+  const size_t firstDoad = static_cast<size_t>(map.doads.LastIndex + 1) - region.doads.size();
   for (size_t k = 0; k < region.doads.size(); ++k) {
     const RegionDoad& was = region.doads[k];
-    const DoadRecord& image = DoadList.records[firstDoad + k];
+    const DoadRecord& image = map.doads.records[firstDoad + k];
     EXPECT_EQ(image.x / 32, imageColumn(was.x, MirrorDoadBlock(was.kind).columns)) << "doad " << k;
     EXPECT_EQ(image.y / 32, was.y / 32 + target.row) << "doad " << k;
   }
-  const size_t firstField = static_cast<size_t>(ResourceList.LastIndex + 1) - region.fields.size();
+  const size_t firstField = static_cast<size_t>(map.resources.LastIndex + 1) - region.fields.size();
   for (size_t k = 0; k < region.fields.size(); ++k) {
-    const ResourceRecord& image = ResourceList.records[firstField + k];
+    const ResourceRecord& image = map.resources.records[firstField + k];
     EXPECT_EQ(image.x / 32, imageColumn(region.fields[k].x, 1)) << "field " << k;
     EXPECT_EQ(image.amount, region.fields[k].amount);
   }
-  const PlayerStart& start = PlayerStarts.PlayerStartTable[2];
+  const PlayerStart& start = map.starts.PlayerStartTable[2];
   EXPECT_EQ(start.x / 32, imageColumn(region.starts[0].x, 1));
   EXPECT_EQ(start.y / 32, region.starts[0].y / 32 + target.row);
 
@@ -240,7 +243,7 @@ TEST_F(RegionTest, FlippingTwiceGivesTheCopyBackAndOnceMirrorsCellsAndObjects) {
   // Top-Bottom: no kind shows a ramp upside down; they are left out.
   const Region upsideDown = FlipRegion(region, FlipAxis::kTopBottom);
   PlacementReport placed;
-  ASSERT_EQ(PlaceRegion(upsideDown, NearestBlockOrigin({40, 140}, upsideDown.stagger), placed),
+  ASSERT_EQ(PlaceRegion(map, upsideDown, NearestBlockOrigin({40, 140}, upsideDown.stagger), placed),
             PasteFit::kFits);
   EXPECT_EQ(placed.upsideDownRamps, 2u);
   EXPECT_NE(PlacementReportText(placed).find("2 ramps"), std::string::npos);
@@ -250,13 +253,13 @@ TEST_F(RegionTest, WhatTheListsCannotHoldIsLeftOutAndNamed) {
   FlatMap(254, 254);
   const CellBlock source{{5, 20}, 12, 18, 0};
   FillBlock(source);
-  const Region region = CopyRegion(source);
-  while (DoadList.LastIndex + 2 < kDoadCapacity) PlaceDoad(1, 32 * 200, 32 * 200);
-  while (ResourceList.LastIndex + 1 < kResourceCapacity)
-    PlaceResource(32 * 200 + 16, 32 * 210, 1, 1);
+  const Region region = CopyRegion(map, source);
+  while (map.doads.LastIndex + 2 < kDoadCapacity) PlaceDoad(map, 1, 32 * 200, 32 * 200);
+  while (map.resources.LastIndex + 1 < kResourceCapacity)
+    PlaceResource(map, 32 * 200 + 16, 32 * 210, 1, 1);
   PlacementReport report;
-  ASSERT_EQ(PlaceRegion(region, {100, 100}, report), PasteFit::kFits);
-  EXPECT_EQ(DoadList.LastIndex + 1, kDoadCapacity);
+  ASSERT_EQ(PlaceRegion(map, region, {100, 100}, report), PasteFit::kFits);
+  EXPECT_EQ(map.doads.LastIndex + 1, kDoadCapacity);
   EXPECT_EQ(report.doadKindsLeftOut, (std::vector<uint32_t>{5, 3, 4}));
   EXPECT_EQ(report.fieldsLeftOut, 2u);
   EXPECT_EQ(PlacementReportText(report),
@@ -270,21 +273,21 @@ TEST_F(RegionTest, CutThenPasteAtTheSamePlaceGivesTheMapBack) {
     FlatMap(254, 254);
     const CellBlock block{topLeft, 12, 18, 0};
     FillBlock(block);
-    const MapSnapshot before = Snapshot();
-    const Region region = CopyRegion(block);
-    ASSERT_TRUE(DeleteBlock(block));
-    EXPECT_EQ(DoadList.LastIndex, -1);
-    EXPECT_EQ(ResourceList.LastIndex, -1);
-    EXPECT_FALSE(PlayerStarts.PlayerStartTable[2].IsSet());
+    const auto before = Snapshot();
+    const Region region = CopyRegion(map, block);
+    ASSERT_TRUE(DeleteBlock(map, block));
+    EXPECT_EQ(map.doads.LastIndex, -1);
+    EXPECT_EQ(map.resources.LastIndex, -1);
+    EXPECT_FALSE(map.starts.PlayerStartTable[2].IsSet());
     for (int32_t j = 0; j < block.rows; ++j) {
       for (int32_t i = 0; i < block.columns; ++i) {
         const IsoCellRef cell = BlockCell(block, i, j);
-        ASSERT_EQ(ReadCell(cell.column, cell.row), MapCell::Make(0, 64, 0, 1));
+        ASSERT_EQ(ReadCell(map, cell.column, cell.row), MapCell::Make(0, 64, 0, 1));
       }
     }
     PlacementReport report;
-    ASSERT_EQ(PlaceRegion(region, BlockOrigin(block), report), PasteFit::kFits);
-    ExpectSameMap(before, Snapshot());
+    ASSERT_EQ(PlaceRegion(map, region, BlockOrigin(block), report), PasteFit::kFits);
+    ExpectSameMap(*before, map);
   }
 }
 
@@ -294,11 +297,11 @@ TEST_F(RegionTest, DeleteLeavesTheTerrainWhenTheGroundAroundIsNotOneLevel) {
   FillBlock(source);
   // Cells of the plateau's top and the doad on them; raised cells around.
   const CellBlock top{BlockCell(source, 3, 5), 1, 3, 0};
-  PlaceDoad(1, 32 * BlockOrigin(top).column, 32 * BlockOrigin(top).row);
-  const MapSnapshot before = Snapshot();
-  EXPECT_FALSE(DeleteBlock(top));
-  EXPECT_TRUE(Snapshot().cells == before.cells);
-  EXPECT_EQ(DoadList.LastIndex, static_cast<int32_t>(before.doads.size()) - 2);
+  PlaceDoad(map, 1, 32 * BlockOrigin(top).column, 32 * BlockOrigin(top).row);
+  const auto before = Snapshot();
+  EXPECT_FALSE(DeleteBlock(map, top));
+  EXPECT_TRUE(map.grids.TerrainGrid == before->grids.TerrainGrid);
+  EXPECT_EQ(map.doads.LastIndex, before->doads.LastIndex - 1);
 }
 
 TEST_F(RegionTest, ASelectionTakesWholeRowsOfCellsWhoseCentresLieInside) {
@@ -307,7 +310,7 @@ TEST_F(RegionTest, ASelectionTakesWholeRowsOfCellsWhoseCentresLieInside) {
     int32_t x0, y0, x1, y1;
   } rects[] = {{0, 0, 700, 500}, {150, 70, 900, 333}, {65, 33, 400, 98}, {-50, -50, 130, 70}};
   for (const Rect& r : rects) {
-    const CellBlock block = BlockInPixelRect(r.x0, r.y0, r.x1, r.y1);
+    const CellBlock block = BlockInPixelRect(map, r.x0, r.y0, r.x1, r.y1);
     ASSERT_FALSE(block.Empty());
     for (int32_t j = 0; j < block.rows; ++j) {
       for (int32_t i = 0; i < block.columns; ++i) {
@@ -323,10 +326,10 @@ TEST_F(RegionTest, ASelectionTakesWholeRowsOfCellsWhoseCentresLieInside) {
     const IsoCellRef below = BlockCell(taller, 0, block.rows);
     EXPECT_GE(IsoCellToMap(below.column, below.row).y + 32, std::min(r.y1, 32 * 254 - 31));
   }
-  EXPECT_TRUE(BlockInPixelRect(10, 10, 60, 30).Empty());
+  EXPECT_TRUE(BlockInPixelRect(map, 10, 10, 60, 30).Empty());
   for (const uint32_t side : {62u, 126u, 190u, 254u}) {
     FlatMap(side, side);
-    const CellBlock whole = WholeMapBlock();
+    const CellBlock whole = WholeMapBlock(map);
     EXPECT_EQ(whole.topLeft, (IsoCellRef{0, 0}));
     EXPECT_EQ(BlockSquareWidth(whole), static_cast<int32_t>(side));
     EXPECT_EQ(BlockSquareHeight(whole), static_cast<int32_t>(side));
