@@ -3,11 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/grids.h"
-
 namespace tesk {
-
-DoadListState DoadList;
 
 namespace {
 
@@ -72,18 +68,19 @@ const DoadKindInfo& DoadKindTable(uint32_t kind) {
   }
 }
 
-void ResetDoadList() {
-  DoadList = DoadListState{};
+void ResetDoadList(MapData& map) {
+  map.doads = DoadListState{};
 }
 
-void PlaceDoad(uint32_t kind, int32_t x, int32_t y) {
-  if (DoadList.LastIndex + 1 >= kDoadCapacity) return;
-  DoadList.LastIndex += 1;
-  DoadList.records[static_cast<size_t>(DoadList.LastIndex)] = DoadRecord{kind, x, y, 1};
-  StampDoadFootprint(kind, x, y);
+void PlaceDoad(MapData& map, uint32_t kind, int32_t x, int32_t y) {
+  DoadListState& doads = map.doads;
+  if (doads.LastIndex + 1 >= kDoadCapacity) return;
+  doads.LastIndex += 1;
+  doads.records[static_cast<size_t>(doads.LastIndex)] = DoadRecord{kind, x, y, 1};
+  StampDoadFootprint(map, kind, x, y);
 }
 
-void StampDoadFootprint(uint32_t kind, int32_t x, int32_t y) {
+void StampDoadFootprint(MapData& map, uint32_t kind, int32_t x, int32_t y) {
   const DoadFootprint& footprint = *DoadKindTable(kind).footprint;
   const int32_t anchorColumn = x / 32;
   const int32_t anchorRow = y / 32;
@@ -93,20 +90,20 @@ void StampDoadFootprint(uint32_t kind, int32_t x, int32_t y) {
       if (code == kFootLeave) continue;
       const int32_t column = anchorColumn + c;
       const int32_t row = anchorRow + r;
-      WriteTile(ReadTile(column, row).WithBlocked((code & 1u) != 0), column, row);
+      WriteTile(map, ReadTile(map, column, row).WithBlocked((code & 1u) != 0), column, row);
     }
   }
 }
 
-void ReapplyDoadFootprints() {
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
-    StampDoadFootprint(doad.kind, doad.x, doad.y);
+void ReapplyDoadFootprints(MapData& map) {
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
+    StampDoadFootprint(map, doad.kind, doad.x, doad.y);
   }
 }
 
-void RemoveLastDoad() {
-  if (DoadList.LastIndex != -1) DoadList.LastIndex -= 1;
+void RemoveLastDoad(MapData& map) {
+  if (map.doads.LastIndex != -1) map.doads.LastIndex -= 1;
 }
 
 }  // namespace tesk

@@ -6,23 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/map_data.h"
+
 namespace tesk {
-
-inline constexpr int32_t kDoadCapacity = 101;
-
-struct DoadRecord {
-  uint32_t kind = 0;
-  int32_t x = 0;  // map pixel of the anchor tile's top-left corner
-  int32_t y = 0;
-  uint32_t inUse = 0;
-};
-
-struct DoadListState {
-  std::array<DoadRecord, kDoadCapacity> records{};
-  int32_t LastIndex = -1;
-};
-
-extern DoadListState DoadList;
 
 // Footprint codes, 64 per kind, row by row: leave, clear or set blocked.
 inline constexpr uint8_t kFootLeave = 8, kFootClear = 0, kFootSet = 1;
@@ -55,11 +41,11 @@ const DoadKindInfo& DoadKindTable(uint32_t kind);
 // The kinds of the Item list and of keys 1 to 4, in list order.
 inline constexpr std::array<uint32_t, 4> kDoadKindsInListOrder = {1, 5, 3, 4};
 
-void ResetDoadList();
+void ResetDoadList(MapData& map);
 // Appends a doad and stamps its footprint. At full capacity nothing is placed.
-void PlaceDoad(uint32_t kind, int32_t x, int32_t y);
-void StampDoadFootprint(uint32_t kind, int32_t x, int32_t y);
-void ReapplyDoadFootprints();
-void RemoveLastDoad();
+void PlaceDoad(MapData& map, uint32_t kind, int32_t x, int32_t y);
+void StampDoadFootprint(MapData& map, uint32_t kind, int32_t x, int32_t y);
+void ReapplyDoadFootprints(MapData& map);
+void RemoveLastDoad(MapData& map);
 
 }  // namespace tesk

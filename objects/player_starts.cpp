@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "core/editor_state.h"
-#include "core/grids.h"
-#include "objects/doads.h"
-#include "objects/resources.h"
-
 namespace tesk {
-
-PlayerStartState PlayerStarts;
 
 const std::array<const char*, kPlayerCount> kPlayerItemNames = {
     "Player 01 - Yellow ", "Player 02 - Blue ", "Player 03 - Red ",   "Player 04 - White ",
@@ -59,57 +52,55 @@ uint16_t PlayerColour(int player) {
   return Pixel565(255, 255, 255);
 }
 
-void ResetPlayerStarts() {
-  PlayerStarts = PlayerStartState{};
+void ResetPlayerStarts(MapData& map) {
+  map.starts = PlayerStartState{};
 }
 
 namespace {
-bool TilePassesSiteRules(int32_t c, int32_t r, int64_t width, int64_t height) {
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+bool TilePassesSiteRules(const MapData& map, int32_t c, int32_t r, int64_t width, int64_t height) {
+  const ResourceListState& fields = map.resources;
+  const DoadListState& doads = map.doads;
+  for (int32_t i = 0; i <= fields.LastIndex; ++i) {
+    const ResourceRecord& field = fields.records[static_cast<size_t>(i)];
     if (field.x / 32 == c && field.y / 32 == r) return false;
   }
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= doads.LastIndex; ++i) {
+    const DoadRecord& doad = doads.records[static_cast<size_t>(i)];
     if (doad.x / 32 == c && doad.y / 32 == r) return false;
   }
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= fields.LastIndex; ++i) {
+    const ResourceRecord& field = fields.records[static_cast<size_t>(i)];
     const int64_t fc = field.x / 32;
     const int64_t fr = field.y / 32;
     const bool inColumns = std::max<int64_t>(fc - 4, 0) <= c && c <= std::min(fc + 4, width - 1);
     const bool inRows = std::max<int64_t>(fr - 4, 0) <= r && r <= std::min(fr + 4, height - 1);
     if (inColumns && inRows) return false;
   }
-  return !ReadTile(c, r).Blocked();
+  return !ReadTile(map, c, r).Blocked();
 }
 }  // namespace
 
-uint32_t StartSiteTest(int32_t leftColumn, int32_t topRow) {
-  const int64_t width = Map.MapWidth;
-  const int64_t height = Map.MapHeight;
+uint32_t StartSiteTest(const MapData& map, int32_t leftColumn, int32_t topRow) {
+  const int64_t width = map.settings.MapWidth;
+  const int64_t height = map.settings.MapHeight;
   const int64_t c0 = leftColumn;
   const int64_t r0 = topRow;
   if (c0 < 0 || r0 < 0 || c0 + 5 > width || r0 + 5 > height) return 0;
   for (int32_t r = topRow; r < topRow + 5; ++r) {
     for (int32_t c = leftColumn; c < leftColumn + 5; ++c) {
-      if (!TilePassesSiteRules(c, r, width, height)) return 0;
+      if (!TilePassesSiteRules(map, c, r, width, height)) return 0;
     }
   }
   return 1;
 }
 
-bool PlaceStartPositionFor(uint32_t player, int32_t tx, int32_t ty) {
+bool PlaceStartPositionFor(MapData& map, uint32_t player, int32_t tx, int32_t ty) {
   if (player < 1 || player > kPlayerCount) return false;
-  if (StartSiteTest(tx - 2, ty - 2) == 0) return false;
-  PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+  if (StartSiteTest(map, tx - 2, ty - 2) == 0) return false;
+  PlayerStart& start = map.starts.PlayerStartTable[player - 1];
   start.x = 32 * tx + 16;
   start.y = 32 * ty + 16;
   return true;
-}
-
-void PlaceStartPosition(int32_t tx, int32_t ty) {
-  PlaceStartPositionFor(Editor.CurrentPlayer, tx, ty);
 }
 
 }  // namespace tesk

@@ -8,24 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/map_data.h"
+
 namespace tesk {
-
-inline constexpr int kPlayerCount = 8;
-inline constexpr uint32_t kDefaultStartAmount = 25000;
-
-struct PlayerStart {
-  int32_t x = -1;  // map pixel of the start tile's centre; -1 when unset
-  int32_t y = -1;
-  uint32_t startAmount = kDefaultStartAmount;
-
-  constexpr bool IsSet() const { return x != -1 && y != -1; }
-};
-
-struct PlayerStartState {
-  std::array<PlayerStart, kPlayerCount> PlayerStartTable{};
-};
-
-extern PlayerStartState PlayerStarts;
 
 // The Options dialog's Item list in Players mode; entry i is player i + 1.
 extern const std::array<const char*, kPlayerCount> kPlayerItemNames;
@@ -37,14 +22,12 @@ std::string_view PlayerColourName(int player);
 // The 565 colour of that word, as the pictures and overlays show the player.
 uint16_t PlayerColour(int player);
 
-void ResetPlayerStarts();
+void ResetPlayerStarts(MapData& map);
 // 1 if the 5 x 5 block with this top-left tile is a valid start site.
-uint32_t StartSiteTest(int32_t leftColumn, int32_t topRow);
+uint32_t StartSiteTest(const MapData& map, int32_t leftColumn, int32_t topRow);
 // Moves the start of a player (1 to 8) to the centre of tile (tx, ty) if the
 // block around it (top-left tile (tx - 2, ty - 2)) passes the test; true
 // when it moved.
-bool PlaceStartPositionFor(uint32_t player, int32_t tx, int32_t ty);
-// PlaceStartPositionFor CurrentPlayer.
-void PlaceStartPosition(int32_t tx, int32_t ty);
+bool PlaceStartPositionFor(MapData& map, uint32_t player, int32_t tx, int32_t ty);
 
 }  // namespace tesk

@@ -60,16 +60,16 @@ BrushPlaces BrushPlacesAround(IsoCellRef centre, uint32_t size, const MapMirror&
   return places;
 }
 
-bool RaiseBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uint32_t altitude,
-                  uint32_t tileset) {
+bool RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                  uint32_t altitude, uint32_t tileset) {
   return EditBrush(centre, size, mirror,
-                   [&](IsoCellRef cell) { return RaiseHillAt(cell, altitude, tileset); });
+                   [&](IsoCellRef cell) { return RaiseHillAt(map, cell, altitude, tileset); });
 }
 
-bool LowerBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uint32_t altitude,
-                  uint32_t tileset) {
+bool LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                  uint32_t altitude, uint32_t tileset) {
   return EditBrush(centre, size, mirror,
-                   [&](IsoCellRef cell) { return LowerHillAt(cell, altitude, tileset); });
+                   [&](IsoCellRef cell) { return LowerHillAt(map, cell, altitude, tileset); });
 }
 
 }  // namespace tesk

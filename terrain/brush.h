@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/map_data.h"
 #include "terrain/geometry.h"
 #include "terrain/mirror.h"
 
@@ -34,15 +35,15 @@ struct BrushCells {
 // may lie outside the grid.
 BrushCells BrushAround(IsoCellRef centre, uint32_t size);
 
-// The hill edits of a brush at this altitude and tile set, repeated in the
-// mirror: the rule at each cell of the brush and, after each, at its mirror
-// images (a cell reached twice in one edit is edited once). They do not
-// compose: true when cells were written, and the caller runs ComposeTerrain
-// once.
-bool RaiseBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uint32_t altitude,
-                  uint32_t tileset);
-bool LowerBrushAt(IsoCellRef centre, uint32_t size, const MapMirror& mirror, uint32_t altitude,
-                  uint32_t tileset);
+// The hill edits of a brush on the map at this altitude and tile set,
+// repeated in the mirror: the rule at each cell of the brush and, after
+// each, at its mirror images (a cell reached twice in one edit is edited
+// once). They do not compose: true when cells were written, and the caller
+// runs ComposeTerrain once.
+bool RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                  uint32_t altitude, uint32_t tileset);
+bool LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                  uint32_t altitude, uint32_t tileset);
 
 // The places of a brush edit in the order it takes them: each brush cell,
 // then its mirror images, without repeats. The rhombus cursor draws them.

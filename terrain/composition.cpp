@@ -1,6 +1,5 @@
 #include "terrain/composition.h"
 
-#include "core/grids.h"
 #include "objects/doads.h"
 #include "terrain/geometry.h"
 
@@ -66,12 +65,13 @@ static_assert(StampedWord(kStampWords[1][4], 416, 255) ==
 constexpr uint32_t kStampGroups = 256;
 
 // Scratch of the composition: the cells to stamp, sorted by their place in
-// the level-by-level order. Kept here so that no edit allocates.
+// the level-by-level order. One per thread, so that no edit allocates and
+// maps on different threads compose at the same time.
 struct CompositionScratch {
   std::array<uint16_t, kIsoCapacity> order{};
   std::array<uint32_t, kStampGroups + 1> groupStart{};
 };
-CompositionScratch Scratch;
+thread_local CompositionScratch Scratch;
 
 constexpr uint32_t kNotStamped = kStampGroups;
 
@@ -109,7 +109,7 @@ uint32_t TilesetBlockBase(uint32_t tilesetByte, uint32_t previousBase) {
   }
 }
 
-void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
   const CornerStamp& stamp = CornerStampTable(cell.Corners());
   if (!stamp.present) return;
   blockBase = TilesetBlockBase(cell.TilesetByte(), blockBase);
@@ -119,7 +119,7 @@ void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
   const StampWords& words = kStampWords[cell.Corners()];
   for (int32_t i = 0; i < 8; ++i) {
     const TileWord word{StampedWord(words[static_cast<size_t>(i)], blockBase, cell.Altitude())};
-    WriteTile(word, left + (i & 3), top + (i >> 2));
+    WriteTile(map, word, left + (i & 3), top + (i >> 2));
   }
 }
 
@@ -127,12 +127,14 @@ void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
 // then row and column), which decides which stamp wins a square. Sorting the
 // cells by that order once, with a counting sort, gives the same writes in
 // the same order at a cost that grows with the cells, not with the levels.
-void ComposeTerrain() {
-  const uint32_t lowest = Map.MinAltitude;
-  const uint32_t highest = Map.MaxAltitude;
-  std::array<uint32_t, kStampGroups + 1>& start = Scratch.groupStart;
+void ComposeTerrain(MapData& map) {
+  const uint32_t lowest = map.settings.MinAltitude;
+  const uint32_t highest = map.settings.MaxAltitude;
+  const std::array<MapCell, kIsoCapacity>& cells = map.grids.TerrainGrid;
+  CompositionScratch& scratch = Scratch;
+  std::array<uint32_t, kStampGroups + 1>& start = scratch.groupStart;
   start.fill(0);
-  for (const MapCell cell : Grids.TerrainGrid) {
+  for (const MapCell cell : cells) {
     start[StampGroup(cell, lowest, highest)] += 1;
   }
   uint32_t first = 0;
@@ -145,17 +147,16 @@ void ComposeTerrain() {
   // the stamps end.
   const uint32_t stamps = start[kNotStamped];
   for (int32_t index = 0; index < kIsoCapacity; ++index) {
-    const uint32_t group =
-        StampGroup(Grids.TerrainGrid[static_cast<size_t>(index)], lowest, highest);
-    if (group != kNotStamped) Scratch.order[start[group]++] = static_cast<uint16_t>(index);
+    const uint32_t group = StampGroup(cells[static_cast<size_t>(index)], lowest, highest);
+    if (group != kNotStamped) scratch.order[start[group]++] = static_cast<uint16_t>(index);
   }
   uint32_t blockBase = 0;
   for (uint32_t i = 0; i < stamps; ++i) {
-    const int32_t index = Scratch.order[i];
-    StampCell(index % kIsoStride, index / kIsoStride, Grids.TerrainGrid[static_cast<size_t>(index)],
+    const int32_t index = scratch.order[i];
+    StampCell(map, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
               blockBase);
   }
-  ReapplyDoadFootprints();
+  ReapplyDoadFootprints(map);
 }
 
 }  // namespace tesk

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/map_data.h"
 #include "core/words.h"
 
 namespace tesk {
@@ -30,13 +31,13 @@ uint32_t TilesetBlockBase(uint32_t tilesetByte, uint32_t previousBase);
 
 // Writes the stamp of one cell through WriteTile. blockBase carries the block
 // base from one stamped cell to the next; a saddle leaves it untouched.
-void StampCell(int32_t column, int32_t row, MapCell cell, uint32_t& blockBase);
+void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase);
 
-// Rewrites the TileGrid from the TerrainGrid: the levels MinAltitude,
+// Rewrites the map's TileGrid from its TerrainGrid: the levels MinAltitude,
 // MinAltitude + 2, ... up to MaxAltitude (the first always), on each level
 // the flat cells and then the others, each in row-major order; then the doad
 // footprints are applied again. The block base starts at 0 in every
 // composition.
-void ComposeTerrain();
+void ComposeTerrain(MapData& map);
 
 }  // namespace tesk

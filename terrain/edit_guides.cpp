@@ -59,10 +59,10 @@ class LockedView {
 
 // The view position of a map pixel coordinate.
 int32_t ViewX(int64_t mapX) {
-  return static_cast<int32_t>(mapX - 32 * int64_t{Editor.ViewOrigin.column});
+  return static_cast<int32_t>(mapX - 32 * int64_t{View.ViewOrigin.column});
 }
 int32_t ViewY(int64_t mapY) {
-  return static_cast<int32_t>(mapY - 32 * int64_t{Editor.ViewOrigin.row});
+  return static_cast<int32_t>(mapY - 32 * int64_t{View.ViewOrigin.row});
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "core/editor_state.h"
-#include "core/grids.h"
-
 namespace tesk {
 namespace {
 
@@ -88,9 +85,10 @@ std::string MirrorInexactReason(MirrorMode mode, MapExtent extent) {
   return Text("height %u is odd", h);
 }
 
-MapMirror MirrorInEffect() {
-  const MapMirror chosen{static_cast<MirrorMode>(Editor.Mirror), {Map.MapWidth, Map.MapHeight}};
-  if (Editor.Mirror >= kMirrorModeCount || !MirrorIsExact(chosen.mode, chosen.extent)) {
+MapMirror MirrorInEffect(const MapData& map, uint32_t mirror) {
+  const MapMirror chosen{static_cast<MirrorMode>(mirror),
+                         {map.settings.MapWidth, map.settings.MapHeight}};
+  if (mirror >= kMirrorModeCount || !MirrorIsExact(chosen.mode, chosen.extent)) {
     return {MirrorMode::kNone, chosen.extent};
   }
   return chosen;

@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 
+#include "core/map_data.h"
 #include "core/words.h"
 #include "terrain/geometry.h"
 
@@ -72,9 +73,9 @@ bool MirrorIsExact(MirrorMode mode, MapExtent extent);
 // 126 is not a multiple of 4"); empty when it is.
 std::string MirrorInexactReason(MirrorMode mode, MapExtent extent);
 
-// The mirror the editor's edits use: the Mirror the user chose, over the
-// open map, or None while that mode is not exact for the open map's size.
-MapMirror MirrorInEffect();
+// The mirror an edit of the map uses: the chosen mode (the tool's Mirror)
+// over the map, or None while that mode is not exact for the map's size.
+MapMirror MirrorInEffect(const MapData& map, uint32_t mirror);
 
 // The cell whose diamond is the image of the cell's diamond, found from the
 // cells' boxes (IsoCellToMap); none when the image of its centre is no cell

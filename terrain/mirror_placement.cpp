@@ -66,7 +66,8 @@ DoadBlock MirrorDoadBlock(uint32_t kind) {
   return row == nullptr ? DoadBlock{1, 1} : DoadBlock{row->blockColumns, row->blockRows};
 }
 
-DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapMirror& mirror) {
+DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
+                                   const MapMirror& mirror) {
   struct Placement {
     uint32_t kind;
     SquarePlace anchor;
@@ -85,9 +86,10 @@ DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapM
     const SquarePlace anchor = BlockImageAnchor(square, *row, image, mirror.extent);
     if (InsideMap(anchor, mirror.extent)) placements[count++] = {imageKind, anchor};
   }
-  if (!RoomFor(DoadList.LastIndex, kDoadCapacity, count)) return result;
+  if (!RoomFor(map.doads.LastIndex, kDoadCapacity, count)) return result;
   for (size_t i = 0; i < count; ++i) {
-    PlaceDoad(placements[i].kind, 32 * placements[i].anchor.column, 32 * placements[i].anchor.row);
+    PlaceDoad(map, placements[i].kind, 32 * placements[i].anchor.column,
+              32 * placements[i].anchor.row);
   }
   return result;
 }
@@ -109,24 +111,26 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
   return text;
 }
 
-void PlaceResourceMirrored(SquarePlace square, uint32_t amount, const MapMirror& mirror) {
+void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
+                           const MapMirror& mirror) {
   const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
-  if (!RoomFor(ResourceList.LastIndex, kResourceCapacity, images.size())) return;
+  if (!RoomFor(map.resources.LastIndex, kResourceCapacity, images.size())) return;
   for (const MirrorImage image : images) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
-    PlaceResource(32 * place.column + 16, 32 * place.row + 16, amount, amount);
+    PlaceResource(map, 32 * place.column + 16, 32 * place.row + 16, amount, amount);
   }
 }
 
-void PlaceStartMirrored(uint32_t player, SquarePlace square, const MapMirror& mirror) {
+void PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                        const MapMirror& mirror) {
   const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
   for (const MirrorImage image : images) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
-    if (StartSiteTest(place.column - 2, place.row - 2) == 0) return;
+    if (StartSiteTest(map, place.column - 2, place.row - 2) == 0) return;
   }
   for (size_t i = 0; i < images.size(); ++i) {
     const SquarePlace place = MirrorSquare(square, images[i], mirror.extent);
-    PlaceStartPositionFor(MirrorPlayer(player, i), place.column, place.row);
+    PlaceStartPositionFor(map, MirrorPlayer(player, i), place.column, place.row);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/map_data.h"
 #include "terrain/mirror.h"
 
 namespace tesk {
@@ -37,7 +38,8 @@ struct DoadMirrorResult {
 // all of them, or a start's image fails its site test, none is placed.
 
 // PlaceDoad at the square and at each image whose anchor lies in the map.
-DoadMirrorResult PlaceDoadMirrored(uint32_t kind, SquarePlace square, const MapMirror& mirror);
+DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
+                                   const MapMirror& mirror);
 // What the status bar says of a placement with images that no kind shows
 // ("Ramp 1 - South East has no Top-Bottom mirror: only the original is
 // placed"); empty when every image had its kind.
@@ -45,9 +47,10 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
 // PlaceResource (amount and maximum amount) at the centre of the square and
 // of each image of it; the original may lie outside the map, as a click
 // there places it, and then so do its images.
-void PlaceResourceMirrored(SquarePlace square, uint32_t amount, const MapMirror& mirror);
+void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
+                           const MapMirror& mirror);
 // PlaceStartPositionFor the player at the square and, for each image, its
 // paired player (MirrorPlayer) at the image.
-void PlaceStartMirrored(uint32_t player, SquarePlace square, const MapMirror& mirror);
+void PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square, const MapMirror& mirror);
 
 }  // namespace tesk

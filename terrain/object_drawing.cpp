@@ -2,7 +2,6 @@
 
 #include "objects/doads.h"
 #include "objects/player_starts.h"
-#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "render/fatal_failure.h"
 #include "render/pixel_pairs.h"
@@ -97,9 +96,9 @@ bool ObjectVisible(const ViewArea& view, int32_t x, int32_t y, uint32_t w, uint3
          uy < top + 32 * view.rows + h / 2;
 }
 
-void DrawResourceFieldsTo(Surface& frame, const ViewArea& view) {
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+void DrawResourceFieldsTo(const MapData& map, Surface& frame, const ViewArea& view) {
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     if (field.inUse == 0) continue;
     const uint32_t w = field.drawWidth;
     const uint32_t h = field.drawHeight;
@@ -110,9 +109,9 @@ void DrawResourceFieldsTo(Surface& frame, const ViewArea& view) {
   }
 }
 
-void DrawDoadsTo(Surface& frame, const ViewArea& view) {
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+void DrawDoadsTo(const MapData& map, Surface& frame, const ViewArea& view) {
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     if (doad.inUse == 0) continue;
     const DoadKindInfo& info = DoadKindTable(doad.kind);
     if (!ObjectVisible(view, doad.x, doad.y, info.drawWidth, info.drawHeight)) continue;
@@ -120,10 +119,10 @@ void DrawDoadsTo(Surface& frame, const ViewArea& view) {
   }
 }
 
-void DrawPlayerStartMarkerTo(Surface& frame, const ViewArea& view, uint32_t player,
-                             Surface& marker) {
+void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea& view,
+                             uint32_t player, Surface& marker) {
   if (player < 1 || player > kPlayerCount) return;
-  const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+  const PlayerStart& start = map.starts.PlayerStartTable[player - 1];
   constexpr int32_t half = kStartMarkerSide / 2;
   if (!start.IsSet()) return;
   if (!ObjectVisible(view, start.x, start.y, kStartMarkerSide, kStartMarkerSide)) return;
@@ -131,31 +130,31 @@ void DrawPlayerStartMarkerTo(Surface& frame, const ViewArea& view, uint32_t play
                  FrameY(view, start.y) - half);
 }
 
-void DrawResourceFields() {
-  DrawResourceFieldsTo(*Surfaces.SystemBackSurface, EditorView());
+void DrawResourceFields(const MapData& map) {
+  DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
 }
 
-void DrawDoads() {
-  DrawDoadsTo(*Surfaces.SystemBackSurface, EditorView());
+void DrawDoads(const MapData& map) {
+  DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
 }
 
-void DrawStartMarker() {
-  if (Editor.ShowAllStartPositions == 1) {
-    DrawAllStartMarkersTo(*Surfaces.SystemBackSurface, EditorView());
+void DrawStartMarker(const MapData& map) {
+  if (Tool.ShowAllStartPositions) {
+    DrawAllStartMarkersTo(map, *Surfaces.SystemBackSurface, EditorView());
     return;
   }
-  DrawPlayerStartMarkerTo(*Surfaces.SystemBackSurface, EditorView(), Editor.CurrentPlayer,
+  DrawPlayerStartMarkerTo(map, *Surfaces.SystemBackSurface, EditorView(), Tool.CurrentPlayer,
                           *Surfaces.PlayerStartLargeSurface);
 }
 
 void DrawDoadPreview() {
-  if (Editor.EditMode != kDoadsMode) return;
-  DrawDoadSprite(*Surfaces.SystemBackSurface, Editor.CurrentDoadKind, MouseSquareX() + kGuardBand,
+  if (Tool.EditMode != kDoadsMode) return;
+  DrawDoadSprite(*Surfaces.SystemBackSurface, Tool.CurrentDoadKind, MouseSquareX() + kGuardBand,
                  MouseSquareY() + kGuardBand);
 }
 
 void DrawResourcePreview() {
-  if (Editor.EditMode != kResourceMode) return;
+  if (Tool.EditMode != kResourceMode) return;
   const int32_t px = MouseSquareX() + 16;
   const int32_t py = MouseSquareY() + 16;
   BlitResourceImage(*Surfaces.SystemBackSurface, px + kGuardBand - 32, py + kGuardBand - 32,
@@ -163,7 +162,7 @@ void DrawResourcePreview() {
 }
 
 void DrawStartPreview() {
-  if (Editor.EditMode != kPlayersMode) return;
+  if (Tool.EditMode != kPlayersMode) return;
   DrawStartImage(&BlendRectHalf, *Surfaces.SystemBackSurface, *Surfaces.PlayerStartLargeSurface,
                  MouseSquareX() + kGuardBand - 64, MouseSquareY() + kGuardBand - 64);
 }

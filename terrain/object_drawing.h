@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/editor_state.h"
+#include "core/map_data.h"
 #include "platform/surface.h"
 
 namespace tesk {
@@ -19,20 +20,20 @@ namespace tesk {
 // pixels; every comparison on unsigned values.
 bool ObjectVisible(const ViewArea& view, int32_t x, int32_t y, uint32_t w, uint32_t h);
 
-// The objects near the view, each into the frame that shows the view. The
-// start marker is the one of a player (1 to 8) with the given 160 x 160
-// marker image, keyed as PlayerStartLargeSurface is; nothing for an unset
-// start.
-void DrawResourceFieldsTo(Surface& frame, const ViewArea& view);
-void DrawDoadsTo(Surface& frame, const ViewArea& view);
-void DrawPlayerStartMarkerTo(Surface& frame, const ViewArea& view, uint32_t player,
-                             Surface& marker);
+// The map's objects near the view, each into the frame that shows the
+// view. The start marker is the one of a player (1 to 8) with the given
+// 160 x 160 marker image, keyed as PlayerStartLargeSurface is; nothing for
+// an unset start.
+void DrawResourceFieldsTo(const MapData& map, Surface& frame, const ViewArea& view);
+void DrawDoadsTo(const MapData& map, Surface& frame, const ViewArea& view);
+void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea& view,
+                             uint32_t player, Surface& marker);
 
-void DrawResourceFields();
-void DrawDoads();
+void DrawResourceFields(const MapData& map);
+void DrawDoads(const MapData& map);
 // The start marker of CurrentPlayer, from PlayerStartLargeSurface; with
 // ShowAllStartPositions every player's in its colour (DrawAllStartMarkers).
-void DrawStartMarker();
+void DrawStartMarker(const MapData& map);
 
 // Each only in its own mode: Doads, Resource, Players.
 void DrawDoadPreview();

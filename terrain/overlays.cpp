@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "render/fatal_failure.h"
 #include "render/surface_set.h"
@@ -30,9 +29,9 @@ void Fail(const char* text) {
 }
 
 // The TileWord at screen square (c, r) of the view.
-TileWord ViewSquare(int32_t c, int32_t r) {
-  return ReadTile(static_cast<int32_t>(Editor.ViewOrigin.column) + c,
-                  static_cast<int32_t>(Editor.ViewOrigin.row) + r);
+TileWord ViewSquare(const MapData& map, int32_t c, int32_t r) {
+  return ReadTile(map, static_cast<int32_t>(View.ViewOrigin.column) + c,
+                  static_cast<int32_t>(View.ViewOrigin.row) + r);
 }
 
 // A black run of pixels [left, right) on row y of the locked frame (view
@@ -54,26 +53,28 @@ void BlitGridSquare(uint32_t slot, int32_t x, int32_t y) {
   }
 }
 
-void DrawWalkOverlay() {
-  if (Editor.ShowWalkMap == 0) return;
+void DrawWalkOverlay(const MapData& map) {
+  if (!Tool.ShowWalkMap) return;
   for (int32_t r = 0; r < OverlayRows(); ++r) {
     for (int32_t c = 0; c < ViewColumns(); ++c) {
-      BlitGridSquare(ViewSquare(c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
+      BlitGridSquare(ViewSquare(map, c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
     }
   }
 }
 
-void DrawAltitudeOverlay() {
-  if (Editor.ShowAltitudeMap == 0) return;
+void DrawAltitudeOverlay(const MapData& map) {
+  if (!Tool.ShowAltitudeMap) return;
   for (int32_t r = 0; r < OverlayRows(); ++r) {
     for (int32_t c = 0; c < ViewColumns(); ++c) {
-      if (ViewSquare(c, r).TileAltitude() == Map.CurrentAltitude) BlitGridSquare(1, 32 * c, 32 * r);
+      if (ViewSquare(map, c, r).TileAltitude() == Tool.CurrentAltitude) {
+        BlitGridSquare(1, 32 * c, 32 * r);
+      }
     }
   }
 }
 
 void DrawGridLines() {
-  if (Editor.ShowGrid != 1) return;
+  if (!Tool.ShowGrid) return;
   Surface& frame = *Surfaces.SystemBackSurface;
   LockedPixels pixels;
   if (Lock(frame, pixels) != kSurfaceOk) Fail("Unable to Lock");
@@ -87,24 +88,28 @@ void DrawGridLines() {
   if (Unlock(frame) != kSurfaceOk) Fail("Unable to UNLock");
 }
 
-int32_t RhombusImageRow(int32_t hillDirection, int32_t column, int32_t row) {
+int32_t RhombusImageRow(const MapData& map, int32_t hillDirection, int32_t column, int32_t row) {
   if (hillDirection == -1) return 256;
-  uint32_t fits = 0;
+  bool fits = false;
   if (column != -1 && row != -1) {
-    fits = hillDirection == 1 ? CanRaiseHill(column, row) : CanLowerHill(column, row);
+    const IsoCellRef cell{column, row};
+    fits = hillDirection == 1
+               ? CanRaiseHillAt(map, cell, Tool.CurrentAltitude, Tool.CurrentTileset)
+               : CanLowerHillAt(map, cell, Tool.CurrentAltitude, Tool.CurrentTileset);
   }
-  return 64 * static_cast<int32_t>(fits) + (hillDirection == 1 ? 128 : 0);
+  return (fits ? 64 : 0) + (hillDirection == 1 ? 128 : 0);
 }
 
-void DrawRhombusCursor() {
-  if (Editor.EditMode != kTerrainMode) return;
-  const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+void DrawRhombusCursor(const MapData& map) {
+  if (Tool.EditMode != kTerrainMode) return;
+  const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
   // One rhombus on every cell the brush edit would take, each in the colour
   // of its own cell's test.
-  const BrushPlaces places = BrushPlacesAround(picked, Editor.BrushSize, MirrorInEffect());
+  const BrushPlaces places =
+      BrushPlacesAround(picked, Tool.BrushSize, MirrorInEffect(map, Tool.Mirror));
   for (const IsoCellRef cell : places.Cells()) {
-    const PixelPoint at = IsoCellToView(cell.column, cell.row, Editor.ViewOrigin);
-    const int32_t top = RhombusImageRow(Editor.HillDirection, cell.column, cell.row);
+    const PixelPoint at = IsoCellToView(cell.column, cell.row, View.ViewOrigin);
+    const int32_t top = RhombusImageRow(map, InputLatch.HillDirection, cell.column, cell.row);
     const Rect source{0, top, 128, top + 64};
     const Rect dest{at.x + kGuardBand, at.y + kGuardBand, at.x + kGuardBand + 128,
                     at.y + kGuardBand + 64};

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/map_data.h"
+
 namespace tesk {
 
 // A keyed copy of build grid square `slot` (0 green, 1 red) to the square
@@ -16,14 +18,15 @@ void BlitGridSquare(uint32_t slot, int32_t x, int32_t y);
 
 // Each draws only when its switch is on. The walk and altitude maps cover
 // the top 18 square rows of the view.
-void DrawWalkOverlay();
-void DrawAltitudeOverlay();
+void DrawWalkOverlay(const MapData& map);
+void DrawAltitudeOverlay(const MapData& map);
 void DrawGridLines();
 
 // The first pixel row in RhombusSurface of the cursor image for this hill
-// direction (-1 none, 0 lower, 1 raise) at this cell.
-int32_t RhombusImageRow(int32_t hillDirection, int32_t column, int32_t row);
+// direction (-1 none, 0 lower, 1 raise) at this cell of the map, by the
+// hill test at the tool's CurrentAltitude and CurrentTileset.
+int32_t RhombusImageRow(const MapData& map, int32_t hillDirection, int32_t column, int32_t row);
 // Only in Terrain mode; one rhombus for a brush of 1 without a mirror.
-void DrawRhombusCursor();
+void DrawRhombusCursor(const MapData& map);
 
 }  // namespace tesk

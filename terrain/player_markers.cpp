@@ -65,11 +65,11 @@ PlayerMarkers MakePlayerMarkers() {
 
 PlayerMarkerState PlayerMarkerSet;
 
-void DrawAllStartMarkersTo(Surface& frame, const ViewArea& view) {
+void DrawAllStartMarkersTo(const MapData& map, Surface& frame, const ViewArea& view) {
   PlayerMarkers& markers = PlayerMarkerSet.markers;
   if (!markers[0]) markers = MakePlayerMarkers();
   for (int player = 1; player <= kPlayerCount; ++player) {
-    DrawPlayerStartMarkerTo(frame, view, static_cast<uint32_t>(player),
+    DrawPlayerStartMarkerTo(map, frame, view, static_cast<uint32_t>(player),
                             *markers[static_cast<size_t>(player - 1)]);
   }
 }

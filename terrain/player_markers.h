@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/editor_state.h"
+#include "core/map_data.h"
 #include "objects/player_starts.h"
 #include "platform/surface.h"
 
@@ -25,9 +26,9 @@ struct PlayerMarkerState {
 };
 extern PlayerMarkerState PlayerMarkerSet;
 
-// Every player's start marker (player 8 on top) in its colour, into a
-// frame of the view (terrain/object_drawing.h).
-void DrawAllStartMarkersTo(Surface& frame, const ViewArea& view);
+// Every player's start marker of the map (player 8 on top) in its colour,
+// into a frame of the view (terrain/object_drawing.h).
+void DrawAllStartMarkersTo(const MapData& map, Surface& frame, const ViewArea& view);
 // Forgets the kept markers (they are made again from the next marker).
 void ResetPlayerMarkers();
 

@@ -6,9 +6,7 @@
 #include <new>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "objects/player_starts.h"
-#include "objects/resources.h"
 #include "render/surface_set.h"
 #include "terrain/tile_slot.h"
 
@@ -21,11 +19,11 @@ namespace {
 
 constexpr size_t kRadarImagePixels = size_t{kRadarSide} * kRadarSide;
 
-uint32_t RadarWidth() {
-  return std::min<uint32_t>(Map.MapWidth, kRadarSide);
+uint32_t RadarWidth(const MapData& map) {
+  return std::min<uint32_t>(map.settings.MapWidth, kRadarSide);
 }
-uint32_t RadarHeight() {
-  return std::min<uint32_t>(Map.MapHeight, kRadarSide);
+uint32_t RadarHeight(const MapData& map) {
+  return std::min<uint32_t>(map.settings.MapHeight, kRadarSide);
 }
 
 void PlotWorkPixel(int64_t x, int64_t y, uint16_t colour) {
@@ -53,9 +51,9 @@ void DrawViewRectangle() {
 
 // A dot at the square that holds map pixel (x, y): 2 x 2 pixels, or one in
 // the map's last column or row. Positions outside the map get no dot.
-void PlotDot(int32_t x, int32_t y, uint16_t colour) {
-  const int64_t width = Map.MapWidth;
-  const int64_t height = Map.MapHeight;
+void PlotDot(const MapData& map, int32_t x, int32_t y, uint16_t colour) {
+  const int64_t width = map.settings.MapWidth;
+  const int64_t height = map.settings.MapHeight;
   if (x < 0 || y < 0 || x >= 32 * width || y >= 32 * height) return;
   const int64_t tx = x / 32;
   const int64_t ty = y / 32;
@@ -94,7 +92,7 @@ uint16_t TileRadarColour(const uint16_t* tilePixels, int32_t tilePitch, uint32_t
   return colour;
 }
 
-void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch) {
+void BuildRadarImageFrom(const MapData& map, const uint16_t* tilePixels, int32_t tilePitch) {
   uint16_t* base = RadarImages.RadarBaseImage;
   if (base == nullptr) return;
   // The strip is megabytes large and a map's squares name few slots, so
@@ -102,12 +100,12 @@ void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch) {
   // it; -1 marks a slot not read yet.
   std::array<int32_t, kTileSlotLimit> slotColours;
   slotColours.fill(-1);
-  const uint32_t width = RadarWidth();
-  const uint32_t height = RadarHeight();
+  const uint32_t width = RadarWidth(map);
+  const uint32_t height = RadarHeight(map);
   for (uint32_t y = 0; y < height; ++y) {
     for (uint32_t x = 0; x < width; ++x) {
       const uint32_t slot =
-          DrawnTileSlot(ReadTile(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+          DrawnTileSlot(ReadTile(map, static_cast<int32_t>(x), static_cast<int32_t>(y)));
       int32_t& colour = slotColours[slot];
       if (colour < 0) colour = TileRadarColour(tilePixels, tilePitch, slot);
       base[y * kRadarSide + x] = static_cast<uint16_t>(colour);
@@ -117,59 +115,59 @@ void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch) {
 
 namespace {
 // The work image starts as the base image, then takes the dots.
-void CopyBaseToWorkImage() {
-  const uint32_t width = RadarWidth();
-  const uint32_t height = RadarHeight();
+void CopyBaseToWorkImage(const MapData& map) {
+  const uint32_t width = RadarWidth(map);
+  const uint32_t height = RadarHeight(map);
   for (uint32_t y = 0; y < height; ++y) {
     std::memcpy(RadarImages.RadarWorkImage + y * kRadarSide,
                 RadarImages.RadarBaseImage + y * kRadarSide, width * sizeof(uint16_t));
   }
 }
 
-void PlotResourceDots() {
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
-    if (field.inUse != 0) PlotDot(field.x, field.y, kRadarResourceColour);
+void PlotResourceDots(const MapData& map) {
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
+    if (field.inUse != 0) PlotDot(map, field.x, field.y, kRadarResourceColour);
   }
 }
 
-void PlotStartDot(uint32_t player) {
+void PlotStartDot(const MapData& map, uint32_t player) {
   if (player < 1 || player > kPlayerCount) return;
-  const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
-  if (start.IsSet()) PlotDot(start.x, start.y, kRadarStartColour);
+  const PlayerStart& start = map.starts.PlayerStartTable[player - 1];
+  if (start.IsSet()) PlotDot(map, start.x, start.y, kRadarStartColour);
 }
 }  // namespace
 
-void ComposeRadarWorkImage() {
+void ComposeRadarWorkImage(const MapData& map) {
   if (RadarImages.RadarBaseImage == nullptr || RadarImages.RadarWorkImage == nullptr) return;
-  CopyBaseToWorkImage();
+  CopyBaseToWorkImage(map);
   DrawViewRectangle();
-  PlotResourceDots();
-  PlotStartDot(Editor.CurrentPlayer);
+  PlotResourceDots(map);
+  PlotStartDot(map, Tool.CurrentPlayer);
 }
 
-void ComposeWholeMapRadarImage() {
+void ComposeWholeMapRadarImage(const MapData& map) {
   if (RadarImages.RadarBaseImage == nullptr || RadarImages.RadarWorkImage == nullptr) return;
-  CopyBaseToWorkImage();
-  PlotResourceDots();
-  for (uint32_t player = 1; player <= kPlayerCount; ++player) PlotStartDot(player);
+  CopyBaseToWorkImage(map);
+  PlotResourceDots(map);
+  for (uint32_t player = 1; player <= kPlayerCount; ++player) PlotStartDot(map, player);
 }
 
-void BuildRadarImage() {
+void BuildRadarImage(const MapData& map) {
   if (!Surfaces.TileSurface || RadarImages.RadarBaseImage == nullptr) return;
   Surface& tiles = *Surfaces.TileSurface;
   const LockedPixels pixels = LockSurface(tiles);
-  BuildRadarImageFrom(pixels.pixels, pixels.pitch);
+  BuildRadarImageFrom(map, pixels.pixels, pixels.pitch);
   UnlockSurface(tiles);
 }
 
-void UpdateRadar() {
+void UpdateRadar(const MapData& map) {
   if (!Surfaces.RadarBackSurface || RadarImages.RadarWorkImage == nullptr) return;
-  ComposeRadarWorkImage();
+  ComposeRadarWorkImage(map);
   Surface& radar = *Surfaces.RadarBackSurface;
   const LockedPixels pixels = LockSurface(radar);
-  const uint32_t width = RadarWidth();
-  const uint32_t height = RadarHeight();
+  const uint32_t width = RadarWidth(map);
+  const uint32_t height = RadarHeight(map);
   for (uint32_t y = 0; y < height; ++y) {
     std::memcpy(PixelAt(pixels, 0, static_cast<int32_t>(y)),
                 RadarImages.RadarWorkImage + y * kRadarSide, width * sizeof(uint16_t));

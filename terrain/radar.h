@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/map_data.h"
+
 namespace tesk {
 
 inline constexpr uint32_t kRadarSide = 256;  // pixels per row and rows of each image
@@ -37,22 +39,22 @@ void AllocateRadarImages();
 // 16, row 32 * slot + 16 of the tile strip, whose pixels and pitch in bytes
 // are given. A slot past the strip reads slot 0.
 uint16_t TileRadarColour(const uint16_t* tilePixels, int32_t tilePitch, uint32_t slot);
-// Rewrites the base image's MapWidth x MapHeight pixels from the TileGrid and
-// the given tile strip pixels.
-void BuildRadarImageFrom(const uint16_t* tilePixels, int32_t tilePitch);
+// Rewrites the base image's MapWidth x MapHeight pixels from the map's
+// TileGrid and the given tile strip pixels.
+void BuildRadarImageFrom(const MapData& map, const uint16_t* tilePixels, int32_t tilePitch);
 // BuildRadarImageFrom with the TileSurface, locked for the time of the copy.
 // Nothing is drawn while the display or the images do not exist.
-void BuildRadarImage();
+void BuildRadarImage(const MapData& map);
 // The work image: the base image, the view rectangle at ViewOrigin, the dots
 // of the resource fields in use and the start dot of CurrentPlayer. Nothing is
 // written outside the image.
-void ComposeRadarWorkImage();
+void ComposeRadarWorkImage(const MapData& map);
 // The work image as a picture of the whole map: the base image with the dots
 // of the resource fields in use and the start dots of all eight players, and
 // no view rectangle.
-void ComposeWholeMapRadarImage();
+void ComposeWholeMapRadarImage(const MapData& map);
 // Every frame: ComposeRadarWorkImage, then its MapWidth x MapHeight pixels
 // into the RadarBackSurface, which the mini-map shows.
-void UpdateRadar();
+void UpdateRadar(const MapData& map);
 
 }  // namespace tesk

@@ -2,23 +2,22 @@
 
 #include <algorithm>
 
-#include "core/grids.h"
-
 namespace tesk {
 
-void WriteSquareMirrored(SquarePlace square, TileWord word, const MapMirror& mirror) {
+void WriteSquareMirrored(MapData& map, SquarePlace square, TileWord word, const MapMirror& mirror) {
   for (const MirrorImage image : MirrorImagesOf(mirror.mode)) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
-    WriteTile(word, place.column, place.row);
+    WriteTile(map, word, place.column, place.row);
   }
 }
 
-void PaintSquaresAlong(PixelPoint from, PixelPoint to, TileWord word, const MapMirror& mirror) {
+void PaintSquaresAlong(MapData& map, PixelPoint from, PixelPoint to, TileWord word,
+                       const MapMirror& mirror) {
   ForEachSquareAlong(from, to,
-                     [&](SquarePlace square) { WriteSquareMirrored(square, word, mirror); });
+                     [&](SquarePlace square) { WriteSquareMirrored(map, square, word, mirror); });
 }
 
-void PaintSquareRectangle(SquarePlace corner, SquarePlace opposite, TileWord word,
+void PaintSquareRectangle(MapData& map, SquarePlace corner, SquarePlace opposite, TileWord word,
                           const MapMirror& mirror) {
   // Only the squares inside the tile grid can change.
   const int32_t left = std::max(std::min(corner.column, opposite.column), 0);
@@ -27,7 +26,7 @@ void PaintSquareRectangle(SquarePlace corner, SquarePlace opposite, TileWord wor
   const int32_t bottom = std::min(std::max(corner.row, opposite.row), kTileSide - 1);
   for (int32_t row = top; row <= bottom; ++row) {
     for (int32_t column = left; column <= right; ++column) {
-      WriteSquareMirrored({column, row}, word, mirror);
+      WriteSquareMirrored(map, {column, row}, word, mirror);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/map_data.h"
 #include "core/words.h"
 #include "terrain/geometry.h"
 #include "terrain/mirror.h"
@@ -59,12 +60,13 @@ void ForEachSquareAlong(PixelPoint from, PixelPoint to, Visit&& visit) {
 
 // Writes the word into the square and each of its mirror images; squares
 // outside the map are left (WriteTile).
-void WriteSquareMirrored(SquarePlace square, TileWord word, const MapMirror& mirror);
+void WriteSquareMirrored(MapData& map, SquarePlace square, TileWord word, const MapMirror& mirror);
 // WriteSquareMirrored every square along the line.
-void PaintSquaresAlong(PixelPoint from, PixelPoint to, TileWord word, const MapMirror& mirror);
+void PaintSquaresAlong(MapData& map, PixelPoint from, PixelPoint to, TileWord word,
+                       const MapMirror& mirror);
 // WriteSquareMirrored every square of the rectangle with these two opposite
 // corners.
-void PaintSquareRectangle(SquarePlace corner, SquarePlace opposite, TileWord word,
+void PaintSquareRectangle(MapData& map, SquarePlace corner, SquarePlace opposite, TileWord word,
                           const MapMirror& mirror);
 
 }  // namespace tesk

@@ -1,11 +1,5 @@
 #include "terrain/terrain_editing.h"
 
-#include "core/editor_state.h"
-#include "core/grids.h"
-#include "terrain/brush.h"
-#include "terrain/square_strokes.h"
-#include "terrain/terrain_image.h"
-
 namespace tesk {
 
 namespace {
@@ -22,20 +16,16 @@ HillLevel LevelOf(uint32_t altitude, uint32_t tileset) {
   return {altitude, altitude & 0xFEu, tileset & 0xFu};
 }
 
-MapCell CellAt(IsoCellRef cell) {
-  return ReadCell(cell.column, cell.row);
-}
-
-IsoCellRef CellUnderMouse() {
-  return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+MapCell CellAt(const MapData& map, IsoCellRef cell) {
+  return ReadCell(map, cell.column, cell.row);
 }
 
 // The rewritten cells are built with MapCell::Make, which leaves the reserved
 // bits 4 to 7 and 24 to 31 clear; only a raise at the cell's own altitude
 // keeps them.
 
-bool RaiseCellTest(IsoCellRef cell, const HillLevel& level) {
-  const MapCell word = CellAt(cell);
+bool RaiseCellTest(const MapData& map, IsoCellRef cell, const HillLevel& level) {
+  const MapCell word = CellAt(map, cell);
   const int64_t h = level.altitude;
   const int64_t a = word.Altitude();
   if (a == h) return (word.word & 0xFFu) == 0 || word.UpperTileset() == level.tileset;
@@ -43,8 +33,8 @@ bool RaiseCellTest(IsoCellRef cell, const HillLevel& level) {
   return false;
 }
 
-void RaiseCellWrite(IsoCellRef cell, uint32_t cornerValue, const HillLevel& level) {
-  const MapCell old = CellAt(cell);
+void RaiseCellWrite(MapData& map, IsoCellRef cell, uint32_t cornerValue, const HillLevel& level) {
+  const MapCell old = CellAt(map, cell);
   const int64_t h = level.altitude;
   const int64_t a = old.Altitude();
   MapCell written;
@@ -58,7 +48,7 @@ void RaiseCellWrite(IsoCellRef cell, uint32_t cornerValue, const HillLevel& leve
   } else {
     return;
   }
-  WriteCell(written, cell.column, cell.row);
+  WriteCell(map, written, cell.column, cell.row);
 }
 
 // What the lowering test carries from one cell to the next: the lower tile
@@ -69,8 +59,8 @@ struct LowerTestRun {
   bool higherCellSeen = false;
 };
 
-bool LowerCellTest(IsoCellRef cell, const HillLevel& level, LowerTestRun& run) {
-  const MapCell word = CellAt(cell);
+bool LowerCellTest(const MapData& map, IsoCellRef cell, const HillLevel& level, LowerTestRun& run) {
+  const MapCell word = CellAt(map, cell);
   const int64_t h = level.altitude;
   const int64_t a = word.Altitude();
   if (a == h) {
@@ -89,8 +79,8 @@ bool LowerCellTest(IsoCellRef cell, const HillLevel& level, LowerTestRun& run) {
   return false;
 }
 
-void LowerCellWrite(IsoCellRef cell, uint32_t cornerValue, const HillLevel& level) {
-  const MapCell old = CellAt(cell);
+void LowerCellWrite(MapData& map, IsoCellRef cell, uint32_t cornerValue, const HillLevel& level) {
+  const MapCell old = CellAt(map, cell);
   const int64_t h = level.altitude;
   const int64_t a = old.Altitude();
   MapCell written;
@@ -105,42 +95,23 @@ void LowerCellWrite(IsoCellRef cell, uint32_t cornerValue, const HillLevel& leve
   } else {
     return;
   }
-  WriteCell(written, cell.column, cell.row);
+  WriteCell(map, written, cell.column, cell.row);
 }
 
-bool CanRaise(IsoCellRef centre, const HillLevel& level) {
+bool CanRaise(const MapData& map, IsoCellRef centre, const HillLevel& level) {
   for (const HillFootprintCell& part : HillFootprint(centre.column, centre.row)) {
-    if (!RaiseCellTest(part.cell, level)) return false;
+    if (!RaiseCellTest(map, part.cell, level)) return false;
   }
   return true;
 }
 
-bool CanLower(IsoCellRef centre, const HillLevel& level) {
+bool CanLower(const MapData& map, IsoCellRef centre, const HillLevel& level) {
   LowerTestRun run;
   for (const HillFootprintCell& part : HillFootprint(centre.column, centre.row)) {
-    if (!LowerCellTest(part.cell, level, run)) return false;
+    if (!LowerCellTest(map, part.cell, level, run)) return false;
   }
   return !run.higherCellSeen || run.referenceTileset == -1 ||
          static_cast<uint32_t>(run.referenceTileset) == level.tileset;
-}
-
-bool RaiseEditorBrushAt(IsoCellRef cell) {
-  return RaiseBrushAt(cell, Editor.BrushSize, MirrorInEffect(), Map.CurrentAltitude,
-                      Map.CurrentTileset);
-}
-
-bool LowerEditorBrushAt(IsoCellRef cell) {
-  return LowerBrushAt(cell, Editor.BrushSize, MirrorInEffect(), Map.CurrentAltitude,
-                      Map.CurrentTileset);
-}
-
-void HillStep(std::span<const IsoCellRef> picks, bool (*edit)(IsoCellRef)) {
-  bool written = false;
-  if (picks.empty()) written = edit(CellUnderMouse());
-  for (const IsoCellRef cell : picks) written = edit(cell) || written;
-  if (written) ComposeTerrain();
-  DrawTerrainView();
-  BuildRadarImage();
 }
 
 }  // namespace
@@ -160,75 +131,36 @@ std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row) {
   }};
 }
 
-bool CanRaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
-  return CanRaise(cell, LevelOf(altitude, tileset));
+bool CanRaiseHillAt(const MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  return CanRaise(map, cell, LevelOf(altitude, tileset));
 }
 
-bool CanLowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
-  return CanLower(cell, LevelOf(altitude, tileset));
+bool CanLowerHillAt(const MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  return CanLower(map, cell, LevelOf(altitude, tileset));
 }
 
-uint32_t CanRaiseHill(int32_t column, int32_t row) {
-  return CanRaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset) ? 1 : 0;
-}
-
-uint32_t CanLowerHill(int32_t column, int32_t row) {
-  return CanLowerHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset) ? 1 : 0;
-}
-
-bool RaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
-  WidenAltitudeRange(altitude);
+bool RaiseHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  WidenAltitudeRange(map, altitude);
   const HillLevel level = LevelOf(altitude, tileset);
-  if (cell.column == -1 || cell.row == -1 || !CanRaise(cell, level)) return false;
+  if (cell.column == -1 || cell.row == -1 || !CanRaise(map, cell, level)) return false;
   for (const HillFootprintCell& part : HillFootprint(cell.column, cell.row)) {
-    RaiseCellWrite(part.cell, part.cornerValue, level);
+    RaiseCellWrite(map, part.cell, part.cornerValue, level);
   }
   return true;
 }
 
-bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
-  WidenAltitudeRange(altitude);
+bool LowerHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+  WidenAltitudeRange(map, altitude);
   const HillLevel level = LevelOf(altitude, tileset);
-  if (cell.column <= 0 || cell.row <= 0 || !CanLower(cell, level)) return false;
+  if (cell.column <= 0 || cell.row <= 0 || !CanLower(map, cell, level)) return false;
   for (const HillFootprintCell& part : HillFootprint(cell.column, cell.row)) {
-    LowerCellWrite(part.cell, part.cornerValue, level);
+    LowerCellWrite(map, part.cell, part.cornerValue, level);
   }
   return true;
 }
 
-void RaiseHill() {
-  if (RaiseEditorBrushAt(CellUnderMouse())) ComposeTerrain();
-}
-
-void LowerHill() {
-  if (LowerEditorBrushAt(CellUnderMouse())) ComposeTerrain();
-}
-
-void LowerHillStep(std::span<const IsoCellRef> picks) {
-  if (Editor.LowerHillArmed != 1) return;
-  HillStep(picks, &LowerEditorBrushAt);
-}
-
-void RaiseHillStep(std::span<const IsoCellRef> picks) {
-  if (Editor.RaiseHillArmed != 1) return;
-  HillStep(picks, &RaiseEditorBrushAt);
-}
-
-void PaintSquareAt(SquareTile square, TileWord word) {
-  WriteTile(word, static_cast<int32_t>(square.column), static_cast<int32_t>(square.row));
-  DrawTerrainView();
-  BuildRadarImage();
-}
-
-void PaintSquareInMirror(SquareTile square) {
-  WriteSquareMirrored({static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)},
-                      TileWord{Editor.PaintValue}, MirrorInEffect());
-  DrawTerrainView();
-  BuildRadarImage();
-}
-
-void PaintSquare() {
-  PaintSquareInMirror(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin));
+void PaintSquareAt(MapData& map, SquareTile square, TileWord word) {
+  WriteTile(map, word, static_cast<int32_t>(square.column), static_cast<int32_t>(square.row));
 }
 
 }  // namespace tesk

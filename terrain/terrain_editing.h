@@ -1,14 +1,15 @@
 #pragma once
 // Editing the terrain: painting one square tile with a chosen word, and
 // raising or lowering a hill of nine iso cells. A level is 2 altitude units.
-// The edits at a given square or cell take the word, the altitude and the
-// tile set as arguments; the editor's own edits wrap them with the square or
-// cell under the mouse, PaintValue, CurrentAltitude and CurrentTileset.
+// The edits take the map, the square or cell, the word, the altitude and the
+// tile set as arguments; the editor's own edits (app/editor_edits.h) wrap
+// them with the open map, the square or cell under the mouse and the tool's
+// PaintValue, CurrentAltitude and CurrentTileset.
 
 #include <array>
 #include <cstdint>
-#include <span>
 
+#include "core/map_data.h"
 #include "core/words.h"
 #include "terrain/geometry.h"
 
@@ -29,12 +30,8 @@ std::array<HillFootprintCell, 9> HillFootprint(int32_t column, int32_t row);
 // gives the level it creates the tile set (its low 4 bits), and lowering next
 // to a flat cell one level up needs it too. Cells are read with ReadCell,
 // also past the grid's edges.
-bool CanRaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
-bool CanLowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
-// The same at CurrentAltitude and CurrentTileset: 1 when the edit may be
-// made at that cell, else 0.
-uint32_t CanRaiseHill(int32_t column, int32_t row);
-uint32_t CanLowerHill(int32_t column, int32_t row);
+bool CanRaiseHillAt(const MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+bool CanLowerHillAt(const MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 
 // The hill edits at a cell. Both first widen the altitude range by the
 // altitude (also when the edit is then refused), then, when the test passes,
@@ -43,31 +40,11 @@ uint32_t CanLowerHill(int32_t column, int32_t row);
 // runs ComposeTerrain, once for any number of edits. A raise at a cell
 // column or row -1, and a lower at one of 0 or less, is refused; those are
 // the picks at the map's top and left edges.
-bool RaiseHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
-bool LowerHillAt(IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+bool RaiseHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset);
+bool LowerHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 
-// The editor's edits at the iso cell under the mouse: the brush of
-// BrushSize around it with the mirror in effect (terrain/brush.h), at
-// CurrentAltitude with CurrentTileset; a made edit recomposes the square
-// tiles.
-void RaiseHill();
-void LowerHill();
-
-// One frame's hill step: while armed, the editor's edit around each of the
-// picked cells in turn (the cells under the mouse positions of the frame),
-// or around the cell under the mouse when none is given; the square tiles
-// are composed once, then the view and the radar are drawn again, whether
-// or not an edit was made.
-void LowerHillStep(std::span<const IsoCellRef> picks = {});
-void RaiseHillStep(std::span<const IsoCellRef> picks = {});
-
-// Writes the word into the square tile (nothing outside the map), then draws
-// the view and the radar again.
-void PaintSquareAt(SquareTile square, TileWord word);
-// Writes PaintValue into the square and its mirror images, then draws the
-// view and the radar again.
-void PaintSquareInMirror(SquareTile square);
-// PaintSquareInMirror the square under the mouse.
-void PaintSquare();
+// Writes the word into the square tile (nothing outside the map). It does
+// not draw: the caller draws the view and the radar again.
+void PaintSquareAt(MapData& map, SquareTile square, TileWord word);
 
 }  // namespace tesk

@@ -1,7 +1,6 @@
 #include "terrain/terrain_view.h"
 
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "render/fatal_failure.h"
 #include "render/frame_reduction.h"
@@ -21,13 +20,13 @@ void BlitOrDie(Surface& dest, const Rect& destRect, const Surface& source, const
 
 }  // namespace
 
-void DrawTerrainViewTo(Surface& target, ViewArea view) {
+void DrawTerrainViewTo(const MapData& map, Surface& target, ViewArea view) {
   if (!Surfaces.TileSurface) return;
   const Surface& tiles = *Surfaces.TileSurface;
   for (int32_t r = 0; r < static_cast<int32_t>(view.rows); ++r) {
     for (int32_t c = 0; c < static_cast<int32_t>(view.columns); ++c) {
       // Past the grid ReadTile gives 0: such squares show slot 0.
-      const TileWord tile = ReadTile(static_cast<int32_t>(view.origin.column) + c,
+      const TileWord tile = ReadTile(map, static_cast<int32_t>(view.origin.column) + c,
                                      static_cast<int32_t>(view.origin.row) + r);
       const int32_t top = 32 * static_cast<int32_t>(DrawnTileSlot(tile));
       BlitOrDie(target, Rect{32 * c, 32 * r, 32 * c + 32, 32 * r + 32}, tiles,
@@ -37,22 +36,22 @@ void DrawTerrainViewTo(Surface& target, ViewArea view) {
 }
 
 Surface* ViewTerrainSurface() {
-  return Editor.ViewScale == 1 ? Surfaces.TerrainBackSurface.get()
-                               : Surfaces.ZoomTerrainSurface.get();
+  return View.ViewScale == 1 ? Surfaces.TerrainBackSurface.get()
+                             : Surfaces.ZoomTerrainSurface.get();
 }
 
-void DrawTerrainView() {
+void DrawTerrainView(const MapData& map) {
   Surface* terrain = ViewTerrainSurface();
   if (terrain == nullptr) return;
-  DrawTerrainViewTo(*terrain, EditorView());
+  DrawTerrainViewTo(map, *terrain, EditorView());
 }
 
 void CopyTerrainToFrame() {
   Surface* terrain = ViewTerrainSurface();
   if (!Surfaces.SystemBackSurface || terrain == nullptr) return;
-  if (Editor.ViewScale != 1) {
+  if (View.ViewScale != 1) {
     const ViewArea shown = EditorViewAtFullSize();
-    CopyTerrainSamples(*terrain, *Surfaces.SystemBackSurface, Editor.ViewScale,
+    CopyTerrainSamples(*terrain, *Surfaces.SystemBackSurface, View.ViewScale,
                        static_cast<int32_t>(32 * shown.columns),
                        static_cast<int32_t>(32 * shown.rows));
     return;

@@ -4,21 +4,22 @@
 // and that surface copied into every frame.
 
 #include "core/editor_state.h"
+#include "core/map_data.h"
 #include "platform/surface.h"
 
 namespace tesk {
 
-// Draws the view's columns x rows squares into the target, square (c, r) of
+// Draws the view's columns x rows squares of the map into the target, square (c, r) of
 // the view at pixel (32 c, 32 r); the target must hold them all. Squares past
 // the grid draw as slot 0. A failed copy ends the editor.
-void DrawTerrainViewTo(Surface& target, ViewArea view);
+void DrawTerrainViewTo(const MapData& map, Surface& target, ViewArea view);
 // The surface that holds the terrain of the editor's view at full size:
 // TerrainBackSurface at 1:1, ZoomTerrainSurface at 1:2 and 1:4.
 Surface* ViewTerrainSurface();
-// The editor's view into the whole ViewTerrainSurface, whenever an edit or
-// a frame asks for it. Nothing is drawn while the display does not exist
-// (map commands run in tests and before start-up has made it).
-void DrawTerrainView();
+// The editor's view of the map into the whole ViewTerrainSurface, whenever
+// an edit or a frame asks for it. Nothing is drawn while the display does
+// not exist (map commands run in tests and before start-up has made it).
+void DrawTerrainView(const MapData& map);
 // Copies the ViewTerrainSurface into the visible area of the frame; at 1:2
 // and 1:4, where the frame is the zoom frame, only the pixels that its
 // reduction reads.

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
 #include "render/fatal_failure.h"
@@ -31,41 +30,41 @@ OverlayText Number(int32_t x, int32_t y, uint32_t value) {
 }
 
 IsoCellRef PickedCell() {
-  return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+  return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
 }
 
 // The picked cell's word, read with ReadCell's addressing as the status bar
 // reads it; outside the grid's array it is 0.
-MapCell PickedWord() {
+MapCell PickedWord(const MapData& map) {
   const IsoCellRef cell = PickedCell();
-  return ReadCell(cell.column, cell.row);
+  return ReadCell(map, cell.column, cell.row);
 }
 
 }  // namespace
 
-std::array<OverlayText, 10> OverlayTexts(std::string_view frameTimeText) {
+std::array<OverlayText, 10> OverlayTexts(const MapData& map, std::string_view frameTimeText) {
   return {{
       Text(824, 234, frameTimeText),
       Text(824, 254, "0000"),
-      Number(888, 274, Map.CurrentAltitude),
-      Number(920, 258, Map.MinAltitude),
-      Number(920, 290, Map.MaxAltitude),
-      Number(288, 256, PickedWord().Corners()),
-      Number(288, 288, PickedWord().Altitude()),
-      Number(256, 256, PickedWord().TilesetByte()),
+      Number(888, 274, Tool.CurrentAltitude),
+      Number(920, 258, map.settings.MinAltitude),
+      Number(920, 290, map.settings.MaxAltitude),
+      Number(288, 256, PickedWord(map).Corners()),
+      Number(288, 288, PickedWord(map).Altitude()),
+      Number(256, 256, PickedWord(map).TilesetByte()),
       Number(320, 256, static_cast<uint32_t>(PickedCell().row)),
       Number(320, 288, static_cast<uint32_t>(PickedCell().column)),
   }};
 }
 
-void DrawTextOverlay(const GlyphFont& font, std::string_view frameTimeText) {
-  if (Editor.TextOverlayOn == 0) return;
+void DrawTextOverlay(const MapData& map, const GlyphFont& font, std::string_view frameTimeText) {
+  if (!Tool.TextOverlayOn) return;
   DrawingContext* context = nullptr;
   if (GetDrawingContext(*Surfaces.SystemBackSurface, context) != kSurfaceOk) {
     OutputDebugText("GetDC Fail in paint_text01");
     HandleFatalFailure();
   }
-  for (const OverlayText& text : OverlayTexts(frameTimeText)) {
+  for (const OverlayText& text : OverlayTexts(map, frameTimeText)) {
     DrawContextText(*context, font, text.x, text.y, {text.text, text.length});
   }
   ReleaseDrawingContext(context);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/map_data.h"
 #include "platform/glyph_font.h"
 
 namespace tesk {
@@ -22,9 +23,9 @@ struct OverlayText {
 
 // The ten texts in drawing order, numbers in unsigned decimal without leading
 // zeros (a row of -1 reads 4294967295).
-std::array<OverlayText, 10> OverlayTexts(std::string_view frameTimeText);
+std::array<OverlayText, 10> OverlayTexts(const MapData& map, std::string_view frameTimeText);
 
 // While TextOverlayOn is set, draws the ten texts into SystemBackSurface.
-void DrawTextOverlay(const GlyphFont& font, std::string_view frameTimeText);
+void DrawTextOverlay(const MapData& map, const GlyphFont& font, std::string_view frameTimeText);
 
 }  // namespace tesk

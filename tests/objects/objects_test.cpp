@@ -3,84 +3,83 @@
 #include <set>
 #include <utility>
 
-#include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "support/editor_fixture.h"
 
 namespace tesk {
 namespace {
 
 using Tiles = std::set<std::pair<int, int>>;
 
-class ObjectsTest : public EditorStateTest {
+class ObjectsTest : public ::testing::Test {
  protected:
+  MapData map;
   // Every tile of the map starts walkable except where a test says.
   void BlockAll(bool blocked) {
-    for (auto& tile : Grids.TileGrid) tile = TileWord::Make(78, 64, blocked);
+    for (auto& tile : map.grids.TileGrid) tile = TileWord::Make(78, 64, blocked);
   }
   Tiles BlockedTiles() const {
     Tiles out;
     for (int r = 0; r < 256; ++r)
       for (int c = 0; c < 256; ++c)
-        if (ReadTile(c, r).Blocked()) out.insert({c, r});
+        if (ReadTile(map, c, r).Blocked()) out.insert({c, r});
     return out;
   }
 };
 
 TEST_F(ObjectsTest, SouthEastRampAtTenTwentyStampsItsFootprint) {
   BlockAll(true);
-  PlaceDoad(3, 32 * 10, 32 * 20);
+  PlaceDoad(map, 3, 32 * 10, 32 * 20);
   const Tiles cleared = {{10, 20}, {11, 20}, {12, 20}, {10, 21}, {11, 21}, {12, 21},
                          {13, 21}, {11, 22}, {12, 22}, {13, 22}, {12, 23}};
-  for (auto [c, r] : cleared) EXPECT_FALSE(ReadTile(c, r).Blocked()) << c << "," << r;
+  for (auto [c, r] : cleared) EXPECT_FALSE(ReadTile(map, c, r).Blocked()) << c << "," << r;
   EXPECT_EQ(BlockedTiles().size(), 256u * 256u - cleared.size());
 
   BlockAll(false);
-  PlaceDoad(3, 32 * 10, 32 * 20);
+  PlaceDoad(map, 3, 32 * 10, 32 * 20);
   EXPECT_EQ(BlockedTiles(), (Tiles{{10, 22}, {10, 23}, {11, 23}}));
-  EXPECT_EQ(ReadTile(10, 22).TileSlot(), 78u);  // only the flag changes
+  EXPECT_EQ(ReadTile(map, 10, 22).TileSlot(), 78u);  // only the flag changes
 }
 
 TEST_F(ObjectsTest, FootprintsStopAtTheMapEdgeAndTreesChangeNothing) {
   BlockAll(false);
-  Map.MapWidth = 40;
-  PlaceDoad(4, 32 * 37, 32 * 10);       // south-west ramp: sets columns 3 and 4
+  map.settings.MapWidth = 40;
+  PlaceDoad(map, 4, 32 * 37, 32 * 10);  // south-west ramp: sets columns 3 and 4
   EXPECT_TRUE(BlockedTiles().empty());  // every set entry lies past column 39
-  PlaceDoad(4, 32 * 34, 32 * 10);
+  PlaceDoad(map, 4, 32 * 34, 32 * 10);
   EXPECT_EQ(BlockedTiles(), (Tiles{{38, 11}, {37, 12}, {38, 12}}));
 
-  const auto before = Grids.TileGrid;
-  PlaceDoad(1, 64, 64);
-  PlaceDoad(5, 128, 64);
-  EXPECT_EQ(before, Grids.TileGrid);
+  const auto before = map.grids.TileGrid;
+  PlaceDoad(map, 1, 64, 64);
+  PlaceDoad(map, 5, 128, 64);
+  EXPECT_EQ(before, map.grids.TileGrid);
 }
 
 TEST_F(ObjectsTest, LaterDoadDecidesOverlapsWhenReapplied) {
   BlockAll(false);
-  PlaceDoad(4, 32 * 7, 32 * 10);  // sets (11, 11)
-  PlaceDoad(3, 32 * 9, 32 * 10);  // clears (11, 11)
-  EXPECT_FALSE(ReadTile(11, 11).Blocked());
+  PlaceDoad(map, 4, 32 * 7, 32 * 10);  // sets (11, 11)
+  PlaceDoad(map, 3, 32 * 9, 32 * 10);  // clears (11, 11)
+  EXPECT_FALSE(ReadTile(map, 11, 11).Blocked());
   BlockAll(false);
-  std::swap(DoadList.records[0], DoadList.records[1]);
-  ReapplyDoadFootprints();
-  EXPECT_TRUE(ReadTile(11, 11).Blocked());
+  std::swap(map.doads.records[0], map.doads.records[1]);
+  ReapplyDoadFootprints(map);
+  EXPECT_TRUE(ReadTile(map, 11, 11).Blocked());
 }
 
 TEST_F(ObjectsTest, ListsAreStacksWithFixedCapacity) {
-  for (int i = 0; i < kDoadCapacity + 5; ++i) PlaceDoad(1, 32 * i, 0);
-  EXPECT_EQ(DoadList.LastIndex, kDoadCapacity - 1);
-  EXPECT_EQ(DoadList.records[kDoadCapacity - 1].x, 32 * (kDoadCapacity - 1));
-  for (int i = 0; i < kDoadCapacity + 1; ++i) RemoveLastDoad();
-  EXPECT_EQ(DoadList.LastIndex, -1);
+  for (int i = 0; i < kDoadCapacity + 5; ++i) PlaceDoad(map, 1, 32 * i, 0);
+  EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 1);
+  EXPECT_EQ(map.doads.records[kDoadCapacity - 1].x, 32 * (kDoadCapacity - 1));
+  for (int i = 0; i < kDoadCapacity + 1; ++i) RemoveLastDoad(map);
+  EXPECT_EQ(map.doads.LastIndex, -1);
 
-  for (int i = 0; i < kResourceCapacity + 1; ++i) PlaceResource(16, 16 + i, 2500, 2500);
-  EXPECT_EQ(ResourceList.LastIndex, kResourceCapacity - 1);
-  RemoveLastResource();
-  PlaceResource(400, 208, 7, 9);
-  const ResourceRecord& last = ResourceList.records[kResourceCapacity - 1];
+  for (int i = 0; i < kResourceCapacity + 1; ++i) PlaceResource(map, 16, 16 + i, 2500, 2500);
+  EXPECT_EQ(map.resources.LastIndex, kResourceCapacity - 1);
+  RemoveLastResource(map);
+  PlaceResource(map, 400, 208, 7, 9);
+  const ResourceRecord& last = map.resources.records[kResourceCapacity - 1];
   EXPECT_EQ(last.x, 400);
   EXPECT_EQ(last.y, 208);
   EXPECT_EQ(last.amount, 7u);
@@ -90,57 +89,58 @@ TEST_F(ObjectsTest, ListsAreStacksWithFixedCapacity) {
 }
 
 TEST_F(ObjectsTest, StartSiteNeedsRoomInsideTheMap) {
-  Map.MapWidth = Map.MapHeight = 126;
+  map.settings.MapWidth = map.settings.MapHeight = 126;
   const std::pair<int, int> accepted[] = {{2, 2}, {123, 123}};
   const std::pair<int, int> refused[] = {{1, 2}, {124, 2}, {2, 1}, {2, 124}};
-  for (auto [tx, ty] : accepted) EXPECT_EQ(StartSiteTest(tx - 2, ty - 2), 1u) << tx << "," << ty;
-  for (auto [tx, ty] : refused) EXPECT_EQ(StartSiteTest(tx - 2, ty - 2), 0u) << tx << "," << ty;
-  Map.MapWidth = 4;
-  EXPECT_EQ(StartSiteTest(0, 0), 0u);
+  for (auto [tx, ty] : accepted)
+    EXPECT_EQ(StartSiteTest(map, tx - 2, ty - 2), 1u) << tx << "," << ty;
+  for (auto [tx, ty] : refused)
+    EXPECT_EQ(StartSiteTest(map, tx - 2, ty - 2), 0u) << tx << "," << ty;
+  map.settings.MapWidth = 4;
+  EXPECT_EQ(StartSiteTest(map, 0, 0), 0u);
 }
 
 TEST_F(ObjectsTest, StartSiteKeepsClearOfResourcesDoadsAndBlockedTiles) {
-  PlaceResource(32 * 20 + 16, 32 * 20 + 16, 2500, 2500);
+  PlaceResource(map, 32 * 20 + 16, 32 * 20 + 16, 2500, 2500);
   for (auto [tx, ty] : {std::pair{26, 20}, {20, 14}, {20, 20}})
-    EXPECT_EQ(StartSiteTest(tx - 2, ty - 2), 0u) << tx << "," << ty;
+    EXPECT_EQ(StartSiteTest(map, tx - 2, ty - 2), 0u) << tx << "," << ty;
   for (auto [tx, ty] : {std::pair{27, 20}, {20, 13}, {26, 27}})
-    EXPECT_EQ(StartSiteTest(tx - 2, ty - 2), 1u) << tx << "," << ty;
+    EXPECT_EQ(StartSiteTest(map, tx - 2, ty - 2), 1u) << tx << "," << ty;
 
-  PlaceDoad(1, 32 * 10, 32 * 10);
-  EXPECT_EQ(StartSiteTest(12 - 2, 12 - 2), 0u);
-  EXPECT_EQ(StartSiteTest(13 - 2, 12 - 2), 1u);
+  PlaceDoad(map, 1, 32 * 10, 32 * 10);
+  EXPECT_EQ(StartSiteTest(map, 12 - 2, 12 - 2), 0u);
+  EXPECT_EQ(StartSiteTest(map, 13 - 2, 12 - 2), 1u);
 
-  PlaceDoad(4, 32 * 30, 32 * 30);
-  EXPECT_TRUE(ReadTile(34, 31).Blocked());
-  EXPECT_EQ(StartSiteTest(36 - 2, 33 - 2), 0u);
+  PlaceDoad(map, 4, 32 * 30, 32 * 30);
+  EXPECT_TRUE(ReadTile(map, 34, 31).Blocked());
+  EXPECT_EQ(StartSiteTest(map, 36 - 2, 33 - 2), 0u);
 }
 
-TEST_F(ObjectsTest, PlaceStartPositionMovesTheCurrentPlayersStart) {
-  Map.MapWidth = Map.MapHeight = 126;
-  PlaceStartPosition(2, 2);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[0].x, 80);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[0].y, 80);
-  PlaceStartPosition(1, 2);  // refused: unchanged
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[0].x, 80);
-  Editor.CurrentPlayer = 3;
-  PlaceStartPosition(2, 2);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 80);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[2].startAmount, 25000u);
-  EXPECT_FALSE(PlayerStarts.PlayerStartTable[1].IsSet());
+TEST_F(ObjectsTest, PlaceStartPositionForMovesAPlayersStart) {
+  map.settings.MapWidth = map.settings.MapHeight = 126;
+  EXPECT_TRUE(PlaceStartPositionFor(map, 1, 2, 2));
+  EXPECT_EQ(map.starts.PlayerStartTable[0].x, 80);
+  EXPECT_EQ(map.starts.PlayerStartTable[0].y, 80);
+  EXPECT_FALSE(PlaceStartPositionFor(map, 1, 1, 2));  // refused: unchanged
+  EXPECT_EQ(map.starts.PlayerStartTable[0].x, 80);
+  EXPECT_TRUE(PlaceStartPositionFor(map, 3, 2, 2));
+  EXPECT_EQ(map.starts.PlayerStartTable[2].x, 80);
+  EXPECT_EQ(map.starts.PlayerStartTable[2].startAmount, 25000u);
+  EXPECT_FALSE(map.starts.PlayerStartTable[1].IsSet());
 
-  // For a given player, whoever is current; only players 1 to 8 have one.
-  EXPECT_TRUE(PlaceStartPositionFor(8, 10, 20));
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[7].x, 32 * 10 + 16);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[7].y, 32 * 20 + 16);
-  EXPECT_FALSE(PlaceStartPositionFor(2, 1, 2));
-  EXPECT_FALSE(PlayerStarts.PlayerStartTable[1].IsSet());
-  const PlayerStartState before = PlayerStarts;
-  EXPECT_FALSE(PlaceStartPositionFor(0, 40, 40));
-  EXPECT_FALSE(PlaceStartPositionFor(9, 40, 40));
+  // Only players 1 to 8 have one.
+  EXPECT_TRUE(PlaceStartPositionFor(map, 8, 10, 20));
+  EXPECT_EQ(map.starts.PlayerStartTable[7].x, 32 * 10 + 16);
+  EXPECT_EQ(map.starts.PlayerStartTable[7].y, 32 * 20 + 16);
+  EXPECT_FALSE(PlaceStartPositionFor(map, 2, 1, 2));
+  EXPECT_FALSE(map.starts.PlayerStartTable[1].IsSet());
+  const PlayerStartState before = map.starts;
+  EXPECT_FALSE(PlaceStartPositionFor(map, 0, 40, 40));
+  EXPECT_FALSE(PlaceStartPositionFor(map, 9, 40, 40));
   for (int p = 0; p < kPlayerCount; ++p) {
-    EXPECT_EQ(PlayerStarts.PlayerStartTable[p].x, before.PlayerStartTable[p].x);
+    EXPECT_EQ(map.starts.PlayerStartTable[p].x, before.PlayerStartTable[p].x);
   }
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 80);  // the current player's stays
+  EXPECT_EQ(map.starts.PlayerStartTable[2].x, 80);  // player 3's stays
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "platform/drawing_context.h"
 #include "platform/toolkit.h"
 #include "support/frame_art_fixture.h"
@@ -13,20 +13,23 @@
 namespace tesk {
 namespace {
 
-using TextOverlayTest = FrameArtTest;
+class TextOverlayTest : public FrameArtTest {
+ protected:
+  MapData map;
+};
 
 std::string TextOf(const OverlayText& text) {
   return {text.text, text.length};
 }
 
 TEST_F(TextOverlayTest, TenNumbersAtTheirPlaces) {
-  Map.CurrentAltitude = 64;
-  Map.MinAltitude = 0;
-  Map.MaxAltitude = 254;
-  Grids.TerrainGrid[9 * 64 + 2] = MapCell::Make(15, 66, 1, 0);  // the cell (2, 9)
+  Tool.CurrentAltitude = 64;
+  map.settings.MinAltitude = 0;
+  map.settings.MaxAltitude = 254;
+  map.grids.TerrainGrid[9 * 64 + 2] = MapCell::Make(15, 66, 1, 0);  // the cell (2, 9)
   InputLatch.MouseX = 400;
   InputLatch.MouseY = 300;
-  const auto texts = OverlayTexts("123");
+  const auto texts = OverlayTexts(map, "123");
   struct Want {
     int32_t x, y;
     const char* text;
@@ -45,8 +48,8 @@ TEST_F(TextOverlayTest, TenNumbersAtTheirPlaces) {
 TEST_F(TextOverlayTest, PickAtTheMapCornerPrintsMinusOneUnsigned) {
   InputLatch.MouseX = 10;  // picks (-1, -1)
   InputLatch.MouseY = 5;
-  Grids.TerrainGrid[0] = MapCell::Make(3, 40, 1, 1);
-  const auto texts = OverlayTexts("0000");
+  map.grids.TerrainGrid[0] = MapCell::Make(3, 40, 1, 1);
+  const auto texts = OverlayTexts(map, "0000");
   EXPECT_EQ(TextOf(texts[8]), "4294967295");
   EXPECT_EQ(TextOf(texts[9]), "4294967295");
   // The cell is read as ReadCell reads it: index -65 lies before the array.
@@ -59,13 +62,13 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
   std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
             uint16_t{0x1234});
   const auto blank = FrameCopy();
-  DrawTextOverlay(DefaultGlyphFont(), "0000");
+  DrawTextOverlay(map, DefaultGlyphFont(), "0000");
   EXPECT_TRUE(FrameCopy() == blank);
 
   // What drawing the ten texts directly gives, pixel for pixel.
   DrawingContext* context = nullptr;
   ASSERT_EQ(GetDrawingContext(*Surfaces.SystemBackSurface, context), kSurfaceOk);
-  for (const OverlayText& text : OverlayTexts("4711")) {
+  for (const OverlayText& text : OverlayTexts(map, "4711")) {
     DrawContextText(*context, DefaultGlyphFont(), text.x, text.y, {text.text, text.length});
   }
   ReleaseDrawingContext(context);
@@ -73,8 +76,8 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
   ASSERT_FALSE(expected == blank);
 
   Surfaces.SystemBackSurface->memory = blank;
-  Editor.TextOverlayOn = 1;
-  DrawTextOverlay(DefaultGlyphFont(), "4711");
+  Tool.TextOverlayOn = true;
+  DrawTextOverlay(map, DefaultGlyphFont(), "4711");
   EXPECT_TRUE(FrameCopy() == expected);
   // Black text on white: both colours are there at the frame time's place.
   bool black = false, white = false;
@@ -89,11 +92,11 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
 }
 
 TEST_F(TextOverlayTest, NoDrawingContextEndsTheEditor) {
-  Editor.TextOverlayOn = 1;
+  Tool.TextOverlayOn = true;
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Context);
-        DrawTextOverlay(DefaultGlyphFont(), "0000");
+        DrawTextOverlay(map, DefaultGlyphFont(), "0000");
       },
       "GetDC Fail in paint_text01");
 }

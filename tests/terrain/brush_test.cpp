@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/grids.h"
-#include "support/editor_fixture.h"
+#include "core/map_data.h"
 #include "terrain/terrain_editing.h"
 
 namespace tesk {
@@ -35,13 +34,15 @@ std::vector<IsoCellRef> CellsWithinSteps(IsoCellRef centre, uint32_t size) {
   return cells;
 }
 
-class BrushTest : public EditorStateTest {
+class BrushTest : public ::testing::Test {
  protected:
+  MapData map;
+
   // Hills and pits of both tile sets at several levels, so that the rule
   // refuses some cells of every brush and takes others.
-  static void RoughTerrain(uint32_t seed) {
-    Grids.TerrainGrid.fill(MapCell::Make(0, 64, 0, 1));
-    RecomputeAltitudeRange();
+  void RoughTerrain(uint32_t seed) {
+    map.grids.TerrainGrid.fill(MapCell::Make(0, 64, 0, 1));
+    RecomputeAltitudeRange(map, 64);
     std::mt19937 random(seed);
     for (int i = 0; i < 120; ++i) {
       const IsoCellRef cell{static_cast<int32_t>(2 + random() % 28),
@@ -49,9 +50,9 @@ class BrushTest : public EditorStateTest {
       const uint32_t altitude = 60 + 2 * (random() % 5);
       const uint32_t tileset = random() % 2;
       if (random() % 3 == 0) {
-        LowerHillAt(cell, altitude, tileset);
+        LowerHillAt(map, cell, altitude, tileset);
       } else {
-        RaiseHillAt(cell, altitude, tileset);
+        RaiseHillAt(map, cell, altitude, tileset);
       }
     }
   }
@@ -101,29 +102,30 @@ TEST_F(BrushTest, ABrushEditIsTheSingleCellRuleOverItsCellsInOrder) {
                    << "centre " << c.centre.column << "," << c.centre.row << " size " << c.size
                    << " raise " << c.raise << " altitude " << c.altitude << " seed " << seed);
       RoughTerrain(seed);
-      const MapGrids rough = Grids;
-      const MapState roughMap = Map;
+      const MapGrids rough = map.grids;
+      const MapState roughMap = map.settings;
       bool loopWrote = false;
       bool loopRefused = false;
       for (const IsoCellRef cell : CellsWithinSteps(c.centre, c.size)) {
-        const bool wrote = c.raise ? RaiseHillAt(cell, c.altitude, c.tileset)
-                                   : LowerHillAt(cell, c.altitude, c.tileset);
+        const bool wrote = c.raise ? RaiseHillAt(map, cell, c.altitude, c.tileset)
+                                   : LowerHillAt(map, cell, c.altitude, c.tileset);
         loopWrote = loopWrote || wrote;
         loopRefused = loopRefused || !wrote;
       }
       mixedRuns += loopWrote && loopRefused ? 1 : 0;
-      const auto byLoop = Grids.TerrainGrid;
-      const MapState mapByLoop = Map;
+      const auto byLoop = map.grids.TerrainGrid;
+      const MapState mapByLoop = map.settings;
 
-      Grids = rough;
-      Map = roughMap;
-      const MapMirror none{MirrorMode::kNone, {Map.MapWidth, Map.MapHeight}};
-      const bool brushWrote = c.raise ? RaiseBrushAt(c.centre, c.size, none, c.altitude, c.tileset)
-                                      : LowerBrushAt(c.centre, c.size, none, c.altitude, c.tileset);
+      map.grids = rough;
+      map.settings = roughMap;
+      const MapMirror none{MirrorMode::kNone, {map.settings.MapWidth, map.settings.MapHeight}};
+      const bool brushWrote =
+          c.raise ? RaiseBrushAt(map, c.centre, c.size, none, c.altitude, c.tileset)
+                  : LowerBrushAt(map, c.centre, c.size, none, c.altitude, c.tileset);
       EXPECT_EQ(brushWrote, loopWrote);
-      EXPECT_TRUE(Grids.TerrainGrid == byLoop);
-      EXPECT_EQ(Map.MinAltitude, mapByLoop.MinAltitude);
-      EXPECT_EQ(Map.MaxAltitude, mapByLoop.MaxAltitude);
+      EXPECT_TRUE(map.grids.TerrainGrid == byLoop);
+      EXPECT_EQ(map.settings.MinAltitude, mapByLoop.MinAltitude);
+      EXPECT_EQ(map.settings.MaxAltitude, mapByLoop.MaxAltitude);
     }
   }
   EXPECT_GE(mixedRuns, 10);
@@ -142,14 +144,15 @@ TEST_F(BrushTest, RepeatingABrushEditAtTheSameCellChangesNothingMore) {
           const IsoCellRef centre{static_cast<int32_t>(6 + seed * 3),
                                   static_cast<int32_t>(10 + seed * 13)};
           const auto edit = [&] {
-            return raise ? RaiseBrushAt(centre, size, none, altitude, 1)
-                         : LowerBrushAt(centre, size, none, altitude, 0);
+            return raise ? RaiseBrushAt(map, centre, size, none, altitude, 1)
+                         : LowerBrushAt(map, centre, size, none, altitude, 0);
           };
           edit();
-          const auto once = Grids.TerrainGrid;
+          const auto once = map.grids.TerrainGrid;
           edit();
-          EXPECT_TRUE(Grids.TerrainGrid == once) << "seed " << seed << " size " << size
-                                                 << " altitude " << altitude << " raise " << raise;
+          EXPECT_TRUE(map.grids.TerrainGrid == once)
+              << "seed " << seed << " size " << size << " altitude " << altitude << " raise "
+              << raise;
         }
       }
     }

@@ -6,41 +6,43 @@
 #include <random>
 #include <string>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
-#include "support/editor_fixture.h"
 
 namespace tesk {
 namespace {
 
-using CompositionTest = EditorStateTest;
+class CompositionTest : public ::testing::Test {
+ protected:
+  MapData map;
+};
 
 // The level-by-level walk exactly as it reads: every level from MinAltitude
 // in steps of 2, the flat cells first, each pass over all cells row by row.
-void ComposeLevelByLevel() {
+void ComposeLevelByLevel(MapData& map) {
   uint32_t blockBase = 0;
-  uint32_t level = Map.MinAltitude;
+  uint32_t level = map.settings.MinAltitude;
   do {
     for (int pass = 0; pass < 2; ++pass) {
       for (int32_t row = 0; row < 256; ++row) {
         for (int32_t column = 0; column < 64; ++column) {
-          const MapCell cell = ReadCell(column, row);
+          const MapCell cell = ReadCell(map, column, row);
           const bool flat = cell.Corners() == 0;
           if (cell.Altitude() == level && flat == (pass == 0)) {
-            StampCell(column, row, cell, blockBase);
+            StampCell(map, column, row, cell, blockBase);
           }
         }
       }
     }
     level += 2;
-  } while (level <= Map.MaxAltitude);
-  ReapplyDoadFootprints();
+  } while (level <= map.settings.MaxAltitude);
+  ReapplyDoadFootprints(map);
 }
 
 TEST_F(CompositionTest, FlatNewMapRepeatsTheFlatStampPattern) {
-  FillNewTerrain();  // altitude 64, lower brown, upper yellow: block 8
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  FillNewTerrain(map, 64);  // lower brown, upper yellow: block 8
+  RecomputeAltitudeRange(map, 64);
+  ComposeTerrain(map);
   const uint32_t even[4] = {78, 79, 68, 69};
   for (int32_t ty = 0; ty < 256; ++ty) {
     for (int32_t tx = 0; tx < 256; ++tx) {
@@ -50,7 +52,7 @@ TEST_F(CompositionTest, FlatNewMapRepeatsTheFlatStampPattern) {
       } else {
         want = tx < 2 ? 18u + static_cast<uint32_t>(tx) : even[(tx - 2) % 4];
       }
-      const TileWord tile = ReadTile(tx, ty);
+      const TileWord tile = ReadTile(map, tx, ty);
       ASSERT_EQ(tile, TileWord::Make(want, 64, false)) << "square " << tx << "," << ty;
     }
   }
@@ -58,22 +60,22 @@ TEST_F(CompositionTest, FlatNewMapRepeatsTheFlatStampPattern) {
 
 TEST_F(CompositionTest, StampOfAFullyRaisedCell) {
   uint32_t blockBase = 0;
-  StampCell(5, 10, MapCell::Make(15, 64, 0, 1), blockBase);
+  StampCell(map, 5, 10, MapCell::Make(15, 64, 0, 1), blockBase);
   EXPECT_EQ(blockBase, 8u);
   for (int32_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(ReadTile(20 + i, 10), TileWord::Make(36u + i, 66, false));
-    EXPECT_EQ(ReadTile(20 + i, 11), TileWord::Make(48u + i, 66, false));
+    EXPECT_EQ(ReadTile(map, 20 + i, 10), TileWord::Make(36u + i, 66, false));
+    EXPECT_EQ(ReadTile(map, 20 + i, 11), TileWord::Make(48u + i, 66, false));
   }
-  EXPECT_EQ(ReadTile(19, 10), TileWord{});
-  EXPECT_EQ(ReadTile(24, 10), TileWord{});
+  EXPECT_EQ(ReadTile(map, 19, 10), TileWord{});
+  EXPECT_EQ(ReadTile(map, 24, 10), TileWord{});
 
   // An odd row is shifted by half a box.
-  StampCell(5, 11, MapCell::Make(15, 64, 0, 1), blockBase);
+  StampCell(map, 5, 11, MapCell::Make(15, 64, 0, 1), blockBase);
   for (int32_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(ReadTile(22 + i, 11).TileSlot(), 36u + i);
-    EXPECT_EQ(ReadTile(22 + i, 12).TileSlot(), 48u + i);
+    EXPECT_EQ(ReadTile(map, 22 + i, 11).TileSlot(), 36u + i);
+    EXPECT_EQ(ReadTile(map, 22 + i, 12).TileSlot(), 48u + i);
   }
-  EXPECT_EQ(ReadTile(26, 12), TileWord{});
+  EXPECT_EQ(ReadTile(map, 26, 12), TileWord{});
 }
 
 // What the tiles of the main picture show, row by row (12 tiles a row):
@@ -108,13 +110,13 @@ TEST_F(CompositionTest, StampsAgreeWithTheMainPictureOfATileSet) {
 
 TEST_F(CompositionTest, SaddlesWriteNothingAndUnknownTilesetsKeepTheBlockBase) {
   const TileWord old = TileWord::Make(999, 7, true);
-  Grids.TileGrid.fill(old);
+  map.grids.TileGrid.fill(old);
   uint32_t blockBase = 0;
-  StampCell(2, 2, MapCell::Make(6, 64, 1, 1), blockBase);
-  StampCell(2, 4, MapCell::Make(9, 64, 1, 1), blockBase);
+  StampCell(map, 2, 2, MapCell::Make(6, 64, 1, 1), blockBase);
+  StampCell(map, 2, 4, MapCell::Make(9, 64, 1, 1), blockBase);
   EXPECT_EQ(blockBase, 0u);
   for (int32_t ty = 0; ty < 8; ++ty) {
-    for (int32_t tx = 0; tx < 16; ++tx) EXPECT_EQ(ReadTile(tx, ty), old);
+    for (int32_t tx = 0; tx < 16; ++tx) EXPECT_EQ(ReadTile(map, tx, ty), old);
   }
 
   struct Case {
@@ -132,9 +134,9 @@ TEST_F(CompositionTest, SaddlesWriteNothingAndUnknownTilesetsKeepTheBlockBase) {
   }
   // A cell with an unknown byte draws from the block of the cell before it.
   blockBase = 0;
-  StampCell(0, 0, MapCell::Make(0, 64, 1, 1), blockBase);
-  StampCell(1, 0, MapCell::Make(0, 64, 3, 3), blockBase);
-  EXPECT_EQ(ReadTile(4, 0).TileSlot(), 144u + 70u);
+  StampCell(map, 0, 0, MapCell::Make(0, 64, 1, 1), blockBase);
+  StampCell(map, 1, 0, MapCell::Make(0, 64, 3, 3), blockBase);
+  EXPECT_EQ(ReadTile(map, 4, 0).TileSlot(), 144u + 70u);
 }
 
 TEST_F(CompositionTest, LevelsAndPassesDecideWhichStampWins) {
@@ -157,31 +159,31 @@ TEST_F(CompositionTest, LevelsAndPassesDecideWhichStampWins) {
       {flat64, MapCell::Make(0, 62, 1, 1), 64, 64, 144 + 0},   // below MinAltitude
   };
   for (const Case& c : cases) {
-    Grids.TerrainGrid.fill(MapCell{});
-    Grids.TileGrid.fill(TileWord{});
-    WriteCell(c.upperRow, 0, 0);
-    WriteCell(c.lowerRow, 0, 1);
-    Map.MinAltitude = c.minAltitude;
-    Map.MaxAltitude = c.maxAltitude;
-    ComposeTerrain();
-    EXPECT_EQ(ReadTile(2, 1).TileSlot(), c.wantSlot)
+    map.grids.TerrainGrid.fill(MapCell{});
+    map.grids.TileGrid.fill(TileWord{});
+    WriteCell(map, c.upperRow, 0, 0);
+    WriteCell(map, c.lowerRow, 0, 1);
+    map.settings.MinAltitude = c.minAltitude;
+    map.settings.MaxAltitude = c.maxAltitude;
+    ComposeTerrain(map);
+    EXPECT_EQ(ReadTile(map, 2, 1).TileSlot(), c.wantSlot)
         << c.upperRow.word << " over " << c.lowerRow.word;
   }
 }
 
 TEST_F(CompositionTest, NarrowMapComposesOnlyItsColumnsAndReappliesFootprints) {
-  Map.MapWidth = 126;
-  Map.MapHeight = 126;
+  map.settings.MapWidth = 126;
+  map.settings.MapHeight = 126;
   const TileWord old = TileWord::Make(5, 0, false);
-  Grids.TileGrid.fill(old);
-  FillNewTerrain();
-  PlaceDoad(3, 32 * 10, 32 * 10);  // a ramp: its footprint sets and clears blocked
-  ComposeTerrain();
-  EXPECT_NE(ReadTile(125, 0), old);
-  EXPECT_EQ(ReadTile(126, 0), old);
-  EXPECT_EQ(ReadTile(0, 126), old);
-  EXPECT_TRUE(ReadTile(10, 12).Blocked());  // the ramp's rock
-  EXPECT_FALSE(ReadTile(11, 12).Blocked());
+  map.grids.TileGrid.fill(old);
+  FillNewTerrain(map, 64);
+  PlaceDoad(map, 3, 32 * 10, 32 * 10);  // a ramp: its footprint sets and clears blocked
+  ComposeTerrain(map);
+  EXPECT_NE(ReadTile(map, 125, 0), old);
+  EXPECT_EQ(ReadTile(map, 126, 0), old);
+  EXPECT_EQ(ReadTile(map, 0, 126), old);
+  EXPECT_TRUE(ReadTile(map, 10, 12).Blocked());  // the ramp's rock
+  EXPECT_FALSE(ReadTile(map, 11, 12).Blocked());
 }
 
 // The composition sorts the stamps instead of walking every level; it must
@@ -190,32 +192,33 @@ TEST_F(CompositionTest, SameTilesAsTheLevelByLevelWalkOnRandomMaps) {
   std::mt19937 random(20240611);
   const uint32_t tilesetBytes[] = {0x00, 0x01, 0x10, 0x11, 0x11, 0x10, 0x23, 0xF0};
   for (int trial = 0; trial < 40; ++trial) {
-    ResetEditorToStartupState();
+    map = MapData{};
     const uint32_t low = random() % 200;
     const uint32_t spread = trial % 4 == 0 ? 255 : random() % 24;
-    for (MapCell& cell : Grids.TerrainGrid) {
+    for (MapCell& cell : map.grids.TerrainGrid) {
       const uint32_t altitude = std::min<uint32_t>(low + random() % (spread + 1), 255);
       const uint32_t byte = tilesetBytes[random() % 8];
       cell = MapCell::Make(random() % 3 == 0 ? 0 : random() % 16, altitude, byte & 0xF, byte >> 4);
       if (random() % 50 == 0) cell.word |= 0xAB0000F0u;  // reserved bits from a file
     }
-    Map.MapWidth = 200 + random() % 57;
-    Map.MapHeight = 200 + random() % 57;
-    RecomputeAltitudeRange();
-    if (trial % 3 == 1) Map.MinAltitude += 1;  // odd steps: some cells never composed
-    if (trial % 5 == 2) Map.MaxAltitude = Map.MinAltitude / 2;  // below: one level only
+    map.settings.MapWidth = 200 + random() % 57;
+    map.settings.MapHeight = 200 + random() % 57;
+    RecomputeAltitudeRange(map, 64);
+    if (trial % 3 == 1) map.settings.MinAltitude += 1;  // odd steps: some cells never composed
+    if (trial % 5 == 2)
+      map.settings.MaxAltitude = map.settings.MinAltitude / 2;  // below: one level only
     for (int i = 0; i < 5; ++i) {
-      PlaceDoad(3 + random() % 2, static_cast<int32_t>(random() % 8192),
+      PlaceDoad(map, 3 + random() % 2, static_cast<int32_t>(random() % 8192),
                 static_cast<int32_t>(random() % 8192));
     }
-    for (TileWord& tile : Grids.TileGrid) tile.word = random();
-    const auto garbage = Grids.TileGrid;
+    for (TileWord& tile : map.grids.TileGrid) tile.word = random();
+    const auto garbage = map.grids.TileGrid;
 
-    ComposeLevelByLevel();
-    const auto expected = Grids.TileGrid;
-    Grids.TileGrid = garbage;
-    ComposeTerrain();
-    ASSERT_TRUE(Grids.TileGrid == expected) << "trial " << trial;
+    ComposeLevelByLevel(map);
+    const auto expected = map.grids.TileGrid;
+    map.grids.TileGrid = garbage;
+    ComposeTerrain(map);
+    ASSERT_TRUE(map.grids.TileGrid == expected) << "trial " << trial;
   }
 }
 

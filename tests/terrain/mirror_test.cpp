@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/editor_state.h"
-#include "core/grids.h"
-#include "support/editor_fixture.h"
+#include "core/map_data.h"
 
 namespace tesk {
 namespace {
@@ -151,21 +149,18 @@ TEST(MirrorTest, SquaresAndPlayersInTheMirror) {
   }
 }
 
-using MirrorInEffectTest = EditorStateTest;
-
-TEST_F(MirrorInEffectTest, IsNoneWhileTheChosenModeIsNotExactForTheOpenMap) {
-  Map.MapWidth = 126;
-  Map.MapHeight = 126;
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
-  EXPECT_EQ(MirrorInEffect().mode, MirrorMode::kNone);
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kTopBottom);
-  EXPECT_EQ(MirrorInEffect().mode, MirrorMode::kTopBottom);
-  EXPECT_EQ(MirrorInEffect().extent.width, 126u);
-  Map.MapWidth = 128;
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
-  EXPECT_EQ(MirrorInEffect().mode, MirrorMode::kLeftRight);
-  Editor.Mirror = 7;  // no mode
-  EXPECT_EQ(MirrorInEffect().mode, MirrorMode::kNone);
+TEST(MirrorInEffect, IsNoneWhileTheChosenModeIsNotExactForTheMap) {
+  MapData map;
+  map.settings.MapWidth = 126;
+  map.settings.MapHeight = 126;
+  const auto leftRight = static_cast<uint32_t>(MirrorMode::kLeftRight);
+  const auto topBottom = static_cast<uint32_t>(MirrorMode::kTopBottom);
+  EXPECT_EQ(MirrorInEffect(map, leftRight).mode, MirrorMode::kNone);
+  EXPECT_EQ(MirrorInEffect(map, topBottom).mode, MirrorMode::kTopBottom);
+  EXPECT_EQ(MirrorInEffect(map, topBottom).extent.width, 126u);
+  map.settings.MapWidth = 128;
+  EXPECT_EQ(MirrorInEffect(map, leftRight).mode, MirrorMode::kLeftRight);
+  EXPECT_EQ(MirrorInEffect(map, 7).mode, MirrorMode::kNone);  // no mode
 }
 
 }  // namespace

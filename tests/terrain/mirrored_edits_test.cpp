@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <random>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "support/editor_fixture.h"
 #include "terrain/brush.h"
 #include "terrain/composition.h"
 #include "terrain/mirror.h"
@@ -27,15 +26,14 @@ namespace {
 
 constexpr MapExtent kExtent{128, 128};
 
-class MirroredEditsTest : public EditorStateTest, public ::testing::WithParamInterface<MirrorMode> {
+class MirroredEditsTest : public ::testing::TestWithParam<MirrorMode> {
  protected:
   void SetUp() override {
-    EditorStateTest::SetUp();
-    Map.MapWidth = kExtent.width;
-    Map.MapHeight = kExtent.height;
-    FillNewTerrain();
-    RecomputeAltitudeRange();
-    ComposeTerrain();
+    map.settings.MapWidth = kExtent.width;
+    map.settings.MapHeight = kExtent.height;
+    FillNewTerrain(map, 64);
+    RecomputeAltitudeRange(map, 64);
+    ComposeTerrain(map);
   }
   MapMirror Mirror() const { return {GetParam(), kExtent}; }
 
@@ -73,40 +71,41 @@ class MirroredEditsTest : public EditorStateTest, public ::testing::WithParamInt
         const uint32_t altitude = static_cast<uint32_t>(60 + 2 * pick(0, 4));
         const uint32_t tileset = static_cast<uint32_t>(pick(0, 1));
         const bool wrote = pick(0, 2) == 0
-                               ? LowerBrushAt(centre, size, Mirror(), altitude, tileset)
-                               : RaiseBrushAt(centre, size, Mirror(), altitude, tileset);
-        if (wrote) ComposeTerrain();
+                               ? LowerBrushAt(map, centre, size, Mirror(), altitude, tileset)
+                               : RaiseBrushAt(map, centre, size, Mirror(), altitude, tileset);
+        if (wrote) ComposeTerrain(map);
         brushEditsMade += wrote ? 1 : 0;
       } else if (kind < 60) {
-        PaintSquaresAlong({pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
+        PaintSquaresAlong(map, {pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
                           {pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
                           TileWord{static_cast<uint32_t>(pick(2, 8))}, Mirror());
       } else if (kind < 75) {
-        PlaceDoadMirrored(kDoadKindsInListOrder[static_cast<size_t>(pick(0, 3))],
+        PlaceDoadMirrored(map, kDoadKindsInListOrder[static_cast<size_t>(pick(0, 3))],
                           {pick(0, width - 6), pick(0, height - 5)}, Mirror());
       } else if (kind < 85) {
-        PlaceResourceMirrored({pick(0, width - 1), pick(0, height - 1)}, 2500, Mirror());
+        PlaceResourceMirrored(map, {pick(0, width - 1), pick(0, height - 1)}, 2500, Mirror());
       } else {
-        PlaceStartMirrored(static_cast<uint32_t>(pick(1, 8)),
+        PlaceStartMirrored(map, static_cast<uint32_t>(pick(1, 8)),
                            {pick(0, width - 1), pick(0, height - 1)}, Mirror());
       }
     }
   }
 
+  MapData map;
   int brushEditsMade = 0;
 };
 
-bool HasDoad(uint32_t kind, SquarePlace anchor) {
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+bool HasDoad(const MapData& map, uint32_t kind, SquarePlace anchor) {
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     if (doad.kind == kind && doad.x == 32 * anchor.column && doad.y == 32 * anchor.row) return true;
   }
   return false;
 }
 
-bool HasResource(SquarePlace square) {
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+bool HasResource(const MapData& map, SquarePlace square) {
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     if (field.x == 32 * square.column + 16 && field.y == 32 * square.row + 16) return true;
   }
   return false;
@@ -128,7 +127,7 @@ TEST_P(MirroredEditsTest, ARandomRunOfMirroredEditsLeavesAMirroredMap) {
   int cellsRaised = 0;
   for (int32_t row = 0; row < kTileSide; ++row) {
     for (int32_t column = 0; column < kIsoStride; ++column) {
-      const MapCell cell = ReadCell(column, row);
+      const MapCell cell = ReadCell(map, column, row);
       cellsRaised += cell.Corners() != 0 || cell.Altitude() != 64 ? 1 : 0;
       for (const MirrorImage image : images) {
         const IsoCellRef mirrored = *MirrorCell({column, row}, image, kExtent);
@@ -136,7 +135,7 @@ TEST_P(MirroredEditsTest, ARandomRunOfMirroredEditsLeavesAMirroredMap) {
             mirrored.row >= kTileSide) {
           continue;
         }
-        ASSERT_EQ(ReadCell(mirrored.column, mirrored.row), MirrorCellWord(cell, image))
+        ASSERT_EQ(ReadCell(map, mirrored.column, mirrored.row), MirrorCellWord(cell, image))
             << "cell " << column << "," << row << " under " << MirrorImageName(image);
         ++cellsCompared;
       }
@@ -147,34 +146,34 @@ TEST_P(MirroredEditsTest, ARandomRunOfMirroredEditsLeavesAMirroredMap) {
   EXPECT_GT(cellsRaised, 200);
 
   int doadsWithImages = 0;
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     const SquarePlace anchor{doad.x / 32, doad.y / 32};
     for (const MirrorImage image : images.subspan(1)) {
       const uint32_t kind = MirrorDoadKind(doad.kind, image);
       if (kind == 0) continue;
-      EXPECT_TRUE(HasDoad(kind, DoadImageAnchor(doad.kind, anchor, image)))
+      EXPECT_TRUE(HasDoad(map, kind, DoadImageAnchor(doad.kind, anchor, image)))
           << "doad " << i << " of kind " << doad.kind << " under " << MirrorImageName(image);
       ++doadsWithImages;
     }
   }
   EXPECT_GT(doadsWithImages, 5);
 
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     for (const MirrorImage image : images) {
-      EXPECT_TRUE(HasResource(MirrorSquare({field.x / 32, field.y / 32}, image, kExtent)));
+      EXPECT_TRUE(HasResource(map, MirrorSquare({field.x / 32, field.y / 32}, image, kExtent)));
     }
   }
-  EXPECT_GE(ResourceList.LastIndex, 4);
+  EXPECT_GE(map.resources.LastIndex, 4);
 
   int startsSet = 0;
   for (uint32_t player = 1; player <= kPlayerCount; ++player) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[player - 1];
+    const PlayerStart& start = map.starts.PlayerStartTable[player - 1];
     if (!start.IsSet()) continue;
     ++startsSet;
     for (size_t i = 0; i < images.size(); ++i) {
-      const PlayerStart& partner = PlayerStarts.PlayerStartTable[MirrorPlayer(player, i) - 1];
+      const PlayerStart& partner = map.starts.PlayerStartTable[MirrorPlayer(player, i) - 1];
       const SquarePlace square = MirrorSquare({start.x / 32, start.y / 32}, images[i], kExtent);
       EXPECT_EQ(partner.x, 32 * square.column + 16) << "player " << player << " image " << i;
       EXPECT_EQ(partner.y, 32 * square.row + 16) << "player " << player << " image " << i;
@@ -196,51 +195,54 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, MirroredEditsTest,
 
 // Where no kind shows a doad's image, only the others are placed, and the
 // status bar text says which.
-using MirroredDoadsTest = EditorStateTest;
+class MirroredDoadsTest : public ::testing::Test {
+ protected:
+  MapData map;
+};
 
 TEST_F(MirroredDoadsTest, ARampHasNoImageUnderTopBottomOrPoint) {
-  Map.MapWidth = 128;
-  Map.MapHeight = 128;
+  map.settings.MapWidth = 128;
+  map.settings.MapHeight = 128;
   const MapMirror both{MirrorMode::kBoth, kExtent};
-  const DoadMirrorResult result = PlaceDoadMirrored(3, {10, 20}, both);
-  ASSERT_EQ(DoadList.LastIndex, 1);
-  EXPECT_TRUE(HasDoad(3, {10, 20}));
-  EXPECT_TRUE(HasDoad(4, {113, 20}));
+  const DoadMirrorResult result = PlaceDoadMirrored(map, 3, {10, 20}, both);
+  ASSERT_EQ(map.doads.LastIndex, 1);
+  EXPECT_TRUE(HasDoad(map, 3, {10, 20}));
+  EXPECT_TRUE(HasDoad(map, 4, {113, 20}));
   EXPECT_EQ(MissingMirrorKindText(3, result, MirrorMode::kBoth),
             "Ramp 1 - South East has no Top-Bottom or Point mirror: the other images are placed");
 
   const MapMirror topBottom{MirrorMode::kTopBottom, kExtent};
-  const DoadMirrorResult alone = PlaceDoadMirrored(4, {30, 40}, topBottom);
-  EXPECT_EQ(DoadList.LastIndex, 2);
+  const DoadMirrorResult alone = PlaceDoadMirrored(map, 4, {30, 40}, topBottom);
+  EXPECT_EQ(map.doads.LastIndex, 2);
   EXPECT_EQ(MissingMirrorKindText(4, alone, MirrorMode::kTopBottom),
             "Ramp 1 - South West has no Top-Bottom mirror: only the original is placed");
-  EXPECT_EQ(
-      MissingMirrorKindText(1, PlaceDoadMirrored(1, {5, 5}, topBottom), MirrorMode::kTopBottom),
-      "");
-  EXPECT_TRUE(HasDoad(1, {5, 122}));
+  EXPECT_EQ(MissingMirrorKindText(1, PlaceDoadMirrored(map, 1, {5, 5}, topBottom),
+                                  MirrorMode::kTopBottom),
+            "");
+  EXPECT_TRUE(HasDoad(map, 1, {5, 122}));
 }
 
 TEST_F(MirroredDoadsTest, APlacementAndItsImagesGoTogetherOrNotAtAll) {
-  Map.MapWidth = 128;
-  Map.MapHeight = 128;
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  map.settings.MapWidth = 128;
+  map.settings.MapHeight = 128;
+  FillNewTerrain(map, 64);
+  RecomputeAltitudeRange(map, 64);
+  ComposeTerrain(map);
   const MapMirror both{MirrorMode::kBoth, kExtent};
   // Three places left in the doad list: four trees do not fit.
-  for (int32_t i = 0; i < kDoadCapacity - 3; ++i) PlaceDoad(1, 0, 0);
-  PlaceDoadMirrored(1, {20, 20}, both);
-  EXPECT_EQ(DoadList.LastIndex, kDoadCapacity - 4);
+  for (int32_t i = 0; i < kDoadCapacity - 3; ++i) PlaceDoad(map, 1, 0, 0);
+  PlaceDoadMirrored(map, 1, {20, 20}, both);
+  EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 4);
   // A start whose image fails the site test (a resource field beside it)
   // moves neither player.
-  PlaceResource(32 * 107 + 16, 32 * 30 + 16, 2500, 2500);
-  PlaceStartMirrored(1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
-  EXPECT_FALSE(PlayerStarts.PlayerStartTable[0].IsSet());
-  EXPECT_FALSE(PlayerStarts.PlayerStartTable[1].IsSet());
-  PlaceStartMirrored(1, {20, 60}, {MirrorMode::kLeftRight, kExtent});
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[0].x, 32 * 20 + 16);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[1].x, 32 * 107 + 16);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[1].y, 32 * 60 + 16);
+  PlaceResource(map, 32 * 107 + 16, 32 * 30 + 16, 2500, 2500);
+  PlaceStartMirrored(map, 1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_FALSE(map.starts.PlayerStartTable[0].IsSet());
+  EXPECT_FALSE(map.starts.PlayerStartTable[1].IsSet());
+  PlaceStartMirrored(map, 1, {20, 60}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_EQ(map.starts.PlayerStartTable[0].x, 32 * 20 + 16);
+  EXPECT_EQ(map.starts.PlayerStartTable[1].x, 32 * 107 + 16);
+  EXPECT_EQ(map.starts.PlayerStartTable[1].y, 32 * 60 + 16);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -40,6 +40,7 @@ class ObjectDrawingTest : public FrameArtTest {
     }
   }
   static uint16_t Keyed(uint16_t image) { return image != 0 ? image : kGround; }
+  MapData map;
 };
 
 TEST_F(ObjectDrawingTest, VisibilityNearTheViewEdges) {
@@ -70,24 +71,24 @@ TEST_F(ObjectDrawingTest, VisibilityNearTheViewEdges) {
 
 TEST_F(ObjectDrawingTest, ObjectsOfAGivenViewIntoAGivenFrameAreTheEditorsFrameThere) {
   // Objects inside, across the edges of and outside the view at (20, 30).
-  PlaceResource(32 * 20 + 16, 32 * 30 + 16, 2500, 2500);
-  PlaceResource(32 * 44 + 16, 32 * 40 + 16, 2500, 2500);
-  PlaceResource(32 * 80 + 16, 32 * 30 + 16, 2500, 2500);
-  PlaceDoad(1, 32 * 22, 32 * 31);
-  PlaceDoad(3, 32 * 43, 32 * 47);
-  PlaceDoad(4, 32 * 19, 32 * 29);
-  PlaceDoad(5, 32 * 2, 32 * 2);
-  PlayerStarts.PlayerStartTable[3] = PlayerStart{32 * 30 + 16, 32 * 48 + 16, 25000};
-  Editor.CurrentPlayer = 4;
-  Editor.ViewOrigin = {20, 30};
-  DrawResourceFields();
-  DrawDoads();
-  DrawStartMarker();
+  PlaceResource(map, 32 * 20 + 16, 32 * 30 + 16, 2500, 2500);
+  PlaceResource(map, 32 * 44 + 16, 32 * 40 + 16, 2500, 2500);
+  PlaceResource(map, 32 * 80 + 16, 32 * 30 + 16, 2500, 2500);
+  PlaceDoad(map, 1, 32 * 22, 32 * 31);
+  PlaceDoad(map, 3, 32 * 43, 32 * 47);
+  PlaceDoad(map, 4, 32 * 19, 32 * 29);
+  PlaceDoad(map, 5, 32 * 2, 32 * 2);
+  map.starts.PlayerStartTable[3] = PlayerStart{32 * 30 + 16, 32 * 48 + 16, 25000};
+  Tool.CurrentPlayer = 4;
+  View.ViewOrigin = {20, 30};
+  DrawResourceFields(map);
+  DrawDoads(map);
+  DrawStartMarker(map);
   const std::vector<uint16_t> editorFrame = FrameCopy();
 
   // The same into a frame of its own, the editor's view elsewhere.
-  Editor.ViewOrigin = {0, 0};
-  Editor.CurrentPlayer = 1;
+  View.ViewOrigin = {0, 0};
+  Tool.CurrentPlayer = 1;
   std::unique_ptr<Surface> frame;
   ASSERT_EQ(CreateSurface(kSystemBackWidth, kSystemBackHeight, frame), kSurfaceOk);
   std::fill(frame->memory.begin(), frame->memory.end(), kGround);
@@ -95,9 +96,9 @@ TEST_F(ObjectDrawingTest, ObjectsOfAGivenViewIntoAGivenFrameAreTheEditorsFrameTh
   SetClipList(clipper, kVisibleArea);
   AttachClipper(*frame, &clipper);
   const ViewArea view{{20, 30}};
-  DrawResourceFieldsTo(*frame, view);
-  DrawDoadsTo(*frame, view);
-  DrawPlayerStartMarkerTo(*frame, view, 4, *Surfaces.PlayerStartLargeSurface);
+  DrawResourceFieldsTo(map, *frame, view);
+  DrawDoadsTo(map, *frame, view);
+  DrawPlayerStartMarkerTo(map, *frame, view, 4, *Surfaces.PlayerStartLargeSurface);
   EXPECT_TRUE(frame->memory == editorFrame);
   EXPECT_FALSE(frame->memory == std::vector<uint16_t>(frame->memory.size(), kGround));
   // The editor's own frame was not drawn into.
@@ -105,10 +106,10 @@ TEST_F(ObjectDrawingTest, ObjectsOfAGivenViewIntoAGivenFrameAreTheEditorsFrameTh
 }
 
 TEST_F(ObjectDrawingTest, ResourceFieldIsCentredAndCutByTheClipper) {
-  PlaceResource(16, 16, 2500, 2500);  // view pixel (16, 16)
-  PlaceResource(400, 300, 2500, 2500);
-  PlaceResource(5000, 5000, 2500, 2500);  // far outside: skipped
-  DrawResourceFields();
+  PlaceResource(map, 16, 16, 2500, 2500);  // view pixel (16, 16)
+  PlaceResource(map, 400, 300, 2500, 2500);
+  PlaceResource(map, 5000, 5000, 2500, 2500);  // far outside: skipped
+  DrawResourceFields(map);
   for (int32_t y = -20; y < 52; ++y) {
     for (int32_t x = -20; x < 52; ++x) {
       const bool drawn = x >= 0 && y >= 0 && x < 48 && y < 48;
@@ -121,11 +122,11 @@ TEST_F(ObjectDrawingTest, ResourceFieldIsCentredAndCutByTheClipper) {
 }
 
 TEST_F(ObjectDrawingTest, DoadsInListOrderWithTheirSpritesAndOffsets) {
-  Editor.ViewOrigin = {1, 1};
-  PlaceDoad(1, 32 * 6, 32 * 8);                 // tree 1: offset (-60, -105), sprite slot 0
-  PlaceDoad(3, 32 * 6 - 60 + 2, 32 * 8 - 105);  // ramp: offset (0, 0), slot 2, over it
-  PlaceDoad(4, 32 * 100, 32 * 100);             // far outside the view
-  DrawDoads();
+  View.ViewOrigin = {1, 1};
+  PlaceDoad(map, 1, 32 * 6, 32 * 8);                 // tree 1: offset (-60, -105), sprite slot 0
+  PlaceDoad(map, 3, 32 * 6 - 60 + 2, 32 * 8 - 105);  // ramp: offset (0, 0), slot 2, over it
+  PlaceDoad(map, 4, 32 * 100, 32 * 100);             // far outside the view
+  DrawDoads(map);
   const int32_t x = 32 * 6 - 32 - 60;
   const int32_t y = 32 * 8 - 32 - 105;
   ExpectImageAt(x, y, 24, 12, [](int32_t dx, int32_t dy) {
@@ -136,17 +137,17 @@ TEST_F(ObjectDrawingTest, DoadsInListOrderWithTheirSpritesAndOffsets) {
   // A kind whose sprite is missing is not drawn.
   const auto before = FrameCopy();
   Sprites.slot[1].reset();
-  ResetDoadList();
-  PlaceDoad(5, 32 * 10, 32 * 10);
-  DrawDoads();
+  ResetDoadList(map);
+  PlaceDoad(map, 5, 32 * 10, 32 * 10);
+  DrawDoads(map);
   EXPECT_TRUE(FrameCopy() == before);
 }
 
 TEST_F(ObjectDrawingTest, OnlyTheCurrentPlayersStartMarker) {
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 3 + 16, 32 * 3 + 16, 25000};
-  PlayerStarts.PlayerStartTable[2] = PlayerStart{32 * 10 + 16, 32 * 6 + 16, 25000};
-  Editor.CurrentPlayer = 3;
-  DrawStartMarker();
+  map.starts.PlayerStartTable[0] = PlayerStart{32 * 3 + 16, 32 * 3 + 16, 25000};
+  map.starts.PlayerStartTable[2] = PlayerStart{32 * 10 + 16, 32 * 6 + 16, 25000};
+  Tool.CurrentPlayer = 3;
+  DrawStartMarker(map);
   // Keyed by pairs: a pair with one black pixel is written whole.
   ExpectImageAt(32 * 10 + 16 - 80, 32 * 6 + 16 - 80, 160, 160, [](int32_t x, int32_t y) {
     const int32_t pair = x & ~1;
@@ -157,8 +158,8 @@ TEST_F(ObjectDrawingTest, OnlyTheCurrentPlayersStartMarker) {
   EXPECT_EQ(Frame(32 * 3 + 16, 32 * 3 + 16 - 100), kGround);  // player 1's is not drawn
 
   const auto before = FrameCopy();
-  Editor.CurrentPlayer = 2;  // unset
-  DrawStartMarker();
+  Tool.CurrentPlayer = 2;  // unset
+  DrawStartMarker(map);
   EXPECT_TRUE(FrameCopy() == before);
 }
 
@@ -167,20 +168,20 @@ TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
   InputLatch.MouseY = 50;
   const auto before = FrameCopy();
   for (const uint32_t mode : {kSelectMode, kTerrainMode}) {
-    Editor.EditMode = mode;
+    Tool.EditMode = mode;
     DrawDoadPreview();
     DrawResourcePreview();
     DrawStartPreview();
     EXPECT_TRUE(FrameCopy() == before) << mode;
   }
 
-  Editor.EditMode = kDoadsMode;
-  Editor.CurrentDoadKind = 5;  // tree 2: sprite slot 1, offset (-60, -105)
+  Tool.EditMode = kDoadsMode;
+  Tool.CurrentDoadKind = 5;  // tree 2: sprite slot 1, offset (-60, -105)
   DrawDoadPreview();
   ExpectImageAt(96 - 60, 32 - 105, 24, 12,
                 [](int32_t x, int32_t y) { return art::SpritePixel(1, x, y).value_or(kGround); });
 
-  Editor.EditMode = kResourceMode;
+  Tool.EditMode = kResourceMode;
   DrawResourcePreview();
   ExpectImageAt(96 + 16 - 32, 32 + 16 - 32, 64, 64,
                 [](int32_t x, int32_t y) { return Keyed(art::ResourcePixel(x, y)); });
@@ -188,7 +189,7 @@ TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
   // A half blend of the whole 160 x 160 marker at view (32, -32).
   std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
             kGround);
-  Editor.EditMode = kPlayersMode;
+  Tool.EditMode = kPlayersMode;
   DrawStartPreview();
   ExpectImageAt(32, -32, 160, 160, [](int32_t x, int32_t y) {
     const uint32_t s = art::StartMarkerPixel(x, y);
@@ -207,7 +208,7 @@ TEST_F(ObjectDrawingTest, PreviewsOutsideTheFrameAreNotDrawn) {
   InputLatch.MouseX = 65535;
   InputLatch.MouseY = 65535;
   for (const uint32_t mode : {kDoadsMode, kResourceMode, kPlayersMode}) {
-    Editor.EditMode = mode;
+    Tool.EditMode = mode;
     DrawDoadPreview();
     DrawResourcePreview();
     DrawStartPreview();
@@ -216,14 +217,14 @@ TEST_F(ObjectDrawingTest, PreviewsOutsideTheFrameAreNotDrawn) {
 }
 
 TEST_F(ObjectDrawingTest, FailedResourceCopiesEndTheEditor) {
-  PlaceResource(400, 300, 2500, 2500);
+  PlaceResource(map, 400, 300, 2500, 2500);
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        DrawResourceFields();
+        DrawResourceFields(map);
       },
       "RES01 BLIT FAILED!");
-  Editor.EditMode = kResourceMode;
+  Tool.EditMode = kResourceMode;
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);

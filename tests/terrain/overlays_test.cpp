@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "support/frame_art_fixture.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
@@ -18,23 +18,23 @@ class OverlaysTest : public FrameArtTest {
  protected:
   void SetUp() override {
     FrameArtTest::SetUp();
-    FillNewTerrain();
-    RecomputeAltitudeRange();
-    ComposeTerrain();
+    FillNewTerrain(map, 64);
+    RecomputeAltitudeRange(map, 64);
+    ComposeTerrain(map);
   }
-  static void FrameWithTerrain() {
-    DrawTerrainView();
+  void FrameWithTerrain() {
+    DrawTerrainView(map);
     CopyTerrainToFrame();
   }
   // The terrain pixel at view (x, y), as CopyTerrainToFrame left it.
-  static uint16_t Terrain(int32_t x, int32_t y) {
-    const TileWord tile = ReadTile(static_cast<int32_t>(Editor.ViewOrigin.column) + x / 32,
-                                   static_cast<int32_t>(Editor.ViewOrigin.row) + y / 32);
+  uint16_t Terrain(int32_t x, int32_t y) const {
+    const TileWord tile = ReadTile(map, static_cast<int32_t>(View.ViewOrigin.column) + x / 32,
+                                   static_cast<int32_t>(View.ViewOrigin.row) + y / 32);
     return art::TilePixel(tile.TileSlot(), x % 32, y % 32);
   }
   // The view square (c, r) shows build grid square `slot` (or nothing, -1)
   // keyed over the terrain.
-  static void ExpectSquare(int32_t c, int32_t r, int32_t slot) {
+  void ExpectSquare(int32_t c, int32_t r, int32_t slot) const {
     for (int32_t y = 0; y < 32; ++y) {
       for (int32_t x = 0; x < 32; ++x) {
         const int32_t vx = 32 * c + x;
@@ -45,36 +45,33 @@ class OverlaysTest : public FrameArtTest {
       }
     }
   }
+  MapData map;
 };
 
 TEST_F(OverlaysTest, WalkMapCoversEighteenRowsRedWhereBlocked) {
-  Editor.ViewOrigin = {2, 1};
-  Editor.PaintValue = 0x80000001u;
-  InputLatch.MouseX = 5 * 32 + 4;
-  InputLatch.MouseY = 3 * 32 + 4;
-  PaintSquare();
+  View.ViewOrigin = {2, 1};
+  PaintSquareAt(map, {7, 4}, TileWord{0x80000001u});  // view square (5, 3)
   FrameWithTerrain();
-  Editor.ShowWalkMap = 1;
-  DrawWalkOverlay();
+  Tool.ShowWalkMap = true;
+  DrawWalkOverlay(map);
   for (int32_t r = 0; r < 19; ++r) {
     for (int32_t c = 0; c < 25; ++c) ExpectSquare(c, r, r == 18 ? -1 : (c == 5 && r == 3 ? 1 : 0));
   }
 }
 
 TEST_F(OverlaysTest, AltitudeMapMarksTheSquaresAtTheCurrentAltitude) {
-  InputLatch.MouseX = 704;  // cell (5, 10): squares (20..23, 10..11) rise to 66
-  InputLatch.MouseY = 352;
-  RaiseHill();
+  ASSERT_TRUE(RaiseHillAt(map, {5, 10}, 64, 1));  // squares (20..23, 10..11) rise to 66
+  ComposeTerrain(map);
   FrameWithTerrain();
-  Editor.ShowAltitudeMap = 1;
-  DrawAltitudeOverlay();
+  Tool.ShowAltitudeMap = true;
+  DrawAltitudeOverlay(map);
   for (int32_t r = 0; r < 19; ++r) {
     for (int32_t c = 0; c < 25; ++c) {
-      const bool atAltitude = ReadTile(c, r).TileAltitude() == 64;
+      const bool atAltitude = ReadTile(map, c, r).TileAltitude() == 64;
       ExpectSquare(c, r, r < 18 && atAltitude ? 1 : -1);
     }
   }
-  EXPECT_EQ(ReadTile(21, 10).TileAltitude(), 66u);  // the hill is there, unmarked
+  EXPECT_EQ(ReadTile(map, 21, 10).TileAltitude(), 66u);  // the hill is there, unmarked
 }
 
 TEST_F(OverlaysTest, GridLinesBlackenTheSquareEdges) {
@@ -83,7 +80,7 @@ TEST_F(OverlaysTest, GridLinesBlackenTheSquareEdges) {
   std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
             kBand);
   FrameWithTerrain();
-  Editor.ShowGrid = 1;
+  Tool.ShowGrid = true;
   DrawGridLines();
   for (int32_t y = -1; y <= 609; ++y) {
     for (int32_t x = -1; x <= 802; ++x) {
@@ -97,7 +94,7 @@ TEST_F(OverlaysTest, GridLinesBlackenTheSquareEdges) {
 }
 
 TEST_F(OverlaysTest, CursorImageFollowsTheHillKeyAndTheTest) {
-  Editor.EditMode = kTerrainMode;
+  Tool.EditMode = kTerrainMode;
   struct Case {
     int32_t direction;
     uint32_t altitude;  // CurrentAltitude: 64 lets both edits pass, 66 refuses them
@@ -108,11 +105,11 @@ TEST_F(OverlaysTest, CursorImageFollowsTheHillKeyAndTheTest) {
   };
   for (const Case& c : cases) {
     FrameWithTerrain();
-    Editor.HillDirection = c.direction;
-    Map.CurrentAltitude = c.altitude;
+    InputLatch.HillDirection = c.direction;
+    Tool.CurrentAltitude = c.altitude;
     InputLatch.MouseX = 704;  // cell (5, 10): box at view (640, 320)
     InputLatch.MouseY = 352;
-    DrawRhombusCursor();
+    DrawRhombusCursor(map);
     for (int32_t y = 0; y < 64; ++y) {
       for (int32_t x = 0; x < 128; ++x) {
         const uint16_t image = art::RhombusPixel(c.image, x, y);
@@ -124,12 +121,12 @@ TEST_F(OverlaysTest, CursorImageFollowsTheHillKeyAndTheTest) {
 }
 
 TEST_F(OverlaysTest, CursorAtTheMapCornerIsCutAndRedWithAKey) {
-  Editor.EditMode = kTerrainMode;
-  Editor.HillDirection = 1;
+  Tool.EditMode = kTerrainMode;
+  InputLatch.HillDirection = 1;
   InputLatch.MouseX = 10;  // picks (-1, -1): box at view (-64, -32)
   InputLatch.MouseY = 5;
   FrameWithTerrain();
-  DrawRhombusCursor();
+  DrawRhombusCursor(map);
   for (int32_t y = -40; y < 40; ++y) {
     for (int32_t x = -70; x < 70; ++x) {
       const bool inView = x >= 0 && y >= 0;
@@ -140,10 +137,10 @@ TEST_F(OverlaysTest, CursorAtTheMapCornerIsCutAndRedWithAKey) {
   }
   // In any other mode no cursor.
   for (const uint32_t mode : {kSelectMode, kDoadsMode, kResourceMode, kPlayersMode}) {
-    Editor.EditMode = mode;
+    Tool.EditMode = mode;
     FrameWithTerrain();
     const auto before = FrameCopy();
-    DrawRhombusCursor();
+    DrawRhombusCursor(map);
     EXPECT_TRUE(FrameCopy() == before) << mode;
   }
 }
@@ -151,20 +148,20 @@ TEST_F(OverlaysTest, CursorAtTheMapCornerIsCutAndRedWithAKey) {
 TEST_F(OverlaysTest, OverlaysAreOffUntilSwitchedOn) {
   FrameWithTerrain();
   const auto before = FrameCopy();
-  DrawWalkOverlay();
-  DrawAltitudeOverlay();
+  DrawWalkOverlay(map);
+  DrawAltitudeOverlay(map);
   DrawGridLines();
   EXPECT_TRUE(FrameCopy() == before);
 }
 
 TEST_F(OverlaysTest, FailuresEndTheEditorWithTheirTexts) {
-  Editor.ShowWalkMap = 1;
-  Editor.ShowGrid = 1;
-  Editor.EditMode = kTerrainMode;
+  Tool.ShowWalkMap = true;
+  Tool.ShowGrid = true;
+  Tool.EditMode = kTerrainMode;
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt, 3);
-        DrawWalkOverlay();
+        DrawWalkOverlay(map);
       },
       " Blit walk tile Fail");
   EXPECT_FATAL(
@@ -182,7 +179,7 @@ TEST_F(OverlaysTest, FailuresEndTheEditorWithTheirTexts) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        DrawRhombusCursor();
+        DrawRhombusCursor(map);
       },
       "SHOW ROMB BLIT FAILED!");
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "support/editor_fixture.h"
@@ -45,6 +45,7 @@ class RadarTest : public EditorStateTest {
   static std::vector<uint16_t> WorkImage() {
     return {RadarImages.RadarWorkImage, RadarImages.RadarWorkImage + 65536};
   }
+  MapData map;
 };
 
 TEST_F(RadarTest, BaseImageTakesEachSquaresTileColour) {
@@ -55,15 +56,15 @@ TEST_F(RadarTest, BaseImageTakesEachSquaresTileColour) {
   EXPECT_EQ(TileRadarColour(strip.pixels(), TileStrip::kPitch, 1023), 0x1000);
   EXPECT_EQ(TileRadarColour(strip.pixels(), TileStrip::kPitch, 0xFFFF), 0x1000);
 
-  Map.MapWidth = 100;
-  Map.MapHeight = 50;
+  map.settings.MapWidth = 100;
+  map.settings.MapHeight = 50;
   for (int32_t y = 0; y < 256; ++y) {
     for (int32_t x = 0; x < 256; ++x) {
-      Grids.TileGrid[static_cast<size_t>(y * 256 + x)] =
+      map.grids.TileGrid[static_cast<size_t>(y * 256 + x)] =
           TileWord{0x80420000u | static_cast<uint32_t>((x * 7 + y) % 1100)};
     }
   }
-  BuildRadarImageFrom(strip.pixels(), TileStrip::kPitch);
+  BuildRadarImageFrom(map, strip.pixels(), TileStrip::kPitch);
   for (uint32_t y = 0; y < 256; ++y) {
     for (uint32_t x = 0; x < 256; ++x) {
       const uint32_t slot = (x * 7 + y) % 1100;
@@ -76,8 +77,8 @@ TEST_F(RadarTest, BaseImageTakesEachSquaresTileColour) {
 
 TEST_F(RadarTest, ViewRectangleLeavesOutItsLastCorner) {
   std::fill_n(RadarImages.RadarBaseImage, 65536, uint16_t{0x0101});
-  Editor.ViewOrigin = {3, 4};
-  ComposeRadarWorkImage();
+  View.ViewOrigin = {3, 4};
+  ComposeRadarWorkImage(map);
   for (uint32_t y = 0; y < 256; ++y) {
     for (uint32_t x = 0; x < 256; ++x) {
       const bool vertical = (x == 3 || x == 28) && y >= 4 && y <= 22;
@@ -86,26 +87,26 @@ TEST_F(RadarTest, ViewRectangleLeavesOutItsLastCorner) {
     }
   }
   // Moved: the old rectangle is gone, nothing accumulates.
-  Editor.ViewOrigin = {100, 4};
-  ComposeRadarWorkImage();
+  View.ViewOrigin = {100, 4};
+  ComposeRadarWorkImage(map);
   EXPECT_EQ(Work(3, 10), 0x0101);
   EXPECT_EQ(Work(100, 10), 0xFFFF);
 }
 
 TEST_F(RadarTest, DotsOfResourcesAndTheCurrentPlayersStart) {
-  Map.MapWidth = 64;
-  Map.MapHeight = 64;
-  Editor.ViewOrigin = {30, 30};
-  PlaceResource(32 * 10 + 16, 32 * 12 + 16, 2500, 2500);  // 2 x 2 at (10, 12)
-  PlaceResource(32 * 63 + 16, 32 * 5 + 16, 2500, 2500);   // last column: one pixel
-  PlaceResource(32 * 64, 32 * 8, 2500, 2500);             // past the map: none
-  PlaceResource(-5, 32 * 8, 2500, 2500);                  // negative: none
-  PlaceResource(32 * 20, 32 * 20, 2500, 2500);
-  ResourceList.records[4].inUse = 0;  // not in use: none
-  PlayerStarts.PlayerStartTable[1] = PlayerStart{32 * 10 + 16, 32 * 12 + 16, 25000};
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 40, 32 * 40, 25000};
-  Editor.CurrentPlayer = 2;
-  ComposeRadarWorkImage();
+  map.settings.MapWidth = 64;
+  map.settings.MapHeight = 64;
+  View.ViewOrigin = {30, 30};
+  PlaceResource(map, 32 * 10 + 16, 32 * 12 + 16, 2500, 2500);  // 2 x 2 at (10, 12)
+  PlaceResource(map, 32 * 63 + 16, 32 * 5 + 16, 2500, 2500);   // last column: one pixel
+  PlaceResource(map, 32 * 64, 32 * 8, 2500, 2500);             // past the map: none
+  PlaceResource(map, -5, 32 * 8, 2500, 2500);                  // negative: none
+  PlaceResource(map, 32 * 20, 32 * 20, 2500, 2500);
+  map.resources.records[4].inUse = 0;  // not in use: none
+  map.starts.PlayerStartTable[1] = PlayerStart{32 * 10 + 16, 32 * 12 + 16, 25000};
+  map.starts.PlayerStartTable[0] = PlayerStart{32 * 40, 32 * 40, 25000};
+  Tool.CurrentPlayer = 2;
+  ComposeRadarWorkImage(map);
 
   std::vector<uint16_t> want(65536, 0);
   auto at = [&](uint32_t x, uint32_t y) -> uint16_t& { return want[y * 256 + x]; };
@@ -117,16 +118,16 @@ TEST_F(RadarTest, DotsOfResourcesAndTheCurrentPlayersStart) {
   EXPECT_TRUE(WorkImage() == want);
 
   // An unset start draws nothing.
-  Editor.CurrentPlayer = 3;
-  ComposeRadarWorkImage();
+  Tool.CurrentPlayer = 3;
+  ComposeRadarWorkImage(map);
   EXPECT_EQ(Work(10, 12), 0xBDDF);
   EXPECT_EQ(Work(40, 40), 0);
 }
 
 TEST_F(RadarTest, RectangleAndDotsPastTheImageAreClipped) {
-  Editor.ViewOrigin = {240, 250};
-  PlaceResource(32 * 255 + 16, 32 * 255 + 16, 2500, 2500);
-  ComposeRadarWorkImage();
+  View.ViewOrigin = {240, 250};
+  PlaceResource(map, 32 * 255 + 16, 32 * 255 + 16, 2500, 2500);
+  ComposeRadarWorkImage(map);
   EXPECT_EQ(Work(240, 250), 0xFFFF);
   EXPECT_EQ(Work(255, 250), 0xFFFF);  // the top edge, cut at the image
   EXPECT_EQ(Work(240, 255), 0xFFFF);  // the left edge likewise

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/grids.h"
-#include "support/editor_fixture.h"
+#include "core/map_data.h"
 
 namespace tesk {
 namespace {
@@ -65,15 +64,18 @@ TEST(SquareStrokesTest, ALineVisitsEverySquareItCrossesEachBesideTheLast) {
   }
 }
 
-using SquarePaintingTest = EditorStateTest;
+class SquarePaintingTest : public ::testing::Test {
+ protected:
+  MapData map;
+};
 
 TEST_F(SquarePaintingTest, PaintedSquaresAndRectanglesAreWrittenAtTheirMirrorImages) {
-  Map.MapWidth = 126;
-  Map.MapHeight = 100;
+  map.settings.MapWidth = 126;
+  map.settings.MapHeight = 100;
   const MapExtent extent{126, 100};
-  const auto before = Grids.TileGrid;
-  PaintSquareRectangle({4, 9}, {1, 7}, TileWord{5}, {MirrorMode::kBoth, extent});
-  PaintSquaresAlong({32 * 50 + 3, 32 * 20 + 3}, {32 * 53 + 3, 32 * 20 + 3}, TileWord{6},
+  const auto before = map.grids.TileGrid;
+  PaintSquareRectangle(map, {4, 9}, {1, 7}, TileWord{5}, {MirrorMode::kBoth, extent});
+  PaintSquaresAlong(map, {32 * 50 + 3, 32 * 20 + 3}, {32 * 53 + 3, 32 * 20 + 3}, TileWord{6},
                     {MirrorMode::kTopBottom, extent});
   for (int32_t row = 0; row < kTileSide; ++row) {
     for (int32_t column = 0; column < kTileSide; ++column) {
@@ -81,13 +83,13 @@ TEST_F(SquarePaintingTest, PaintedSquaresAndRectanglesAreWrittenAtTheirMirrorIma
       const bool rectangle = inRectangle && ((row >= 7 && row <= 9) || (row >= 90 && row <= 92));
       const bool line = column >= 50 && column <= 53 && (row == 20 || row == 79);
       const uint32_t want = rectangle ? 5 : line ? 6 : before[row * kTileStride + column].word;
-      ASSERT_EQ(ReadTile(column, row).word, want) << column << "," << row;
+      ASSERT_EQ(ReadTile(map, column, row).word, want) << column << "," << row;
     }
   }
   // Squares past the map are left, also as images.
-  PaintSquareRectangle({-3, -3}, {130, 1}, TileWord{7}, {MirrorMode::kNone, extent});
-  EXPECT_EQ(ReadTile(125, 0).word, 7u);
-  EXPECT_EQ(ReadTile(126, 0).word, 0u);
+  PaintSquareRectangle(map, {-3, -3}, {130, 1}, TileWord{7}, {MirrorMode::kNone, extent});
+  EXPECT_EQ(ReadTile(map, 125, 0).word, 7u);
+  EXPECT_EQ(ReadTile(map, 126, 0).word, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "app/editor_edits.h"
+
+#include "app/document_map.h"
+#include "core/editor_state.h"
+#include "objects/player_starts.h"
+#include "terrain/brush.h"
+#include "terrain/square_strokes.h"
+#include "terrain/terrain_editing.h"
+#include "terrain/terrain_image.h"
+
+namespace tesk {
+
+namespace {
+
+IsoCellRef CellUnderMouse() {
+  return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
+}
+
+bool RaiseEditorBrushAt(IsoCellRef cell) {
+  return RaiseBrushAt(DocumentMap, cell, Tool.BrushSize, MirrorInEffect(), Tool.CurrentAltitude,
+                      Tool.CurrentTileset);
+}
+
+bool LowerEditorBrushAt(IsoCellRef cell) {
+  return LowerBrushAt(DocumentMap, cell, Tool.BrushSize, MirrorInEffect(), Tool.CurrentAltitude,
+                      Tool.CurrentTileset);
+}
+
+void HillStep(std::span<const IsoCellRef> picks, bool (*edit)(IsoCellRef)) {
+  bool written = false;
+  if (picks.empty()) written = edit(CellUnderMouse());
+  for (const IsoCellRef cell : picks) written = edit(cell) || written;
+  if (written) ComposeTerrain(DocumentMap);
+  DrawTerrainView(DocumentMap);
+  BuildRadarImage(DocumentMap);
+}
+
+}  // namespace
+
+MapMirror MirrorInEffect() {
+  return MirrorInEffect(DocumentMap, Tool.Mirror);
+}
+
+uint32_t CanRaiseHill(int32_t column, int32_t row) {
+  return CanRaiseHillAt(DocumentMap, {column, row}, Tool.CurrentAltitude, Tool.CurrentTileset) ? 1
+                                                                                               : 0;
+}
+
+uint32_t CanLowerHill(int32_t column, int32_t row) {
+  return CanLowerHillAt(DocumentMap, {column, row}, Tool.CurrentAltitude, Tool.CurrentTileset) ? 1
+                                                                                               : 0;
+}
+
+void RaiseHill() {
+  if (RaiseEditorBrushAt(CellUnderMouse())) ComposeTerrain(DocumentMap);
+}
+
+void LowerHill() {
+  if (LowerEditorBrushAt(CellUnderMouse())) ComposeTerrain(DocumentMap);
+}
+
+void LowerHillStep(std::span<const IsoCellRef> picks) {
+  if (!InputLatch.LowerHillArmed) return;
+  HillStep(picks, &LowerEditorBrushAt);
+}
+
+void RaiseHillStep(std::span<const IsoCellRef> picks) {
+  if (!InputLatch.RaiseHillArmed) return;
+  HillStep(picks, &RaiseEditorBrushAt);
+}
+
+void PaintSquareInMirror(SquareTile square) {
+  WriteSquareMirrored(DocumentMap,
+                      {static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)},
+                      TileWord{Tool.PaintValue}, MirrorInEffect());
+  DrawTerrainView(DocumentMap);
+  BuildRadarImage(DocumentMap);
+}
+
+void PaintSquare() {
+  PaintSquareInMirror(ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin));
+}
+
+void PlaceStartPosition(int32_t tx, int32_t ty) {
+  PlaceStartPositionFor(DocumentMap, Tool.CurrentPlayer, tx, ty);
+}
+
+}  // namespace tesk
