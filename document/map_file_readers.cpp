@@ -8,20 +8,19 @@
 #include <string>
 #include <utility>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
-#include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "render/error_report.h"
-#include "terrain/terrain_image.h"
+#include "terrain/composition.h"
 
 namespace tesk {
 static_assert(std::endian::native == std::endian::little, "the grids are read as file bytes");
 
 namespace {
-constexpr uint32_t kTerrainGridBytes = sizeof(Grids.TileGrid);
+constexpr uint32_t kTerrainGridBytes = sizeof(MapGrids::TileGrid);
 
 uint32_t WordAt(std::span<const uint8_t> bytes, uint64_t offset) {
   uint32_t word;
@@ -115,7 +114,7 @@ uint32_t SideFromFile(uint32_t side, MapFileResult& result, std::string_view nam
 }
 }  // namespace
 
-MapFileResult DecodeTerrainFile(std::span<const uint8_t> bytes) {
+MapFileResult DecodeTerrainFile(MapData& map, std::span<const uint8_t> bytes) {
   MapFileResult result;
   if (bytes.size() < kMapFileHeaderFieldBytes) {
     OutputDebugText("\r\nLoad Error3");
@@ -132,7 +131,7 @@ MapFileResult DecodeTerrainFile(std::span<const uint8_t> bytes) {
   const std::span<const uint8_t> tiles =
       bytes.size() > dataOffset ? bytes.subspan(dataOffset) : std::span<const uint8_t>{};
   const size_t got = std::min<size_t>(tiles.size(), kTerrainGridBytes);
-  if (got > 0) std::memcpy(Grids.TileGrid.data(), tiles.data(), got);
+  if (got > 0) std::memcpy(map.grids.TileGrid.data(), tiles.data(), got);
   if (got < kTerrainGridBytes) {
     OutputDebugText("\r\nLoad Error3");
     Note(result, MapFileStatus::kCut,
@@ -140,27 +139,29 @@ MapFileResult DecodeTerrainFile(std::span<const uint8_t> bytes) {
              " bytes of the tile layer; the map size was kept.");
     return result;
   }
-  Map.MapWidth = SideFromFile(width, result, "width");
-  Map.MapHeight = SideFromFile(height, result, "height");
+  map.settings.MapWidth = SideFromFile(width, result, "width");
+  map.settings.MapHeight = SideFromFile(height, result, "height");
   return result;
 }
 
-MapFileResult DecodeIsoTilesFile(std::span<const uint8_t> file) {
+MapFileResult DecodeIsoTilesFile(MapData& map, std::span<const uint8_t> file,
+                                 uint32_t emptyAltitude) {
   MapFileResult result;
   const std::span<const uint8_t> bytes = InWorkBuffer(file, kListWorkBufferBytes);
   if (HeaderIsShort(bytes, result)) return result;
   const uint32_t dataOffset = WordAt(bytes, 0) & 511u;
-  Map.IsoColumns = WordAt(bytes, 4) & 511u;
-  Map.IsoRows = WordAt(bytes, 8) & 511u;
+  MapState& settings = map.settings;
+  settings.IsoColumns = WordAt(bytes, 4) & 511u;
+  settings.IsoRows = WordAt(bytes, 8) & 511u;
   ReportErrorValue(dataOffset);
-  ReportErrorValue(Map.IsoColumns);
-  ReportErrorValue(Map.IsoRows);
+  ReportErrorValue(settings.IsoColumns);
+  ReportErrorValue(settings.IsoRows);
 
-  const uint64_t named = uint64_t{Map.IsoColumns} * Map.IsoRows;
+  const uint64_t named = uint64_t{settings.IsoColumns} * settings.IsoRows;
   const uint64_t present = bytes.size() > dataOffset ? (bytes.size() - dataOffset) / 4 : 0;
   const uint64_t copied = std::min({named, present, uint64_t{kIsoCapacity}});
   if (copied > 0) {
-    std::memcpy(Grids.TerrainGrid.data(), bytes.subspan(dataOffset).data(),
+    std::memcpy(map.grids.TerrainGrid.data(), bytes.subspan(dataOffset).data(),
                 static_cast<size_t>(copied) * sizeof(MapCell));
   }
   if (named > kIsoCapacity) {
@@ -172,39 +173,39 @@ MapFileResult DecodeIsoTilesFile(std::span<const uint8_t> file) {
          "ends after " + Count(copied) + " of the " + Count(named) +
              " cells it should hold; the others kept their values.");
   }
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  RecomputeAltitudeRange(map, emptyAltitude);
+  ComposeTerrain(map);
   return result;
 }
 
-MapFileResult DecodeDoadsFile(std::span<const uint8_t> file) {
+MapFileResult DecodeDoadsFile(MapData& map, std::span<const uint8_t> file) {
   MapFileResult result;
   const std::span<const uint8_t> bytes = InWorkBuffer(file, kListWorkBufferBytes);
   if (HeaderIsShort(bytes, result)) return result;
   ListHeader header;
-  DoadList.LastIndex = -1;
+  map.doads.LastIndex = -1;
   if (!ReadListHeader(bytes, header)) return result;
   const uint32_t taken = TakeRecords(
       bytes, header.dataOffset, header.recordSize, kDoadRecordBytes,
-      RecordsToTake(header.lastIndex, kDoadCapacity), [](std::span<const uint8_t> record) {
-        PlaceDoad(WordAt(record, 0), static_cast<int32_t>(WordAt(record, 4)),
+      RecordsToTake(header.lastIndex, kDoadCapacity), [&map](std::span<const uint8_t> record) {
+        PlaceDoad(map, WordAt(record, 0), static_cast<int32_t>(WordAt(record, 4)),
                   static_cast<int32_t>(WordAt(record, 8)));
       });
   NotePartialList(result, int64_t{header.lastIndex} + 1, taken, kDoadCapacity, "doads");
   return result;
 }
 
-MapFileResult DecodeResourcesFile(std::span<const uint8_t> file) {
+MapFileResult DecodeResourcesFile(MapData& map, std::span<const uint8_t> file) {
   MapFileResult result;
   const std::span<const uint8_t> bytes = InWorkBuffer(file, kListWorkBufferBytes);
   if (HeaderIsShort(bytes, result)) return result;
   ListHeader header;
-  ResourceList.LastIndex = -1;
+  map.resources.LastIndex = -1;
   if (!ReadListHeader(bytes, header)) return result;
   const uint32_t taken = TakeRecords(
       bytes, header.dataOffset, header.recordSize, kResourceRecordBytes,
-      RecordsToTake(header.lastIndex, kResourceCapacity), [](std::span<const uint8_t> record) {
-        PlaceResource(static_cast<int32_t>(WordAt(record, 0)),
+      RecordsToTake(header.lastIndex, kResourceCapacity), [&map](std::span<const uint8_t> record) {
+        PlaceResource(map, static_cast<int32_t>(WordAt(record, 0)),
                       static_cast<int32_t>(WordAt(record, 4)), WordAt(record, 8),
                       WordAt(record, 12));
       });
@@ -213,7 +214,7 @@ MapFileResult DecodeResourcesFile(std::span<const uint8_t> file) {
   return result;
 }
 
-MapFileResult DecodePlayersFile(std::span<const uint8_t> file) {
+MapFileResult DecodePlayersFile(MapData& map, std::span<const uint8_t> file) {
   MapFileResult result;
   const std::span<const uint8_t> bytes = InWorkBuffer(file, kPlayersWorkBufferBytes);
   if (HeaderIsShort(bytes, result)) return result;
@@ -227,8 +228,8 @@ MapFileResult DecodePlayersFile(std::span<const uint8_t> file) {
   uint32_t slot = 0;
   const uint32_t taken = TakeRecords(bytes, dataOffset, recordSize, kPlayerRecordBytes,
                                      std::min<uint32_t>(named, kPlayerCount),
-                                     [&slot](std::span<const uint8_t> record) {
-                                       PlayerStart& start = PlayerStarts.PlayerStartTable[slot++];
+                                     [&map, &slot](std::span<const uint8_t> record) {
+                                       PlayerStart& start = map.starts.PlayerStartTable[slot++];
                                        start.x = static_cast<int32_t>(WordAt(record, 0));
                                        start.y = static_cast<int32_t>(WordAt(record, 4));
                                        start.startAmount = WordAt(record, 8);

@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 
 namespace tesk {
@@ -21,16 +22,18 @@ inline constexpr uint32_t kListWorkBufferBytes = 131072;  // .isotiles, .doads, 
 inline constexpr uint32_t kPlayersWorkBufferBytes = 16384;
 
 // MapWidth, MapHeight (low 9 bits, at most 256) and the whole TileGrid.
-MapFileResult DecodeTerrainFile(std::span<const uint8_t> bytes);
+MapFileResult DecodeTerrainFile(MapData& map, std::span<const uint8_t> bytes);
 // IsoColumns, IsoRows (low 9 bits) and at most 16,384 cells in linear
-// order; then the altitude range and the composition.
-MapFileResult DecodeIsoTilesFile(std::span<const uint8_t> bytes);
-// Replaces the DoadList (at most 101 doads), stamping each footprint.
-MapFileResult DecodeDoadsFile(std::span<const uint8_t> bytes);
-// Replaces the ResourceList (at most 2049 fields).
-MapFileResult DecodeResourcesFile(std::span<const uint8_t> bytes);
+// order; then the altitude range (emptyAltitude's when no cell is in use,
+// as RecomputeAltitudeRange takes it) and the composition.
+MapFileResult DecodeIsoTilesFile(MapData& map, std::span<const uint8_t> bytes,
+                                 uint32_t emptyAltitude);
+// Replaces the doad list (at most 101 doads), stamping each footprint.
+MapFileResult DecodeDoadsFile(MapData& map, std::span<const uint8_t> bytes);
+// Replaces the resource list (at most 2049 fields).
+MapFileResult DecodeResourcesFile(MapData& map, std::span<const uint8_t> bytes);
 // Overwrites the player slots the file holds (at most 8, at least one).
-MapFileResult DecodePlayersFile(std::span<const uint8_t> bytes);
+MapFileResult DecodePlayersFile(MapData& map, std::span<const uint8_t> bytes);
 
 // How many of a file's first bytes its decoder looks at, given the first
 // kMapFileHeaderFieldBytes of them (or all the file holds): the work

@@ -30,9 +30,10 @@ bool NameSetFile(std::string_view extension, std::string& path) {
 // The bytes the last file was read into, kept for the next one.
 std::vector<uint8_t> ReadBuffer;
 
-using Decoder = MapFileResult (*)(std::span<const uint8_t>);
-
-MapFileResult ReadSetFile(std::string_view extension, Decoder decode) {
+// Reads the file of the set with that extension and hands its bytes to
+// decode (which decodes them into a map).
+template <typename Decode>
+MapFileResult ReadSetFile(std::string_view extension, Decode decode) {
   std::string path;
   const bool fits = NameSetFile(extension, path);
   FileReader reader;
@@ -75,7 +76,7 @@ struct PendingMapFile {
   int member = -1;
 };
 
-using Encoder = std::vector<uint8_t> (*)();
+using Encoder = std::vector<uint8_t> (*)(const MapData&);
 
 // The set's write as it began: false, with the reason in error, when it
 // could not, and then no file of the set can be created.
@@ -84,8 +85,8 @@ struct SetWriteStart {
   std::string error;
 };
 
-void WriteSetFile(std::string_view extension, Encoder encode, PendingMapFile& file,
-                  FileSetWrite& set, const SetWriteStart& start) {
+void WriteSetFile(const MapData& map, std::string_view extension, Encoder encode,
+                  PendingMapFile& file, FileSetWrite& set, const SetWriteStart& start) {
   MapFileResult& result = file.result;
   std::string error = start.error;
   const bool fits = NameSetFile(extension, result.path);
@@ -96,7 +97,7 @@ void WriteSetFile(std::string_view extension, Encoder encode, PendingMapFile& fi
     result.notes.push_back("cannot be created: " + error + ".");
     return;
   }
-  const std::vector<uint8_t> bytes = encode();
+  const std::vector<uint8_t> bytes = encode(map);
   if (!WriteFileSetMember(set, static_cast<size_t>(file.member), bytes.data(),
                           static_cast<uint32_t>(bytes.size()))) {
     OutputDebugText("\r\nSave Error3");
@@ -132,20 +133,30 @@ void PutSetInPlace(std::array<PendingMapFile, 5>& files, FileSetWrite& set) {
 }
 }  // namespace
 
-MapFileResult ReadTerrainFile() {
-  return ReadSetFile(kTerrainExtension, DecodeTerrainFile);
+MapFileResult ReadTerrainFile(MapData& map) {
+  return ReadSetFile(kTerrainExtension, [&map](std::span<const uint8_t> bytes) {
+    return DecodeTerrainFile(map, bytes);
+  });
 }
-MapFileResult ReadIsoTilesFile() {
-  return ReadSetFile(kIsoTilesExtension, DecodeIsoTilesFile);
+MapFileResult ReadIsoTilesFile(MapData& map, uint32_t emptyAltitude) {
+  return ReadSetFile(kIsoTilesExtension, [&map, emptyAltitude](std::span<const uint8_t> bytes) {
+    return DecodeIsoTilesFile(map, bytes, emptyAltitude);
+  });
 }
-MapFileResult ReadDoadsFile() {
-  return ReadSetFile(kDoadsExtension, DecodeDoadsFile);
+MapFileResult ReadDoadsFile(MapData& map) {
+  return ReadSetFile(kDoadsExtension, [&map](std::span<const uint8_t> bytes) {
+    return DecodeDoadsFile(map, bytes);
+  });
 }
-MapFileResult ReadResourcesFile() {
-  return ReadSetFile(kResourcesExtension, DecodeResourcesFile);
+MapFileResult ReadResourcesFile(MapData& map) {
+  return ReadSetFile(kResourcesExtension, [&map](std::span<const uint8_t> bytes) {
+    return DecodeResourcesFile(map, bytes);
+  });
 }
-MapFileResult ReadPlayersFile() {
-  return ReadSetFile(kPlayersExtension, DecodePlayersFile);
+MapFileResult ReadPlayersFile(MapData& map) {
+  return ReadSetFile(kPlayersExtension, [&map](std::span<const uint8_t> bytes) {
+    return DecodePlayersFile(map, bytes);
+  });
 }
 
 FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset) {
@@ -156,16 +167,17 @@ FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t ext
   return RecoverFileSet(JournalPathOf(path, extensionOffset), names);
 }
 
-MapSetReport ReadMapFiles() {
+MapSetReport ReadMapFiles(MapData& map, uint32_t emptyAltitude) {
   MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}, {}};
-  for (MapFileResult (*read)() :
-       {ReadTerrainFile, ReadIsoTilesFile, ReadDoadsFile, ReadResourcesFile, ReadPlayersFile}) {
-    report.files.push_back(read());
-  }
+  report.files.push_back(ReadTerrainFile(map));
+  report.files.push_back(ReadIsoTilesFile(map, emptyAltitude));
+  report.files.push_back(ReadDoadsFile(map));
+  report.files.push_back(ReadResourcesFile(map));
+  report.files.push_back(ReadPlayersFile(map));
   return report;
 }
 
-MapSetReport WriteMapFiles() {
+MapSetReport WriteMapFiles(const MapData& map) {
   struct Part {
     std::string_view extension;
     Encoder encode;
@@ -189,7 +201,7 @@ MapSetReport WriteMapFiles() {
   SetWriteStart start;
   start.begun = BeginFileSet(JournalPath(), targets, set, start.error);
   for (size_t i = 0; i < kWriteOrder.size(); ++i) {
-    WriteSetFile(kWriteOrder[i].extension, kWriteOrder[i].encode, files[i], set, start);
+    WriteSetFile(map, kWriteOrder[i].extension, kWriteOrder[i].encode, files[i], set, start);
   }
   PutSetInPlace(files, set);
   for (PendingMapFile& file : files) report.files.push_back(std::move(file.result));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 
 namespace tesk {
@@ -28,13 +29,14 @@ inline constexpr uint32_t kResourceRecordBytes = 16;
 inline constexpr uint32_t kPlayerRecordBytes = 12;
 
 // The readers: each names its file, reads as much of it as its decoder
-// looks at and decodes it. A file that cannot be opened ("\r\nLoad Error1")
-// leaves its part of the map as it was.
-MapFileResult ReadTerrainFile();
-MapFileResult ReadIsoTilesFile();
-MapFileResult ReadDoadsFile();
-MapFileResult ReadResourcesFile();
-MapFileResult ReadPlayersFile();
+// looks at and decodes it into the map. A file that cannot be opened
+// ("\r\nLoad Error1") leaves its part of the map as it was. emptyAltitude:
+// the altitude range of a map with no cell in use (DecodeIsoTilesFile).
+MapFileResult ReadTerrainFile(MapData& map);
+MapFileResult ReadIsoTilesFile(MapData& map, uint32_t emptyAltitude);
+MapFileResult ReadDoadsFile(MapData& map);
+MapFileResult ReadResourcesFile(MapData& map);
+MapFileResult ReadPlayersFile(MapData& map);
 
 // Finishes or undoes an earlier save of the set that path names (the
 // extension starting at extensionOffset) that was interrupted
@@ -45,7 +47,7 @@ FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t ext
 // Reads .terrain, .isotiles, .doads, .resources and .players, each whether
 // or not the one before succeeded. An interrupted earlier save is put in
 // order by the caller first (RecoverInterruptedSave; OpenMapSet does).
-MapSetReport ReadMapFiles();
+MapSetReport ReadMapFiles(MapData& map, uint32_t emptyAltitude);
 // Writes .terrain, .doads, .resources, .isotiles and .players, each to a
 // temporary file beside its target ("\r\nSave Error1" when it cannot be
 // created, "\r\nSave Error3" when a write fails). Only when all five are
@@ -53,6 +55,6 @@ MapSetReport ReadMapFiles();
 // fail to replace its file, those replaced before it are put back, and an
 // interruption is finished or undone by the next open or save. Otherwise
 // every old file stays as it was.
-MapSetReport WriteMapFiles();
+MapSetReport WriteMapFiles(const MapData& map);
 
 }  // namespace tesk

@@ -4,11 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/map_file_set.h"
-#include "objects/doads.h"
-#include "objects/player_starts.h"
-#include "objects/resources.h"
 
 namespace tesk {
 static_assert(std::endian::native == std::endian::little, "the grids are written as file bytes");
@@ -40,48 +37,53 @@ size_t Records(int32_t lastIndex) {
 }
 }  // namespace
 
-std::vector<uint8_t> EncodeTerrainFile() {
-  std::vector<uint8_t> bytes = FileOf(Grids.TileGrid.size(), sizeof(TileWord));
-  uint8_t* at = PutWords(bytes.data(), {kMapFileHeaderBytes, Map.MapWidth, Map.MapHeight, 0});
-  PutBytes(at, Grids.TileGrid.data(), sizeof(Grids.TileGrid));
+std::vector<uint8_t> EncodeTerrainFile(const MapData& map) {
+  const MapGrids& grids = map.grids;
+  std::vector<uint8_t> bytes = FileOf(grids.TileGrid.size(), sizeof(TileWord));
+  uint8_t* at = PutWords(bytes.data(),
+                         {kMapFileHeaderBytes, map.settings.MapWidth, map.settings.MapHeight, 0});
+  PutBytes(at, grids.TileGrid.data(), sizeof(grids.TileGrid));
   return bytes;
 }
 
-std::vector<uint8_t> EncodeDoadsFile() {
-  std::vector<uint8_t> bytes = FileOf(Records(DoadList.LastIndex), kDoadRecordBytes);
+std::vector<uint8_t> EncodeDoadsFile(const MapData& map) {
+  const DoadListState& doads = map.doads;
+  std::vector<uint8_t> bytes = FileOf(Records(doads.LastIndex), kDoadRecordBytes);
   uint8_t* at =
-      PutWords(bytes.data(), {kMapFileHeaderBytes, Word(DoadList.LastIndex), kDoadRecordBytes, 0});
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+      PutWords(bytes.data(), {kMapFileHeaderBytes, Word(doads.LastIndex), kDoadRecordBytes, 0});
+  for (int32_t i = 0; i <= doads.LastIndex; ++i) {
+    const DoadRecord& doad = doads.records[static_cast<size_t>(i)];
     at = PutWords(at, {doad.kind, Word(doad.x), Word(doad.y)});
   }
   return bytes;
 }
 
-std::vector<uint8_t> EncodeResourcesFile() {
-  std::vector<uint8_t> bytes = FileOf(Records(ResourceList.LastIndex), kResourceRecordBytes);
-  uint8_t* at = PutWords(
-      bytes.data(), {kMapFileHeaderBytes, Word(ResourceList.LastIndex), kResourceRecordBytes, 0});
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+std::vector<uint8_t> EncodeResourcesFile(const MapData& map) {
+  const ResourceListState& resources = map.resources;
+  std::vector<uint8_t> bytes = FileOf(Records(resources.LastIndex), kResourceRecordBytes);
+  uint8_t* at = PutWords(bytes.data(),
+                         {kMapFileHeaderBytes, Word(resources.LastIndex), kResourceRecordBytes, 0});
+  for (int32_t i = 0; i <= resources.LastIndex; ++i) {
+    const ResourceRecord& field = resources.records[static_cast<size_t>(i)];
     at = PutWords(at, {Word(field.x), Word(field.y), field.amount, field.maxAmount});
   }
   return bytes;
 }
 
-std::vector<uint8_t> EncodeIsoTilesFile() {
+std::vector<uint8_t> EncodeIsoTilesFile(const MapData& map) {
   // A file may have named more cells than the grid holds: only those it holds.
-  const size_t cells = IsoCellsInUse();
+  const size_t cells = IsoCellsInUse(map);
   std::vector<uint8_t> bytes = FileOf(cells, sizeof(MapCell));
-  uint8_t* at = PutWords(bytes.data(), {kMapFileHeaderBytes, Map.IsoColumns, Map.IsoRows, 0});
-  PutBytes(at, Grids.TerrainGrid.data(), cells * sizeof(MapCell));
+  uint8_t* at = PutWords(bytes.data(),
+                         {kMapFileHeaderBytes, map.settings.IsoColumns, map.settings.IsoRows, 0});
+  PutBytes(at, map.grids.TerrainGrid.data(), cells * sizeof(MapCell));
   return bytes;
 }
 
-std::vector<uint8_t> EncodePlayersFile() {
+std::vector<uint8_t> EncodePlayersFile(const MapData& map) {
   std::vector<uint8_t> bytes = FileOf(kPlayerCount, kPlayerRecordBytes);
   uint8_t* at = PutWords(bytes.data(), {kMapFileHeaderBytes, kPlayerCount, kPlayerRecordBytes, 0});
-  for (const PlayerStart& start : PlayerStarts.PlayerStartTable) {
+  for (const PlayerStart& start : map.starts.PlayerStartTable) {
     at = PutWords(at, {Word(start.x), Word(start.y), start.startAmount});
   }
   return bytes;

@@ -63,7 +63,7 @@ struct ImpliedLengths {
 
 ImpliedLengths Implied(std::string_view extension, const HeaderWords& words) {
   const uint64_t offset = words.dataOffset;
-  if (extension == kTerrainExtension) return {offset + sizeof(Grids.TileGrid), 0};
+  if (extension == kTerrainExtension) return {offset + sizeof(MapGrids::TileGrid), 0};
   if (extension == kIsoTilesExtension) {
     // The editor writes the header of a grid it could not hold whole with
     // the cells it holds; a file may also carry every cell it names.

@@ -1,29 +1,23 @@
 #include "document/new_map.h"
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/modified_flag.h"
-#include "objects/doads.h"
 #include "objects/player_starts.h"
-#include "objects/resources.h"
-#include "terrain/terrain_image.h"
+#include "terrain/composition.h"
 
 namespace tesk {
 
-void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude) {
-  Map.CurrentAltitude = baseAltitude;
+void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude) {
   Document.UntitledFlag = 1;
-  Map.MapWidth = width;
-  Map.MapHeight = height;
-  Radar.RadarScaleMode = 0;
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
-  DoadList.LastIndex = -1;
-  ResourceList.LastIndex = -1;
-  ResetPlayerStarts();
-  DrawTerrainView();
-  BuildRadarImage();
+  map.settings.MapWidth = width;
+  map.settings.MapHeight = height;
+  FillNewTerrain(map, baseAltitude);
+  RecomputeAltitudeRange(map, baseAltitude);
+  ComposeTerrain(map);
+  map.doads.LastIndex = -1;
+  map.resources.LastIndex = -1;
+  ResetPlayerStarts(map);
   ClearMapModified();
 }
 

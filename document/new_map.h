@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/map_data.h"
+
 namespace tesk {
 
 // A side entered as n becomes (n - 1) with bit 0 cleared, low 8 bits only:
@@ -16,10 +18,12 @@ constexpr uint32_t NewMapAltitudeFromEntry(uint32_t entered) {
   return entered & 0xFEu;
 }
 
-// Stores the base altitude as CurrentAltitude, then resets the map: file
-// identity, size, radar scale, flat terrain, composition (which still
-// re-applies the previous map's doad footprints), empty lists, player starts,
-// view and radar. The new map has no unsaved changes.
-void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude);
+// Resets the map to a flat one: file identity (untitled), size, flat
+// terrain at the base altitude (also the range of a map without cells),
+// composition (which still re-applies the previous map's doad footprints),
+// empty lists and player starts. The new map has no unsaved changes. The
+// editor's New Map also makes the base altitude the one it edits at and
+// draws the view and the radar (app/document_edits.h).
+void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude);
 
 }  // namespace tesk

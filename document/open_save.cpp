@@ -9,7 +9,6 @@
 #include "document/modified_flag.h"
 #include "platform/debug_output.h"
 #include "render/error_report.h"
-#include "terrain/terrain_image.h"
 
 namespace tesk {
 namespace {
@@ -65,7 +64,7 @@ bool TakeMapPath(std::string_view path) {
   return true;
 }
 
-MapSetReport OpenMapSet(std::string_view path) {
+MapSetReport OpenMapSet(MapData& map, std::string_view path, uint32_t emptyAltitude) {
   if (path.size() > kMapPathCapacity) return RefusedPath(MapFileCommand::kOpen, path);
   // An interrupted save is put in order before the files are judged: its
   // recovery changes what they hold.
@@ -75,12 +74,10 @@ MapSetReport OpenMapSet(std::string_view path) {
   const MapSetVerdicts verdicts = JudgeMapSet(look);
   if (!AnyFileCounts(verdicts)) return UnreadSet(path, look, verdicts, std::move(interruptedSave));
   TakeMapPath(path);
-  MapSetReport report = ReadMapFiles();
+  MapSetReport report = ReadMapFiles(map, emptyAltitude);
   report.path = path;
   report.interruptedSave = std::move(interruptedSave);
   NoteFilesUnlikeTheirKind(report, verdicts);
-  DrawTerrainView();
-  BuildRadarImage();
   Document.UntitledFlag = 0;
   if (WholeSetDone(report)) {
     ClearMapModified();
@@ -90,39 +87,37 @@ MapSetReport OpenMapSet(std::string_view path) {
   return report;
 }
 
-MapSetReport SaveMapSet(std::string_view path) {
+MapSetReport SaveMapSet(const MapData& map, std::string_view path) {
   if (!TakeMapPath(path)) return RefusedPath(MapFileCommand::kSave, path);
   ReportErrorValue(Document.ExtensionOffset);
-  MapSetReport report = SaveMapSetUnderItsName();
+  MapSetReport report = SaveMapSetUnderItsName(map);
   report.path = path;
   Document.UntitledFlag = 0;
   return report;
 }
 
-MapSetReport SaveMapSetUnderItsName() {
-  MapSetReport report = WriteMapFiles();
+MapSetReport SaveMapSetUnderItsName(const MapData& map) {
+  MapSetReport report = WriteMapFiles(map);
   if (WholeSetDone(report)) ClearMapModified();
   return report;
 }
 
-MapSetReport SaveMapSetCopy(std::string_view path) {
+MapSetReport SaveMapSetCopy(const MapData& map, std::string_view path) {
   const DocumentState identity = Document;
   const ModifiedFlagState modified = ModifiedFlag;
-  MapSetReport report = SaveMapSet(path);
+  MapSetReport report = SaveMapSet(map, path);
   Document = identity;
   ModifiedFlag = modified;
   return report;
 }
 
-MapSetReport OpenMapSetCopy(std::string_view path) {
-  MapSetReport report = OpenMapSet(path);
+MapSetReport OpenMapSetCopy(MapData& map, std::string_view path, uint32_t emptyAltitude) {
+  MapSetReport report = OpenMapSet(map, path, emptyAltitude);
   if (!report.setRead || report.files.empty() || report.files[0].status != MapFileStatus::kRead) {
     return report;
   }
   const SilencedDebugOutput silence;  // the same file again
-  ReadTerrainFile();
-  DrawTerrainView();
-  BuildRadarImage();
+  ReadTerrainFile(map);
   return report;
 }
 

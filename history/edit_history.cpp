@@ -18,16 +18,16 @@ struct EditHistoryState {
 
 EditHistoryState History;
 
-void TakeShadowOnce() {
+void TakeShadowOnce(const MapData& map) {
   if (History.shadowTaken) return;
-  TakeMapShadow();
+  TakeMapShadow(map);
   History.shadowTaken = true;
 }
 
 // What changed since the shadow, as one step of the kind.
-void StoreChangesAs(EditStepKind kind) {
+void StoreChangesAs(const MapData& map, EditStepKind kind) {
   const std::span<const uint32_t> changes =
-      TakeMapChanges(kind == EditStepKind::kNewMap || kind == EditStepKind::kOpenMap);
+      TakeMapChanges(map, kind == EditStepKind::kNewMap || kind == EditStepKind::kOpenMap);
   if (changes.empty()) return;
   StoredStep step;
   step.kind = static_cast<uint32_t>(kind);
@@ -36,17 +36,17 @@ void StoreChangesAs(EditStepKind kind) {
   StoreStep(step, changes);
 }
 
-void EndStrokeSoFar() {
-  if (History.held) StoreChangesAs(*History.held);
+void EndStrokeSoFar(const MapData& map) {
+  if (History.held) StoreChangesAs(map, *History.held);
 }
 
 // Undo (to the side before the step) or redo (to the side after it).
-bool MoveThroughHistory(ChangeSide side) {
-  EndStrokeSoFar();
+bool MoveThroughHistory(MapData& map, ChangeSide side) {
+  EndStrokeSoFar(map);
   const bool back = side == ChangeSide::kBefore;
   const StoredStep* step = back ? StepToUndo() : StepToRedo();
   if (step == nullptr) return false;
-  ApplyMapChanges(ChangesOf(*step), side);
+  ApplyMapChanges(map, ChangesOf(*step), side);
   History.generation = back ? step->generationBefore : step->generationAfter;
   if (back) {
     MarkStepUndone();
@@ -92,29 +92,29 @@ void SetEditHistoryBytes(size_t bytes) {
   SetStoredStepBytes(bytes);
 }
 
-void BeginEditStep(EditStepKind kind) {
-  TakeShadowOnce();
-  EndStrokeSoFar();
+void BeginEditStep(const MapData& map, EditStepKind kind) {
+  TakeShadowOnce(map);
+  EndStrokeSoFar(map);
   // A save since the last step changed the path: not a change of this one.
   TakeFileIdentityIntoShadow();
   History.open = kind;
 }
 
-void EndEditStep() {
+void EndEditStep(const MapData& map) {
   if (!History.open) return;
-  StoreChangesAs(*History.open);
+  StoreChangesAs(map, *History.open);
   History.open.reset();
 }
 
-void BeginHeldStroke(EditStepKind kind) {
+void BeginHeldStroke(const MapData& map, EditStepKind kind) {
   if (History.held) return;
-  TakeShadowOnce();
+  TakeShadowOnce(map);
   TakeFileIdentityIntoShadow();
   History.held = kind;
 }
 
-void EndHeldStroke() {
-  EndStrokeSoFar();
+void EndHeldStroke(const MapData& map) {
+  EndStrokeSoFar(map);
   History.held.reset();
 }
 
@@ -126,12 +126,12 @@ std::optional<EditStepKind> StepToRedoKind() {
   return KindOf(StepToRedo());
 }
 
-bool UndoEditStep() {
-  return MoveThroughHistory(ChangeSide::kBefore);
+bool UndoEditStep(MapData& map) {
+  return MoveThroughHistory(map, ChangeSide::kBefore);
 }
 
-bool RedoEditStep() {
-  return MoveThroughHistory(ChangeSide::kAfter);
+bool RedoEditStep(MapData& map) {
+  return MoveThroughHistory(map, ChangeSide::kAfter);
 }
 
 uint64_t EditGeneration() {

@@ -6,11 +6,14 @@
 // comparing the map with a shadow of it when the step ends (map_shadow.h),
 // so the history needs nothing from the edit routines; a step that changed
 // nothing is not kept. Undo and redo write the stored words back, so the
-// map is exactly what it was, down to the bytes a save writes.
+// map is exactly what it was, down to the bytes a save writes. The history
+// records one map, the one its routines are given: the editor's document.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include "core/map_data.h"
 
 namespace tesk {
 
@@ -44,13 +47,13 @@ void SetEditHistoryBytes(size_t bytes);
 // A step of one action: what changes between Begin and End is one step of
 // that kind. A held stroke still going on is ended as a step of its own
 // first, and goes on as a new one.
-void BeginEditStep(EditStepKind kind);
-void EndEditStep();
+void BeginEditStep(const MapData& map, EditStepKind kind);
+void EndEditStep(const MapData& map);
 
 // A held stroke: everything it changes until EndHeldStroke is one step.
 // Beginning one while one is held changes nothing.
-void BeginHeldStroke(EditStepKind kind);
-void EndHeldStroke();
+void BeginHeldStroke(const MapData& map, EditStepKind kind);
+void EndHeldStroke(const MapData& map);
 
 // The step the next undo or redo acts on.
 std::optional<EditStepKind> StepToUndoKind();
@@ -59,8 +62,8 @@ std::optional<EditStepKind> StepToRedoKind();
 // Take back the last step, or make the last undone one again; false when
 // there is none. A held stroke is ended first, so undo takes back what it
 // did so far.
-bool UndoEditStep();
-bool RedoEditStep();
+bool UndoEditStep(MapData& map);
+bool RedoEditStep(MapData& map);
 
 // A number for the map's state: each new step gives a new one, undo and
 // redo give back the number the state had. A mark of unsaved changes keeps

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/document.h"
-#include "objects/doads.h"
-#include "objects/player_starts.h"
-#include "objects/resources.h"
 #include "platform/window_caption.h"
 
 namespace tesk {
@@ -26,21 +22,11 @@ struct CaptionCopy {
   std::array<char, kCaptionCapacity> text{};
 };
 
-// The map size and the altitude range are four and two neighbouring fields
-// of MapState; the current altitude and tile set between and after them are
-// the user's choices, not map data.
-static_assert(offsetof(MapState, IsoRows) == offsetof(MapState, MapWidth) + 12);
-static_assert(offsetof(MapState, MaxAltitude) == offsetof(MapState, MinAltitude) + 4);
-using MapSizeFields = std::array<uint32_t, 4>;
-using AltitudeRangeFields = std::array<uint32_t, 2>;
-
+// The map is compared as one stretch of 32-bit words, whatever parts it
+// has: a part added to MapData is recorded with nothing to change here, as
+// long as it holds no padding.
 struct ShadowCopy {
-  MapGrids grids;
-  MapSizeFields size{};
-  AltitudeRangeFields range{};
-  DoadListState doads;
-  ResourceListState resources;
-  PlayerStartState starts;
+  MapData map;
   DocumentState document;
   CaptionCopy caption;
 };
@@ -53,47 +39,35 @@ enum class PartKind {
   kWhole,  // stored whole when any word changed
 };
 
+// One part of the comparison: its live bytes (const while they are only
+// compared), its shadow and its size in words.
+template <typename Byte>
 struct MapPart {
-  unsigned char* live;
+  Byte* live;
   unsigned char* shadow;
   uint32_t words;
   PartKind kind;
 };
 
-template <typename T>
-MapPart PartOf(void* live, T& shadow, PartKind kind) {
+template <typename Byte, typename T>
+MapPart<Byte> PartOf(Byte* live, T& shadow, PartKind kind) {
   static_assert(std::has_unique_object_representations_v<T> && sizeof(T) % 4 == 0,
                 "a part is compared word by word");
-  return {static_cast<unsigned char*>(live), reinterpret_cast<unsigned char*>(&shadow),
-          static_cast<uint32_t>(sizeof(T) / 4), kind};
+  return {live, reinterpret_cast<unsigned char*>(&shadow), static_cast<uint32_t>(sizeof(T) / 4),
+          kind};
 }
 
-enum PartIndex : uint32_t {
-  kTerrainPart,
-  kTilePart,
-  kSizePart,
-  kRangePart,
-  kDoadPart,
-  kResourcePart,
-  kStartPart,
-  kDocumentPart,
-  kCaptionPart,
-  kPartCount
-};
+enum PartIndex : uint32_t { kMapPart, kDocumentPart, kCaptionPart, kPartCount };
 
-const std::array<MapPart, kPartCount>& Parts() {
-  static const std::array<MapPart, kPartCount> parts = {{
-      PartOf(&Grids.TerrainGrid, Shadow.grids.TerrainGrid, PartKind::kRuns),
-      PartOf(&Grids.TileGrid, Shadow.grids.TileGrid, PartKind::kRuns),
-      PartOf(&Map.MapWidth, Shadow.size, PartKind::kRuns),
-      PartOf(&Map.MinAltitude, Shadow.range, PartKind::kRuns),
-      PartOf(&DoadList, Shadow.doads, PartKind::kRuns),
-      PartOf(&ResourceList, Shadow.resources, PartKind::kRuns),
-      PartOf(&PlayerStarts, Shadow.starts, PartKind::kRuns),
-      PartOf(&Document, Shadow.document, PartKind::kWhole),
-      PartOf(&LiveCaption, Shadow.caption, PartKind::kWhole),
+// The parts of the given map and the file identity, against the shadow.
+template <typename Map, typename Byte = std::conditional_t<std::is_const_v<Map>,
+                                                           const unsigned char, unsigned char>>
+std::array<MapPart<Byte>, kPartCount> PartsOf(Map& map) {
+  return {{
+      PartOf(reinterpret_cast<Byte*>(&map), Shadow.map, PartKind::kRuns),
+      PartOf(reinterpret_cast<Byte*>(&Document), Shadow.document, PartKind::kWhole),
+      PartOf(reinterpret_cast<Byte*>(&LiveCaption), Shadow.caption, PartKind::kWhole),
   }};
-  return parts;
 }
 
 // Header words of a run: part, first word, word count.
@@ -109,13 +83,15 @@ constexpr uint32_t kBlockWords = 16;
 constexpr uint32_t kChangeCapacity = kPartCount * kRunHeaderWords + 2 * sizeof(ShadowCopy) / 4;
 std::array<uint32_t, kChangeCapacity> ChangeBuffer;
 
-bool WordDiffers(const MapPart& part, uint32_t word) {
+template <typename Byte>
+bool WordDiffers(const MapPart<Byte>& part, uint32_t word) {
   return std::memcmp(part.live + 4 * size_t{word}, part.shadow + 4 * size_t{word}, 4) != 0;
 }
 
 // Appends the run [first, end) of the part, its shadow words (before) then
 // its map words (after), and brings the shadow up to date.
-uint32_t* AppendRun(uint32_t index, const MapPart& part, uint32_t first, uint32_t end,
+template <typename Byte>
+uint32_t* AppendRun(uint32_t index, const MapPart<Byte>& part, uint32_t first, uint32_t end,
                     uint32_t* out) {
   const size_t count = end - first;
   const size_t at = 4 * size_t{first};
@@ -129,7 +105,8 @@ uint32_t* AppendRun(uint32_t index, const MapPart& part, uint32_t first, uint32_
   return out + 2 * count;
 }
 
-uint32_t* AppendChangedRuns(uint32_t index, const MapPart& part, uint32_t* out) {
+template <typename Byte>
+uint32_t* AppendChangedRuns(uint32_t index, const MapPart<Byte>& part, uint32_t* out) {
   const uint32_t words = part.words;
   uint32_t i = 0;
   while (i < words) {
@@ -174,29 +151,31 @@ void ShowCaption(const CaptionCopy& caption) {
   SetMainWindowCaption(text.empty() ? kEditorTitle : text);
 }
 
-void CopyWhole(const MapPart& part) {
+template <typename Byte>
+void CopyWhole(const MapPart<Byte>& part) {
   std::memcpy(part.shadow, part.live, 4 * size_t{part.words});
 }
 
 }  // namespace
 
-void TakeMapShadow() {
+void TakeMapShadow(const MapData& map) {
   ReadLiveCaption();
-  for (const MapPart& part : Parts()) CopyWhole(part);
+  for (const auto& part : PartsOf(map)) CopyWhole(part);
 }
 
 void TakeFileIdentityIntoShadow() {
   ReadLiveCaption();
-  CopyWhole(Parts()[kDocumentPart]);
-  CopyWhole(Parts()[kCaptionPart]);
+  Shadow.document = Document;
+  Shadow.caption = LiveCaption;
 }
 
-std::span<const uint32_t> TakeMapChanges(bool withFileIdentity) {
+std::span<const uint32_t> TakeMapChanges(const MapData& map, bool withFileIdentity) {
   ReadLiveCaption();
+  const auto parts = PartsOf(map);
   uint32_t* const buffer = ChangeBuffer.data();
   uint32_t* out = buffer;
   for (uint32_t index = 0; index < kPartCount; ++index) {
-    const MapPart& part = Parts()[index];
+    const auto& part = parts[index];
     if (part.kind == PartKind::kRuns) {
       out = AppendChangedRuns(index, part, out);
     } else if (std::memcmp(part.live, part.shadow, 4 * size_t{part.words}) != 0) {
@@ -205,17 +184,19 @@ std::span<const uint32_t> TakeMapChanges(bool withFileIdentity) {
   }
   if (withFileIdentity && out != buffer) {
     for (const uint32_t index : {kDocumentPart, kCaptionPart}) {
-      if (!Contains(buffer, out, index))
-        out = AppendRun(index, Parts()[index], 0, Parts()[index].words, out);
+      if (!Contains(buffer, out, index)) {
+        out = AppendRun(index, parts[index], 0, parts[index].words, out);
+      }
     }
   }
   return {buffer, out};
 }
 
-void ApplyMapChanges(std::span<const uint32_t> changes, ChangeSide side) {
+void ApplyMapChanges(MapData& map, std::span<const uint32_t> changes, ChangeSide side) {
+  const auto parts = PartsOf(map);
   bool captionChanged = false;
   for (size_t at = 0; at < changes.size();) {
-    const MapPart& part = Parts()[changes[at]];
+    const auto& part = parts[changes[at]];
     const size_t first = changes[at + 1];
     const size_t count = changes[at + 2];
     const uint32_t* before = changes.data() + at + kRunHeaderWords;

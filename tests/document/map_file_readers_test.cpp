@@ -2,13 +2,16 @@
 // handles files that claim more than the map can hold.
 #include "document/map_file_readers.h"
 
+#include <memory>
+
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "map_files_fixture.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "support/map_document.h"
 
 namespace tesk {
 namespace {
@@ -30,34 +33,35 @@ class MapFileReadersTest : public MapFilesTest {
     for (size_t i = 0; i < times; ++i) all += bytes;
     return all;
   }
-  static void FillTiles(TileWord word) { Grids.TileGrid.fill(word); }
+  void FillTiles(TileWord word) { map.grids.TileGrid.fill(word); }
 };
 
 TEST_F(MapFileReadersTest, MissingFilesLeaveTheirPartsAndSkipTheComposition) {
   BuildStartupMap();
-  Grids.TerrainGrid[5] = MapCell::Make(3, 66, 1, 0);
-  PlaceDoad(3, 320, 640);  // a south-east ramp anchored at tile (10, 20)
-  PlaceResource(400, 208, 2500, 2500);
-  PlayerStarts.PlayerStartTable[4] = PlayerStart{176, 208, 99};
-  const MapGrids cellsBefore = Grids;
+  map.grids.TerrainGrid[5] = MapCell::Make(3, 66, 1, 0);
+  PlaceDoad(map, 3, 320, 640);  // a south-east ramp anchored at tile (10, 20)
+  PlaceResource(map, 400, 208, 2500, 2500);
+  map.starts.PlayerStartTable[4] = PlayerStart{176, 208, 99};
+  const auto cellsBefore = std::make_unique<MapGrids>(map.grids);
   const TileWord fileWord = TileWord::Make(7, 3, false);
   std::string grid;
   for (int i = 0; i < 65536; ++i) grid += Words({fileWord.word});
   WriteSetFile("terrain", Words({16, 100, 90, 0}) + grid);
 
-  const std::vector<MapFileFailure> failures = MapFileFailures(ReadMapFiles());
+  const std::vector<MapFileFailure> failures =
+      MapFileFailures(ReadMapFiles(map, Tool.CurrentAltitude));
 
-  EXPECT_EQ(Map.MapWidth, 100u);
-  EXPECT_EQ(Map.MapHeight, 90u);
-  EXPECT_TRUE(Grids.TerrainGrid == cellsBefore.TerrainGrid);
-  EXPECT_EQ(Map.IsoColumns, 64u);
+  EXPECT_EQ(map.settings.MapWidth, 100u);
+  EXPECT_EQ(map.settings.MapHeight, 90u);
+  EXPECT_TRUE(map.grids.TerrainGrid == cellsBefore->TerrainGrid);
+  EXPECT_EQ(map.settings.IsoColumns, 64u);
   // No .isotiles: no composition, so the ramp's footprint is not stamped
   // again and the tiles are the file's words.
-  EXPECT_EQ(ReadTile(10, 22), fileWord);
-  EXPECT_EQ(ReadTile(99, 89), fileWord);
-  EXPECT_EQ(DoadList.LastIndex, 0);
-  EXPECT_EQ(ResourceList.LastIndex, 0);
-  EXPECT_EQ(PlayerStarts.PlayerStartTable[4].startAmount, 99u);
+  EXPECT_EQ(ReadTile(map, 10, 22), fileWord);
+  EXPECT_EQ(ReadTile(map, 99, 89), fileWord);
+  EXPECT_EQ(map.doads.LastIndex, 0);
+  EXPECT_EQ(map.resources.LastIndex, 0);
+  EXPECT_EQ(map.starts.PlayerStartTable[4].startAmount, 99u);
 
   std::string expected = SetPath("terrain") + "Value:16Value:100Value:90";
   for (std::string_view ext : {"isotiles", "doads", "resources", "players"}) {
@@ -73,12 +77,12 @@ TEST_F(MapFileReadersTest, MissingFilesLeaveTheirPartsAndSkipTheComposition) {
 TEST_F(MapFileReadersTest, ShortTerrainFileKeepsTheSizeAndFillsOnlyWhatArrived) {
   FillTiles(TileWord{0x11111111u});
   WriteSetFile("terrain", Words({16, 100, 100, 0}) + std::string(100000 - 16, '\x22'));
-  const MapFileResult cut = ReadTerrainFile();
-  EXPECT_EQ(Map.MapWidth, 256u);
-  EXPECT_EQ(Map.MapHeight, 256u);
-  EXPECT_EQ(Grids.TileGrid[0].word, 0x22222222u);
-  EXPECT_EQ(Grids.TileGrid[24995].word, 0x22222222u);  // the last whole word that arrived
-  EXPECT_EQ(Grids.TileGrid[24996].word, 0x11111111u);
+  const MapFileResult cut = ReadTerrainFile(map);
+  EXPECT_EQ(map.settings.MapWidth, 256u);
+  EXPECT_EQ(map.settings.MapHeight, 256u);
+  EXPECT_EQ(map.grids.TileGrid[0].word, 0x22222222u);
+  EXPECT_EQ(map.grids.TileGrid[24995].word, 0x22222222u);  // the last whole word that arrived
+  EXPECT_EQ(map.grids.TileGrid[24996].word, 0x11111111u);
   EXPECT_EQ(debug, SetPath("terrain") + "Value:16Value:100Value:100\r\nLoad Error3");
   ASSERT_EQ(cut.notes.size(), 1u);
 
@@ -86,9 +90,9 @@ TEST_F(MapFileReadersTest, ShortTerrainFileKeepsTheSizeAndFillsOnlyWhatArrived) 
   debug.clear();
   FillTiles(TileWord{0x11111111u});
   WriteSetFile("terrain", Words({16, 100}));
-  ReadTerrainFile();
-  EXPECT_EQ(Map.MapWidth, 256u);
-  EXPECT_EQ(Grids.TileGrid[0].word, 0x11111111u);
+  ReadTerrainFile(map);
+  EXPECT_EQ(map.settings.MapWidth, 256u);
+  EXPECT_EQ(map.grids.TileGrid[0].word, 0x11111111u);
   EXPECT_EQ(debug, SetPath("terrain") + "\r\nLoad Error3");
 }
 
@@ -102,10 +106,10 @@ TEST_F(MapFileReadersTest, TerrainSizesKeepNineBitsAndAtMost256) {
     // A data offset of 24: the grid starts behind 8 bytes the reader skips.
     WriteSetFile("terrain", Words({24, c.inFile, c.inFile, 0, 0xEEEEEEEEu, 0xEEEEEEEEu}) +
                                 Words({0x5u}) + std::string(262140, '\0'));
-    const MapFileResult result = ReadTerrainFile();
-    EXPECT_EQ(Map.MapWidth, c.taken) << c.inFile;
-    EXPECT_EQ(Map.MapHeight, c.taken) << c.inFile;
-    EXPECT_EQ(Grids.TileGrid[0].word, 5u) << c.inFile;
+    const MapFileResult result = ReadTerrainFile(map);
+    EXPECT_EQ(map.settings.MapWidth, c.taken) << c.inFile;
+    EXPECT_EQ(map.settings.MapHeight, c.taken) << c.inFile;
+    EXPECT_EQ(map.grids.TileGrid[0].word, 5u) << c.inFile;
     EXPECT_EQ(result.notes.size(), c.reported ? 2u : 0u) << c.inFile;
   }
 }
@@ -125,11 +129,11 @@ TEST_F(MapFileReadersTest, IsoTilesCellsAreCopiedOnlyWhereTheGridAndTheBytesReac
       {"data offset past the bytes read", 500, 64, 256, 21, 0, true},
   };
   for (const Case& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     UseSet(folder / "set");
-    Grids.TerrainGrid.fill(MapCell::Make(0, 200, 0, 0));
-    Map.MapWidth = Map.MapHeight = 0;  // the composition writes no tile
-    Grids.TileGrid[0] = TileWord{0x5EA1u};
+    map.grids.TerrainGrid.fill(MapCell::Make(0, 200, 0, 0));
+    map.settings.MapWidth = map.settings.MapHeight = 0;  // the composition writes no tile
+    map.grids.TileGrid[0] = TileWord{0x5EA1u};
     const uint32_t offset = c.offsetWord & 511u;
     std::string bytes = Words({c.offsetWord, c.columns, c.rows, 0});
     if (offset < 16 + 4 * c.cellsInFile) bytes.resize(std::max<size_t>(offset, 16), '\0');
@@ -137,43 +141,43 @@ TEST_F(MapFileReadersTest, IsoTilesCellsAreCopiedOnlyWhereTheGridAndTheBytesReac
       bytes += Words({MapCell::Make(i % 16, 40 + 2 * (i % 5), 0, 1).word});
     }
     WriteSetFile("isotiles", bytes);
-    const MapFileResult result = ReadIsoTilesFile();
+    const MapFileResult result = ReadIsoTilesFile(map, Tool.CurrentAltitude);
 
-    EXPECT_EQ(Map.IsoColumns, c.columns) << c.name;
-    EXPECT_EQ(Map.IsoRows, c.rows) << c.name;
+    EXPECT_EQ(map.settings.IsoColumns, c.columns) << c.name;
+    EXPECT_EQ(map.settings.IsoRows, c.rows) << c.name;
     for (uint32_t i = 0; i < c.copied; ++i) {
-      ASSERT_EQ(Grids.TerrainGrid[i], MapCell::Make(i % 16, 40 + 2 * (i % 5), 0, 1))
+      ASSERT_EQ(map.grids.TerrainGrid[i], MapCell::Make(i % 16, 40 + 2 * (i % 5), 0, 1))
           << c.name << " cell " << i;
     }
     if (c.copied < kIsoCapacity) {
-      EXPECT_EQ(Grids.TerrainGrid[c.copied], MapCell::Make(0, 200, 0, 0)) << c.name;
+      EXPECT_EQ(map.grids.TerrainGrid[c.copied], MapCell::Make(0, 200, 0, 0)) << c.name;
     }
-    EXPECT_EQ(Grids.TileGrid[0].word, 0x5EA1u) << c.name;  // nothing ran past the cells
+    EXPECT_EQ(map.grids.TileGrid[0].word, 0x5EA1u) << c.name;  // nothing ran past the cells
     EXPECT_EQ(result.notes.size(), c.reported ? 1u : 0u) << c.name;
   }
   // The last case copied no cell: the range comes from the cells it left.
-  EXPECT_EQ(Map.MinAltitude, 200u);
-  EXPECT_EQ(Map.MaxAltitude, 200u);
+  EXPECT_EQ(map.settings.MinAltitude, 200u);
+  EXPECT_EQ(map.settings.MaxAltitude, 200u);
 }
 
 TEST_F(MapFileReadersTest, IsoTilesRecomputesTheAltitudeRangeAndReportsItsHeader) {
-  Map.MinAltitude = 0;
-  Map.MaxAltitude = 255;
+  map.settings.MinAltitude = 0;
+  map.settings.MaxAltitude = 255;
   std::string bytes = Words({16, 8, 1, 0});
   for (uint32_t a : {40, 42, 44, 46, 48, 48, 40, 44})
     bytes += Words({MapCell::Make(0, a, 0, 1).word});
   WriteSetFile("isotiles", bytes);
-  ReadIsoTilesFile();
-  EXPECT_EQ(Map.MinAltitude, 40u);
-  EXPECT_EQ(Map.MaxAltitude, 48u);
+  ReadIsoTilesFile(map, Tool.CurrentAltitude);
+  EXPECT_EQ(map.settings.MinAltitude, 40u);
+  EXPECT_EQ(map.settings.MaxAltitude, 48u);
   EXPECT_EQ(debug, SetPath("isotiles") + "Value:16Value:8Value:1");
 
   // A file shorter than its header changes nothing and is not composed.
   debug.clear();
   WriteSetFile("isotiles", Words({16, 8}));
-  ReadIsoTilesFile();
-  EXPECT_EQ(Map.IsoColumns, 8u);
-  EXPECT_EQ(Map.MaxAltitude, 48u);
+  ReadIsoTilesFile(map, Tool.CurrentAltitude);
+  EXPECT_EQ(map.settings.IsoColumns, 8u);
+  EXPECT_EQ(map.settings.MaxAltitude, 48u);
   EXPECT_EQ(debug, SetPath("isotiles") + "\r\nLoad Error3");
 }
 
@@ -182,26 +186,26 @@ TEST_F(MapFileReadersTest, DoadsAreReadInRecordSizeStepsAndStampTheirFootprints)
   // Data offset 40 and 16-byte records: bytes 12 to 15 of each are ignored.
   WriteSetFile("doads", Words({40, 1, 16, 0}) + std::string(24, '\x7F') +
                             Words({3, 320, 640, 0xDEADBEEFu}) + Words({1, 64, 96, 0xDEADBEEFu}));
-  PlaceDoad(5, 0, 0);
-  ReadDoadsFile();
-  ASSERT_EQ(DoadList.LastIndex, 1);
-  EXPECT_EQ(DoadList.records[0].kind, 3u);
-  EXPECT_EQ(DoadList.records[0].y, 640);
-  EXPECT_EQ(DoadList.records[1].kind, 1u);
-  EXPECT_EQ(DoadList.records[1].x, 64);
-  EXPECT_EQ(DoadList.records[1].inUse, 1u);
+  PlaceDoad(map, 5, 0, 0);
+  ReadDoadsFile(map);
+  ASSERT_EQ(map.doads.LastIndex, 1);
+  EXPECT_EQ(map.doads.records[0].kind, 3u);
+  EXPECT_EQ(map.doads.records[0].y, 640);
+  EXPECT_EQ(map.doads.records[1].kind, 1u);
+  EXPECT_EQ(map.doads.records[1].x, 64);
+  EXPECT_EQ(map.doads.records[1].inUse, 1u);
   // The south-east ramp at tile (10, 20) clears its slope and keeps its rock.
-  EXPECT_FALSE(ReadTile(10, 20).Blocked());
-  EXPECT_FALSE(ReadTile(13, 21).Blocked());
-  EXPECT_TRUE(ReadTile(10, 22).Blocked());
-  EXPECT_TRUE(ReadTile(13, 20).Blocked());  // outside the footprint
+  EXPECT_FALSE(ReadTile(map, 10, 20).Blocked());
+  EXPECT_FALSE(ReadTile(map, 13, 21).Blocked());
+  EXPECT_TRUE(ReadTile(map, 10, 22).Blocked());
+  EXPECT_TRUE(ReadTile(map, 13, 20).Blocked());  // outside the footprint
   EXPECT_EQ(debug, SetPath("doads") + "Value:40Value:1Value:16");
 
   // Last index -1: the list is emptied and no header value is reported.
   debug.clear();
   WriteSetFile("doads", Words({16, 0xFFFFFFFFu, 12, 0}));
-  ReadDoadsFile();
-  EXPECT_EQ(DoadList.LastIndex, -1);
+  ReadDoadsFile(map);
+  EXPECT_EQ(map.doads.LastIndex, -1);
   EXPECT_EQ(debug, SetPath("doads"));
 }
 
@@ -230,10 +234,10 @@ TEST_F(MapFileReadersTest, ListFilesNeverTakeMoreThanTheListOrTheBytesHold) {
       {"a file shorter than its header", "resources", 16, 0, 0, 0, 8, -2, true},
   };
   for (const Case& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     UseSet(folder / "set");
-    PlaceDoad(1, 32, 32);
-    PlaceResource(48, 48, 1, 1);
+    PlaceDoad(map, 1, 32, 32);
+    PlaceResource(map, 48, 48, 1, 1);
     const bool doads = c.extension == "doads";
     const uint32_t recordBytes = doads ? 12 : 16;
     std::string bytes = Words({c.dataOffset, c.lastIndex, c.recordSize, 0});
@@ -244,13 +248,13 @@ TEST_F(MapFileReadersTest, ListFilesNeverTakeMoreThanTheListOrTheBytesHold) {
     }
     if (c.cutTo != 0) bytes.resize(c.cutTo);
     WriteSetFile(c.extension, bytes);
-    const MapSetReport report = ReadMapFiles();
+    const MapSetReport report = ReadMapFiles(map, Tool.CurrentAltitude);
 
-    const int32_t last = doads ? DoadList.LastIndex : ResourceList.LastIndex;
+    const int32_t last = doads ? map.doads.LastIndex : map.resources.LastIndex;
     EXPECT_EQ(last, c.lastIndexAfter == -2 ? 0 : c.lastIndexAfter) << c.name;
     if (c.lastIndexAfter >= 0) {
-      const int32_t x = doads ? DoadList.records[static_cast<size_t>(last)].x
-                              : ResourceList.records[static_cast<size_t>(last)].x;
+      const int32_t x = doads ? map.doads.records[static_cast<size_t>(last)].x
+                              : map.resources.records[static_cast<size_t>(last)].x;
       const int32_t k = c.recordSize == 0 ? 0 : last;
       EXPECT_EQ(x, doads ? 32 * k : 16 + 32 * k) << c.name;
     }
@@ -275,9 +279,9 @@ TEST_F(MapFileReadersTest, PlayersFileOverwritesOnlyTheSlotsItHolds) {
       {"data offset past the buffer", 20000, 8, 12, 8, 0, true},
   };
   for (const Case& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     UseSet(folder / "set");
-    for (PlayerStart& start : PlayerStarts.PlayerStartTable) start = PlayerStart{1, 2, 3};
+    for (PlayerStart& start : map.starts.PlayerStartTable) start = PlayerStart{1, 2, 3};
     std::string bytes = Words({c.dataOffset, c.count, c.recordSize, 0});
     bytes.resize(std::min<size_t>(c.dataOffset, 16384), '\0');
     for (uint32_t k = 0; k < c.recordsInFile; ++k) {
@@ -287,9 +291,9 @@ TEST_F(MapFileReadersTest, PlayersFileOverwritesOnlyTheSlotsItHolds) {
     }
     WriteSetFile("players", bytes);
     debug.clear();
-    const MapFileResult result = ReadPlayersFile();
+    const MapFileResult result = ReadPlayersFile(map);
     for (int slot = 0; slot < kPlayerCount; ++slot) {
-      const PlayerStart& start = PlayerStarts.PlayerStartTable[slot];
+      const PlayerStart& start = map.starts.PlayerStartTable[slot];
       const uint32_t k = static_cast<uint32_t>(slot);
       if (slot < c.slotsTaken) {
         EXPECT_EQ(std::tie(start.x, start.y, start.startAmount),
@@ -312,8 +316,14 @@ TEST_F(MapFileReadersTest, PlayersFileOverwritesOnlyTheSlotsItHolds) {
 // debug texts, also where the bytes lie far behind the header or past the
 // work buffer.
 TEST_F(MapFileReadersTest, ReadingAFileGivesItsDecoderTheBytesItLooksAt) {
-  using Decoder = MapFileResult (*)(std::span<const uint8_t>);
-  using Reader = MapFileResult (*)();
+  using Decoder = MapFileResult (*)(MapData&, std::span<const uint8_t>);
+  using Reader = MapFileResult (*)(MapData&);
+  const Decoder decodeIsoTiles = [](MapData& into, std::span<const uint8_t> bytes) {
+    return DecodeIsoTilesFile(into, bytes, Tool.CurrentAltitude);
+  };
+  const Reader readIsoTiles = [](MapData& into) {
+    return ReadIsoTilesFile(into, Tool.CurrentAltitude);
+  };
   const std::string grid(262144, '\x33');
   struct Case {
     const char* name;
@@ -341,33 +351,31 @@ TEST_F(MapFileReadersTest, ReadingAFileGivesItsDecoderTheBytesItLooksAt) {
        doads(131060, 131100), MapFileStatus::kRead},
       {"a player record past the work buffer", "players", DecodePlayersFile, ReadPlayersFile,
        Words({16380, 1, 12, 0}) + std::string(16400, '\x02'), MapFileStatus::kCut},
-      {"cells followed by 134,448 other bytes", "isotiles", DecodeIsoTilesFile, ReadIsoTilesFile,
+      {"cells followed by 134,448 other bytes", "isotiles", decodeIsoTiles, readIsoTiles,
        Words({16, 64, 256, 0}) + std::string(200000, '\x04'), MapFileStatus::kRead},
   };
   for (const Case& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     UseSet(folder / "set");
     debug.clear();
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(c.bytes.data()),
                                          c.bytes.size());
-    const MapFileResult decoded = c.decode(bytes);
+    const MapFileResult decoded = c.decode(map, bytes);
     const std::string decodedDebug = debug;
-    MapDocument fromBytes, fromFile;
-    TakeMapDocument(fromBytes);
+    const auto fromBytes = std::make_unique<MapData>(map);
 
-    ResetEditorToStartupState();
+    ResetToStartup();
     UseSet(folder / "set");
     debug.clear();
     WriteSetFile(c.extension, c.bytes);
-    const MapFileResult read = c.read();
-    TakeMapDocument(fromFile);
+    const MapFileResult read = c.read(map);
 
     EXPECT_EQ(decoded.status, c.status) << c.name;
     EXPECT_EQ(read.status, c.status) << c.name;
     EXPECT_EQ(read.notes, decoded.notes) << c.name;
     EXPECT_EQ(read.path, SetPath(c.extension)) << c.name;
     EXPECT_EQ(debug, SetPath(c.extension) + decodedDebug) << c.name;
-    EXPECT_EQ(FirstDifference(fromBytes, fromFile), "") << c.name;
+    EXPECT_EQ(FirstDifference(*fromBytes, map), std::nullopt) << c.name;
   }
 }
 

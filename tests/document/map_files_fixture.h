@@ -1,7 +1,8 @@
 #pragma once
 // A map-file test starts from the start-up state in an empty folder of its
 // own, with the debug texts, message boxes, questions, caption and file
-// dialogs taken by the test.
+// dialogs taken by the test. It reads into and writes from a map of its own;
+// a test of the editor's commands gives it the document's map instead.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/startup_state.h"
-#include "core/grids.h"
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/document.h"
+#include "document/modified_flag.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -26,12 +29,16 @@
 #include "platform/window_caption.h"
 #include "support/fixture_files.h"
 #include "support/questions.h"
-#include "terrain/terrain_image.h"
+#include "terrain/composition.h"
 
 namespace tesk {
 
 class MapFilesTest : public ::testing::Test {
  protected:
+  MapFilesTest() : ownMap(std::make_unique<MapData>()), map(*ownMap) {}
+  // For the editor's commands: the map they work on.
+  explicit MapFilesTest(MapData& editedMap) : map(editedMap) {}
+
   struct DialogCall {
     FileDialogKind kind;
     std::string title;
@@ -41,8 +48,21 @@ class MapFilesTest : public ::testing::Test {
     std::string defaultExtension;
   };
 
+  // The state at start-up: an empty map, the file identity, the modified
+  // flag and the editor's choices (a fixture of the editor's commands resets
+  // the whole editor).
+  virtual void ResetToStartup() {
+    ClearGridsAndSettings(map);
+    ResetDoadList(map);
+    ResetResourceList(map);
+    ResetPlayerStarts(map);
+    ResetEditorState();
+    ResetDocumentState();
+    ResetModifiedFlag();
+  }
+
   void SetUp() override {
-    ResetEditorToStartupState();
+    ResetToStartup();
     folder = FreshTestFolder("tesk_map_");
     SetDebugSink([this](std::string_view text) { debug += text; });
     SetMessageBoxHandler([this](std::string_view text, std::string_view caption) {
@@ -78,27 +98,28 @@ class MapFilesTest : public ::testing::Test {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
     std::filesystem::remove_all(folder);
-    ResetEditorToStartupState();
+    ResetToStartup();
   }
 
-  // The map the editor builds at start-up: 256 x 256 flat tiles at altitude 64.
-  static void BuildStartupMap() {
-    FillNewTerrain();
-    RecomputeAltitudeRange();
-    ComposeTerrain();
+  // The map the editor builds at start-up: 256 x 256 flat tiles at the
+  // altitude the keys edit at (64).
+  void BuildStartupMap() {
+    FillNewTerrain(map, Tool.CurrentAltitude);
+    RecomputeAltitudeRange(map, Tool.CurrentAltitude);
+    ComposeTerrain(map);
   }
 
   // A map with something in every file: the start-up map with a raised
   // cell, a doad, a resource field and a start position.
-  static void BuildSampleMap() {
-    ResetEditorToStartupState();
+  void BuildSampleMap() {
+    ResetToStartup();
     BuildStartupMap();
-    WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
-    RecomputeAltitudeRange();
-    ComposeTerrain();
-    PlaceDoad(3, 320, 640);
-    PlaceResource(400, 208, 2500, 2500);
-    PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
+    WriteCell(map, MapCell::Make(15, 64, 0, 1), 10, 20);
+    RecomputeAltitudeRange(map, Tool.CurrentAltitude);
+    ComposeTerrain(map);
+    PlaceDoad(map, 3, 320, 640);
+    PlaceResource(map, 400, 208, 2500, 2500);
+    map.starts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
   }
 
   // Makes base (a path without extension) the current set, as a dialog would.
@@ -126,6 +147,8 @@ class MapFilesTest : public ::testing::Test {
     return n;
   }
 
+  std::unique_ptr<MapData> ownMap;  // none when the test works on the editor's map
+  MapData& map;
   std::filesystem::path folder;
   std::string debug;
   std::vector<std::string> messages;

@@ -31,7 +31,7 @@ class MapPlausibilityTest : public MapFilesTest {
   void SaveSet() {
     for (size_t i = 0; i < kMapSetReadOrder.size(); ++i) fs::remove_all(File(SetFile(i)));
     UseSet(folder / "set");
-    ASSERT_TRUE(WholeSetDone(WriteMapFiles()));
+    ASSERT_TRUE(WholeSetDone(WriteMapFiles(map)));
   }
   MapSetVerdicts JudgeSet() const {
     const std::string path = File(kIsoTiles).string();
@@ -45,32 +45,35 @@ TEST_F(MapPlausibilityTest, EveryFileTheEditorWritesCountsAsRead) {
     std::function<void()> build;
   } maps[] = {
       {"the start-up map", [] {}},
-      {"New Map of 0 x 0 squares", [] { StartNewMap(NewMapSideFromEntry(1), 0, 64); }},
-      {"New Map of 126 x 62 squares", [] { StartNewMap(126, 62, 40); }},
+      {"New Map of 0 x 0 squares", [this] { StartNewMap(map, NewMapSideFromEntry(1), 0, 64); }},
+      {"New Map of 126 x 62 squares", [this] { StartNewMap(map, 126, 62, 40); }},
       {"every list full",
-       [] {
-         for (int k = 0; k < kDoadCapacity; ++k) PlaceDoad(1, 32 * (k % 200), 64 * (k / 200));
+       [this] {
+         for (int k = 0; k < kDoadCapacity; ++k) PlaceDoad(map, 1, 32 * (k % 200), 64 * (k / 200));
          for (int k = 0; k < kResourceCapacity; ++k) {
-           PlaceResource(32 * (k % 256) + 16, 32 * (k / 256) + 16, 2500, 2500);
+           PlaceResource(map, 32 * (k % 256) + 16, 32 * (k / 256) + 16, 2500, 2500);
          }
-         for (PlayerStart& start : PlayerStarts.PlayerStartTable) start = {656, 656, 25000};
+         for (PlayerStart& start : map.starts.PlayerStartTable) start = {656, 656, 25000};
        }},
       // The iso grid's size comes from the last .isotiles file read: the
       // header of a PNG gives 13 x 0, a large file more cells than the grid
       // holds (saved with the 16,384 it holds).
-      {"an iso grid of 13 x 0 cells", [] { Map.IsoColumns = 13, Map.IsoRows = 0; }},
-      {"an iso grid of 511 x 511 cells", [] { Map.IsoColumns = 511, Map.IsoRows = 511; }},
-      {"an iso grid of 128 x 129 cells", [] { Map.IsoColumns = 128, Map.IsoRows = 129; }},
+      {"an iso grid of 13 x 0 cells",
+       [this] { map.settings.IsoColumns = 13, map.settings.IsoRows = 0; }},
+      {"an iso grid of 511 x 511 cells",
+       [this] { map.settings.IsoColumns = 511, map.settings.IsoRows = 511; }},
+      {"an iso grid of 128 x 129 cells",
+       [this] { map.settings.IsoColumns = 128, map.settings.IsoRows = 129; }},
   };
-  for (const auto& map : maps) {
-    ResetEditorToStartupState();
+  for (const auto& built : maps) {
+    ResetToStartup();
     BuildStartupMap();
-    map.build();
+    built.build();
     SaveSet();
     const MapSetVerdicts verdicts = JudgeSet();
     for (size_t i = 0; i < verdicts.size(); ++i) {
       EXPECT_TRUE(verdicts[i].countsAsRead)
-          << map.name << ": ." << kMapSetReadOrder[i] << " " << verdicts[i].reason;
+          << built.name << ": ." << kMapSetReadOrder[i] << " " << verdicts[i].reason;
     }
   }
 }
@@ -132,9 +135,9 @@ TEST_F(MapPlausibilityTest, FilesOfAnotherKindOrShapeDoNotCountAndSayWhy) {
       {"nothing", kResources, [](const fs::path& p) { fs::remove(p); }, "does not exist", ""},
   };
   for (const auto& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     BuildStartupMap();
-    PlaceDoad(1, 64, 64);
+    PlaceDoad(map, 1, 64, 64);
     SaveSet();
     c.make(File(c.file));
     const MapSetVerdicts verdicts = JudgeSet();

@@ -8,7 +8,11 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/map_file_set.h"
 #include "document/modified_flag.h"
 #include "document/new_map.h"
@@ -16,7 +20,6 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "support/map_document.h"
 
 namespace tesk {
 namespace {
@@ -36,13 +39,13 @@ class OpenSaveTest : public MapFilesTest {
   void SaveSampleSet() {
     for (std::string_view extension : kReadOrder) fs::remove_all(SetFile(extension));
     BuildStartupMap();
-    PlaceDoad(3, 320, 640);
-    PlaceResource(400, 208, 2500, 2500);
-    PlaceResource(1616, 1616, 123, 4567);
-    PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
+    PlaceDoad(map, 3, 320, 640);
+    PlaceResource(map, 400, 208, 2500, 2500);
+    PlaceResource(map, 1616, 1616, 123, 4567);
+    map.starts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
     UseSet(folder / "set");
-    ASSERT_TRUE(MapFileFailures(WriteMapFiles()).empty());
-    ResetEditorToStartupState();
+    ASSERT_TRUE(MapFileFailures(WriteMapFiles(map)).empty());
+    ResetToStartup();
     debug.clear();
   }
   std::string SetFile(std::string_view extension) const {
@@ -113,10 +116,10 @@ TEST_F(OpenSaveTest, OpenReportsEachFileOfTheSet) {
        "names 9 player records, more than the 8 the map can hold; the first 8 were taken."},
   };
   for (const Case& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     SaveSampleSet();
     c.damage();
-    const MapSetReport report = OpenMapSet(SetFile("doads"));
+    const MapSetReport report = OpenMapSet(map, SetFile("doads"), Tool.CurrentAltitude);
 
     EXPECT_TRUE(report.pathTaken) << c.name;
     EXPECT_EQ(report.path, SetFile("doads")) << c.name;
@@ -135,7 +138,7 @@ TEST_F(OpenSaveTest, OpenReportsEachFileOfTheSet) {
     // writes this set.
     EXPECT_EQ(Document.UntitledFlag, 0u) << c.name;
     EXPECT_EQ(MapPathText(), SetFile("players")) << c.name;
-    EXPECT_EQ(ResourceList.records[0].amount, 2500u) << c.name;
+    EXPECT_EQ(map.resources.records[0].amount, 2500u) << c.name;
   }
 }
 
@@ -169,13 +172,13 @@ TEST_F(OpenSaveTest, SaveReportsEachFileAndWhetherTheSetWasReplaced) {
        "The map was not saved. No file on disk was changed:"},
   };
   for (const Case& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     SaveSampleSet();
     const std::string before = FileContents(SetFile("doads"));
-    ASSERT_TRUE(OpenMapSet(SetFile("isotiles")).pathTaken);
-    PlaceDoad(5, 64, 64);
+    ASSERT_TRUE(OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude).pathTaken);
+    PlaceDoad(map, 5, 64, 64);
     c.obstruct();
-    const MapSetReport report = SaveMapSet(SetFile("isotiles"));
+    const MapSetReport report = SaveMapSet(map, SetFile("isotiles"));
     FailFileWritesAfter(-1);
 
     EXPECT_TRUE(report.pathTaken) << c.name;
@@ -206,20 +209,20 @@ TEST_F(OpenSaveTest, NamesAreBytesWhereverTheSetLies) {
     SCOPED_TRACE(name);
     const fs::path base = folder / name;
     fs::create_directories(base.parent_path());
-    ResetEditorToStartupState();
+    ResetToStartup();
     BuildStartupMap();
-    PlaceDoad(3, 320, 640);
-    const MapSetReport saved = SaveMapSet(base.string() + ".isotiles");
+    PlaceDoad(map, 3, 320, 640);
+    const MapSetReport saved = SaveMapSet(map, base.string() + ".isotiles");
     EXPECT_TRUE(FilesReplaced(saved));
     EXPECT_EQ(MapSetReportMessage(saved), "");
     for (std::string_view extension : kReadOrder) {
       EXPECT_TRUE(fs::is_regular_file(base.string() + "." + std::string(extension))) << extension;
     }
-    ResetEditorToStartupState();
-    const MapSetReport opened = OpenMapSet(base.string() + ".doads");
+    ResetToStartup();
+    const MapSetReport opened = OpenMapSet(map, base.string() + ".doads", Tool.CurrentAltitude);
     EXPECT_EQ(StatusesOf(opened), (Statuses{Status::kRead, Status::kRead, Status::kRead,
                                             Status::kRead, Status::kRead}));
-    EXPECT_EQ(DoadList.LastIndex, 0);
+    EXPECT_EQ(map.doads.LastIndex, 0);
   }
 }
 
@@ -228,7 +231,8 @@ TEST_F(OpenSaveTest, APathLongerThanMapPathIsRefusedBeforeAnyFile) {
   const std::string path = (folder / (std::string(600, 'x') + ".isotiles")).string();
   for (MapFileCommand command : {MapFileCommand::kOpen, MapFileCommand::kSave}) {
     const bool open = command == MapFileCommand::kOpen;
-    const MapSetReport report = open ? OpenMapSet(path) : SaveMapSet(path);
+    const MapSetReport report =
+        open ? OpenMapSet(map, path, Tool.CurrentAltitude) : SaveMapSet(map, path);
     EXPECT_EQ(report.command, command);
     EXPECT_FALSE(report.pathTaken);
     EXPECT_TRUE(report.files.empty());
@@ -250,7 +254,7 @@ TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitIsReportedForThatFileAlone) {
   fs::create_directories(deep);
   const std::string base = deep.string() + "/" + std::string(501 - deep.string().size(), 'n');
   BuildStartupMap();
-  const MapSetReport saved = SaveMapSet(base + ".isotiles");
+  const MapSetReport saved = SaveMapSet(map, base + ".isotiles");
   constexpr Status K = Status::kKept;
   EXPECT_EQ(StatusesOf(saved), (Statuses{K, K, Status::kNameTooLong, K, K}));
   EXPECT_EQ(saved.files[2].path, base + ".resources");
@@ -258,7 +262,7 @@ TEST_F(OpenSaveTest, AnExtensionThatDoesNotFitIsReportedForThatFileAlone) {
             std::vector<std::string>{"cannot be created: the name is longer than 511 characters."});
 
   WriteTestFile(base + ".doads", Words({16, 0xFFFFFFFFu, 12, 0}));
-  const MapSetReport opened = OpenMapSet(base + ".doads");
+  const MapSetReport opened = OpenMapSet(map, base + ".doads", Tool.CurrentAltitude);
   constexpr Status N = Status::kNotOpened;
   EXPECT_EQ(StatusesOf(opened), (Statuses{N, N, Status::kRead, Status::kNameTooLong, N}));
   EXPECT_EQ(opened.files[3].notes,
@@ -284,21 +288,19 @@ TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
        }},
   };
   for (const auto& c : cases) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     SaveSampleSet();
-    ASSERT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
-    PlaceDoad(5, 96, 96);
+    ASSERT_TRUE(WholeSetDone(OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude)));
+    PlaceDoad(map, 5, 96, 96);
     SetMapModified();
     c.make();
-    MapDocument before, after;
-    TakeMapDocument(before);
+    const auto before = std::make_unique<MapData>(map);
     const DocumentState identity = Document;
     debug.clear();
 
-    const MapSetReport report = OpenMapSet((folder / c.chosen).string());
+    const MapSetReport report = OpenMapSet(map, (folder / c.chosen).string(), Tool.CurrentAltitude);
     EXPECT_FALSE(report.setRead) << c.name;
-    TakeMapDocument(after);
-    EXPECT_EQ(FirstDifference(before, after), "") << c.name;
+    EXPECT_EQ(FirstDifference(*before, map), std::nullopt) << c.name;
     EXPECT_EQ(std::memcmp(&Document, &identity, sizeof Document), 0) << c.name;
     EXPECT_TRUE(IsMapModified()) << c.name;
     EXPECT_TRUE(debug.empty()) << c.name;
@@ -314,12 +316,12 @@ TEST_F(OpenSaveTest, AnOpenInWhichNoFileCountsAsReadChangesNothing) {
 TEST_F(OpenSaveTest, APngUnderTheIsoTilesNameIsReadAndNamedWithWhatWasTaken) {
   SaveSampleSet();
   WriteTestFile(SetFile("isotiles"), PngPictureBytes());
-  const MapSetReport report = OpenMapSet(SetFile("isotiles"));
+  const MapSetReport report = OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude);
   constexpr Status R = Status::kRead;
   EXPECT_EQ(StatusesOf(report), (Statuses{R, Status::kUnlikeItsKind, R, R, R}));
   // The readers' rules stay for what they take: a PNG's header gives 13 x 0.
-  EXPECT_EQ(Map.IsoColumns, 13u);
-  EXPECT_EQ(Map.IsoRows, 0u);
+  EXPECT_EQ(map.settings.IsoColumns, 13u);
+  EXPECT_EQ(map.settings.IsoRows, 0u);
   const std::string message = MapSetReportMessage(report);
   EXPECT_TRUE(message.starts_with("Not every file of the map could be read as it is:")) << message;
   EXPECT_NE(message.find(SetFile("isotiles") + ": its header gives a data offset of"),
@@ -335,41 +337,41 @@ TEST_F(OpenSaveTest, APngUnderTheIsoTilesNameIsReadAndNamedWithWhatWasTaken) {
 TEST_F(OpenSaveTest, OpenAndSaveSetTheModifiedFlagByWhatTheyReadAndWrote) {
   SaveSampleSet();
   SetMapModified();
-  EXPECT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
+  EXPECT_TRUE(WholeSetDone(OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude)));
   EXPECT_FALSE(IsMapModified()) << "an open that read every file";
 
   fs::rename(SetFile("players"), folder / "aside");
-  EXPECT_FALSE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
+  EXPECT_FALSE(WholeSetDone(OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude)));
   EXPECT_TRUE(IsMapModified()) << "an open that missed a file";
   fs::rename(folder / "aside", SetFile("players"));
 
   FailFileWritesAfter(1000);
-  EXPECT_FALSE(WholeSetDone(SaveMapSetUnderItsName()));
+  EXPECT_FALSE(WholeSetDone(SaveMapSetUnderItsName(map)));
   FailFileWritesAfter(-1);
   EXPECT_TRUE(IsMapModified()) << "a save that wrote nothing";
-  EXPECT_TRUE(WholeSetDone(SaveMapSetUnderItsName()));
+  EXPECT_TRUE(WholeSetDone(SaveMapSetUnderItsName(map)));
   EXPECT_FALSE(IsMapModified()) << "a save of the whole set";
 
   SetMapModified();
-  StartNewMap(62, 62, 64);
+  StartNewMap(map, 62, 62, 64);
   EXPECT_FALSE(IsMapModified()) << "New Map";
 }
 
 TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquares) {
   SaveSampleSet();
-  ASSERT_TRUE(WholeSetDone(OpenMapSet(SetFile("isotiles"))));
-  PlaceDoad(4, 128, 128);
-  WriteTile(TileWord{0x80000001u}, 7, 9);  // a square painted by hand
+  ASSERT_TRUE(WholeSetDone(OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude)));
+  PlaceDoad(map, 4, 128, 128);
+  WriteTile(map, TileWord{0x80000001u}, 7, 9);  // a square painted by hand
   SetMapModified();
   const DocumentState identity = Document;
   const ModifiedFlagState modified = ModifiedFlag;
 
-  EXPECT_TRUE(WholeSetDone(SaveMapSetCopy((folder / "copy.isotiles").string())));
+  EXPECT_TRUE(WholeSetDone(SaveMapSetCopy(map, (folder / "copy.isotiles").string())));
   EXPECT_EQ(std::memcmp(&Document, &identity, sizeof Document), 0);
   EXPECT_TRUE(ModifiedFlag.MapModified);
   EXPECT_EQ(ModifiedFlag.ChangeCount, modified.ChangeCount);
 
-  EXPECT_TRUE(WholeSetDone(SaveMapSet((folder / "saved.isotiles").string())));
+  EXPECT_TRUE(WholeSetDone(SaveMapSet(map, (folder / "saved.isotiles").string())));
   for (std::string_view extension : kReadOrder) {
     const std::string name = "." + std::string(extension);
     EXPECT_EQ(FileContents(folder / ("copy" + name)), FileContents(folder / ("saved" + name)))
@@ -378,18 +380,17 @@ TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquare
 
   // Read back over another map: an Open recomposes the squares and loses
   // the painted one; the copy's own open keeps it.
-  MapDocument written, opened;
-  TakeMapDocument(written);
-  StartNewMap(62, 62, 40);
-  OpenMapSet((folder / "copy.isotiles").string());
-  EXPECT_NE(ReadTile(7, 9).word, 0x80000001u);
-  StartNewMap(62, 62, 40);
-  EXPECT_TRUE(WholeSetDone(OpenMapSetCopy((folder / "copy.isotiles").string())));
-  TakeMapDocument(opened);
-  opened.map.MinAltitude = written.map.MinAltitude;  // recomputed from the cells
-  opened.map.MaxAltitude = written.map.MaxAltitude;
-  opened.map.CurrentAltitude = written.map.CurrentAltitude;  // not in the files
-  EXPECT_EQ(FirstDifference(opened, written), "");
+  const auto written = std::make_unique<MapData>(map);
+  StartNewMap(map, 62, 62, 40);
+  OpenMapSet(map, (folder / "copy.isotiles").string(), Tool.CurrentAltitude);
+  EXPECT_NE(ReadTile(map, 7, 9).word, 0x80000001u);
+  StartNewMap(map, 62, 62, 40);
+  EXPECT_TRUE(
+      WholeSetDone(OpenMapSetCopy(map, (folder / "copy.isotiles").string(), Tool.CurrentAltitude)));
+  // The altitude range is recomputed from the cells.
+  map.settings.MinAltitude = written->settings.MinAltitude;
+  map.settings.MaxAltitude = written->settings.MaxAltitude;
+  EXPECT_EQ(FirstDifference(map, *written), std::nullopt);
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app/file_commands.h"
-#include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/document.h"
-#include "document/new_map.h"
 #include "history/history_fixture.h"
 #include "history/step_store.h"
 #include "objects/doads.h"
 #include "platform/window_caption.h"
+#include "terrain/geometry.h"
 #include "terrain/terrain_editing.h"
 
 namespace tesk {
@@ -51,20 +49,20 @@ class EditHistoryTest : public HistoryTest {
   }
   // The map of target; its file identity only when the step changes files,
   // otherwise the identity stays as it is.
-  static EditedState Expected(const EditedState& target, bool changesFiles) {
+  EditedState Expected(const EditedState& target, bool changesFiles) const {
     EditedState expected = TakeState();
     expected.map = target.map;
     if (changesFiles) expected.identity = target.identity;
     return expected;
   }
-  static std::string AfterUndo(const KeptStep& step) {
+  std::string AfterUndo(const KeptStep& step) {
     const EditedState expected = Expected(step.before, step.changesFiles);
-    if (!UndoEditStep()) return "no undo";
+    if (!UndoEditStep(map)) return "no undo";
     return Difference(TakeState(), expected);
   }
-  static std::string AfterRedo(const KeptStep& step) {
+  std::string AfterRedo(const KeptStep& step) {
     const EditedState expected = Expected(step.after, step.changesFiles);
-    if (!RedoEditStep()) return "no redo";
+    if (!RedoEditStep(map)) return "no redo";
     return Difference(TakeState(), expected);
   }
 };
@@ -86,13 +84,13 @@ TEST_F(EditHistoryTest, RandomSessionsUndoneAndRedoneGiveBackEveryStateAndItsByt
     for (size_t i = kept; i > kept - k; --i) ASSERT_EQ(AfterUndo(session.steps[i - 1]), "");
     for (size_t i = kept - k; i < kept; ++i) ASSERT_EQ(AfterRedo(session.steps[i]), "");
     EXPECT_EQ(SaveBytes(), session.bytes[kept]);
-    EXPECT_FALSE(RedoEditStep());
+    EXPECT_FALSE(RedoEditStep(map));
 
     for (size_t step = kept; step > 0; --step) {
       ASSERT_EQ(AfterUndo(session.steps[step - 1]), "") << "undo of step " << step;
       ASSERT_EQ(SaveBytes(), session.bytes[step - 1]) << "undo of step " << step;
     }
-    EXPECT_FALSE(UndoEditStep());
+    EXPECT_FALSE(UndoEditStep(map));
     for (size_t step = 1; step <= kept; ++step) {
       ASSERT_EQ(AfterRedo(session.steps[step - 1]), "") << "redo of step " << step;
     }
@@ -105,20 +103,17 @@ TEST_F(EditHistoryTest, ANewStepAfterUndoDropsTheStepsThatCouldHaveBeenRedone) {
   const Session session = Run(20, false, false);
   const size_t kept = session.steps.size();
   ASSERT_GT(kept, 4u);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(UndoEditStep());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(UndoEditStep(map));
   const uint64_t undoneTo = EditGeneration();
-  Editor.PaintValue = 0x12345678u;
-  InputLatch.MouseX = 10;
-  InputLatch.MouseY = 10;
-  BeginEditStep(EditStepKind::kPaintSquare);
-  PaintSquare();
-  EndEditStep();
+  BeginEditStep(map, EditStepKind::kPaintSquare);
+  PaintSquareAt(map, ViewToSquareTile(10, 10, origin), TileWord{0x12345678u});
+  EndEditStep(map);
   EXPECT_FALSE(StepToRedoKind().has_value());
-  EXPECT_FALSE(RedoEditStep());
+  EXPECT_FALSE(RedoEditStep(map));
   // The new step has a number of its own; undoing it gives back the number
   // of the state it was made on, and then the older steps follow.
   EXPECT_NE(EditGeneration(), undoneTo);
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(EditGeneration(), undoneTo);
   EXPECT_EQ(Difference(TakeState(), session.steps[kept - 3].before), "");
   EXPECT_EQ(AfterUndo(session.steps[kept - 4]), "");
@@ -131,7 +126,7 @@ TEST_F(EditHistoryTest, AStrokeOverManyCellsIsOneStepAndStoresOnlyWhatItChanged)
   EXPECT_EQ(StoredStepCount(), 1u);
   EXPECT_LT(StoredStepWords() * 4, 4096u);
   EXPECT_GT(StoredStepWords(), 0u);
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   ResetEditHistory();
 
   // Key held while the mouse goes along a row of cells, a hill at each.
@@ -142,51 +137,48 @@ TEST_F(EditHistoryTest, AStrokeOverManyCellsIsOneStepAndStoresOnlyWhatItChanged)
   EXPECT_EQ(StepToUndoKind(), EditStepKind::kRaiseHill);
   int raisedCentres = 0;
   for (int32_t column = 1; column <= 5; ++column) {
-    raisedCentres += ReadCell(column, 10).Corners() == 15;
+    raisedCentres += ReadCell(map, column, 10).Corners() == 15;
   }
   EXPECT_EQ(raisedCentres, 5);
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), start), "");
-  EXPECT_FALSE(UndoEditStep());
+  EXPECT_FALSE(UndoEditStep(map));
 }
 
 TEST_F(EditHistoryTest, AnActionDuringAHeldStrokeAndUndoDuringItEndTheStrokeSoFar) {
   const EditedState start = TakeState();
-  BeginHeldStroke(EditStepKind::kRaiseHill);
-  InputLatch.MouseX = 704;
-  InputLatch.MouseY = 352;
-  RaiseHill();
+  BeginHeldStroke(map, EditStepKind::kRaiseHill);
+  RaiseAt(704, 352);
   const EditedState raised = TakeState();
-  BeginEditStep(EditStepKind::kPlaceDoad);
-  PlaceDoad(1, 0, 0);
-  EndEditStep();
+  BeginEditStep(map, EditStepKind::kPlaceDoad);
+  PlaceDoad(map, 1, 0, 0);
+  EndEditStep(map);
   // The stroke goes on after the placement: a step of its own.
-  InputLatch.MouseX = 320;
-  RaiseHill();
+  RaiseAt(320, 352);
   const EditedState raisedAgain = TakeState();
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(StoredStepCount(), 3u);
   EXPECT_EQ(StepToRedoKind(), EditStepKind::kRaiseHill);
   EXPECT_EQ(StepToUndoKind(), EditStepKind::kPlaceDoad);
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), raised), "");
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), start), "");
-  EndHeldStroke();
+  EndHeldStroke(map);
   EXPECT_EQ(StoredStepCount(), 3u);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(RedoEditStep());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(RedoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), raisedAgain), "");
 }
 
 TEST_F(EditHistoryTest, ActionsThatChangeNothingAreNoSteps) {
-  BeginEditStep(EditStepKind::kRemoveDoad);
-  RemoveLastDoad();  // the list is empty
-  EndEditStep();
+  BeginEditStep(map, EditStepKind::kRemoveDoad);
+  RemoveLastDoad(map);  // the list is empty
+  EndEditStep(map);
   // Lowering flat ground at its own altitude is refused.
   Stroke(EditStepKind::kLowerHill, {{704, 352}});
   EXPECT_EQ(StoredStepCount(), 0u);
   EXPECT_FALSE(StepToUndoKind().has_value());
-  EXPECT_FALSE(UndoEditStep());
+  EXPECT_FALSE(UndoEditStep(map));
   EXPECT_EQ(EditGeneration(), 0u);
 }
 
@@ -205,18 +197,18 @@ TEST_F(EditHistoryTest, TheBoundDropsTheOldestStepsAndKeepsTheRestExact) {
   for (size_t i = 1; i <= kept; ++i) {
     ASSERT_EQ(AfterUndo(session.steps[made - i]), "") << "undo " << i;
   }
-  EXPECT_FALSE(UndoEditStep());
+  EXPECT_FALSE(UndoEditStep(map));
 
   // A step larger than the bound is not kept, nor anything before it; the
   // steps after it are.
-  BeginEditStep(EditStepKind::kNewMap);
-  StartNewMap(254, 254, 40);
-  EndEditStep();
+  BeginEditStep(map, EditStepKind::kNewMap);
+  NewMap(254, 254, 40);
+  EndEditStep(map);
   EXPECT_EQ(StoredStepCount(), 0u);
   const EditedState newMap = TakeState();
   Stroke(EditStepKind::kRaiseHill, {{704, 352}});
   EXPECT_EQ(StoredStepCount(), 1u);
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), newMap), "");
 }
 
@@ -225,53 +217,49 @@ TEST_F(EditHistoryTest, TheBoundDropsTheOldestStepsAndKeepsTheRestExact) {
 // by undoing another step.
 TEST_F(EditHistoryTest, UndoOfOpenAndNewMapRestoresThePathTheFlagAndTheCaption) {
   const std::filesystem::path first = folder / "first";
-  dialogAnswer = first.string() + ".isotiles";
-  SaveMapAs();
+  SaveAs(first.string() + ".isotiles");
   Stroke(EditStepKind::kRaiseHill, {{704, 352}});
-  SaveMap();
+  Save();
   const SavedBytes firstBytes = SaveBytes();
   const EditedState beforeOpen = TakeState();
   ASSERT_EQ(beforeOpen.identity.document.UntitledFlag, 0u);
 
-  dialogAnswer = otherSet.string() + ".isotiles";
-  BeginEditStep(EditStepKind::kOpenMap);
-  OpenMap();
-  EndEditStep();
-  ASSERT_EQ(Map.MapWidth, 98u);
+  BeginEditStep(map, EditStepKind::kOpenMap);
+  OpenSet(otherSet.string() + ".isotiles");
+  EndEditStep(map);
+  ASSERT_EQ(map.settings.MapWidth, 98u);
   const EditedState opened = TakeState();
   ASSERT_EQ(MainWindowCaption(),
             std::string(kEditorTitle) + " - " + otherSet.string() + ".isotiles");
 
-  BeginEditStep(EditStepKind::kNewMap);
-  StartNewMap(62, 62, 64);
-  EndEditStep();
+  BeginEditStep(map, EditStepKind::kNewMap);
+  NewMap(62, 62, 64);
+  EndEditStep(map);
   EXPECT_EQ(Document.UntitledFlag, 1u);
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), opened), "");
 
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
   // The caption before the Open, as Save named the first set.
   EXPECT_EQ(MainWindowCaption(), std::string(kEditorTitle) + " - " + first.string() + ".isotiles");
   EXPECT_EQ(Difference(TakeState(), beforeOpen), "");
   // Save asks for no name and writes the first set again, as it was.
   std::filesystem::remove(first.string() + ".terrain");
-  dialogAnswer.clear();
-  SaveMap();
+  Save();
   EXPECT_EQ(FileContents(first.string() + ".terrain"), firstBytes[0]);
   EXPECT_EQ(SaveBytes(), firstBytes);
 
   // Saved under another name, then a placement and a stroke undone: the new
   // name stays.
   const std::filesystem::path second = folder / "second";
-  dialogAnswer = second.string() + ".isotiles";
-  SaveMapAs();
+  SaveAs(second.string() + ".isotiles");
   const EditedState savedAsSecond = TakeState();
-  BeginEditStep(EditStepKind::kPlaceDoad);
-  PlaceDoad(1, 640, 640);
-  EndEditStep();
+  BeginEditStep(map, EditStepKind::kPlaceDoad);
+  PlaceDoad(map, 1, 640, 640);
+  EndEditStep(map);
   Stroke(EditStepKind::kRaiseHill, {{320, 352}});
-  ASSERT_TRUE(UndoEditStep());
-  ASSERT_TRUE(UndoEditStep());
+  ASSERT_TRUE(UndoEditStep(map));
+  ASSERT_TRUE(UndoEditStep(map));
   EXPECT_EQ(Difference(TakeState(), savedAsSecond), "");
   EXPECT_EQ(SaveBytes(), firstBytes);
 }

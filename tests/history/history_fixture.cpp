@@ -1,28 +1,22 @@
 #include "history/history_fixture.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <tuple>
-#include <vector>
 
-#include "app/file_commands.h"
-#include "app/startup_state.h"
-#include "core/editor_state.h"
-#include "core/grids.h"
 #include "document/map_file_set.h"
+#include "document/modified_flag.h"
 #include "document/new_map.h"
+#include "document/open_save.h"
 #include "history/step_store.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
-#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_caption.h"
-#include "support/fixture_files.h"
+#include "terrain/composition.h"
+#include "terrain/geometry.h"
 #include "terrain/terrain_editing.h"
-#include "terrain/terrain_image.h"
 
 namespace tesk {
 namespace {
@@ -38,53 +32,54 @@ void UseSetPath(const std::filesystem::path& base) {
 }  // namespace
 
 void HistoryTest::SetUp() {
-  ResetEditorToStartupState();
+  ResetToStartup();
   folder = FreshTestFolder("tesk_history_");
   SetDebugSink([](std::string_view) {});
   SetMessageBoxHandler(
       [](std::string_view text, std::string_view) { ADD_FAILURE() << "message box: " << text; });
   SetWindowCaptionHandler([](std::string_view) {});
-  SetFileDialogHandler([this](const FileDialogRequest&, std::string& path) {
-    if (dialogAnswer.empty()) return false;
-    path = dialogAnswer;
-    return true;
-  });
   StartFresh();
 }
 
+void HistoryTest::ResetToStartup() {
+  ClearGridsAndSettings(map);
+  ResetDoadList(map);
+  ResetResourceList(map);
+  ResetPlayerStarts(map);
+  ResetDocumentState();
+  ResetModifiedFlag();
+  ResetEditHistory();
+  origin = {};
+  altitude = 64;
+  tileset = 0;
+}
+
 void HistoryTest::StartFresh() {
-  ResetEditorToStartupState();
+  ResetToStartup();
   WriteOtherSet();
-  ResetEditorToStartupState();
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  ResetToStartup();
+  FillNewTerrain(map, altitude);
+  RecomputeAltitudeRange(map, altitude);
+  ComposeTerrain(map);
 }
 
 void HistoryTest::TearDown() {
   SetEditHistoryBytes(kDefaultHistoryBytes);
-  SetFileDialogHandler({});
   SetMessageBoxHandler({});
   SetWindowCaptionHandler({});
   SetDebugSink({});
-  ResetEditorToStartupState();
+  ResetToStartup();
   std::filesystem::remove_all(folder);
 }
 
-EditedState HistoryTest::TakeState() {
-  EditedState state;
-  TakeMapDocument(state.map);
-  state.map.map.CurrentAltitude = 0;
-  state.map.map.CurrentTileset = 0;
-  state.identity.document = Document;
-  state.identity.caption = MainWindowCaption();
+EditedState HistoryTest::TakeState() const {
+  EditedState state{map, {Document, std::string(MainWindowCaption())}};
   if (state.identity.caption.empty()) state.identity.caption = kEditorTitle;
   return state;
 }
 
 std::string HistoryTest::Difference(const EditedState& a, const EditedState& b) {
-  const std::string_view map = FirstDifference(a.map, b.map);
-  if (!map.empty()) return std::string(map);
+  if (const std::optional<std::string> map = FirstDifference(a.map, b.map)) return *map;
   const FileIdentity& x = a.identity;
   const FileIdentity& y = b.identity;
   if (std::memcmp(&x.document, &y.document, sizeof x.document) != 0) {
@@ -100,7 +95,7 @@ SavedBytes HistoryTest::SaveBytes() {
   const std::filesystem::path base = folder / ("check" + std::to_string(++saves)) / "set";
   std::filesystem::create_directories(base.parent_path());
   UseSetPath(base);
-  WriteMapFiles();
+  WriteMapFiles(map);
   Document = document;
   SavedBytes bytes;
   for (size_t i = 0; i < kExtensions.size(); ++i) {
@@ -111,42 +106,69 @@ SavedBytes HistoryTest::SaveBytes() {
   return bytes;
 }
 
-void HistoryTest::Stroke(EditStepKind kind,
-                         const std::vector<std::pair<uint32_t, uint32_t>>& mouse) {
-  BeginHeldStroke(kind);
+void HistoryTest::RaiseAt(uint32_t x, uint32_t y) {
+  if (RaiseHillAt(map, PickIsoCell(x, y, origin), altitude, tileset)) ComposeTerrain(map);
+}
+
+void HistoryTest::LowerAt(uint32_t x, uint32_t y) {
+  if (LowerHillAt(map, PickIsoCell(x, y, origin), altitude, tileset)) ComposeTerrain(map);
+}
+
+void HistoryTest::Stroke(EditStepKind kind, const MousePath& mouse) {
+  BeginHeldStroke(map, kind);
   for (const auto& [x, y] : mouse) {
-    InputLatch.MouseX = x;
-    InputLatch.MouseY = y;
     if (kind == EditStepKind::kRaiseHill) {
-      RaiseHill();
+      RaiseAt(x, y);
     } else {
-      LowerHill();
+      LowerAt(x, y);
     }
   }
-  EndHeldStroke();
+  EndHeldStroke(map);
+}
+
+void HistoryTest::ShowCaption() const {
+  SetMainWindowCaption(std::string(kEditorTitle) + " - " +
+                       (Document.UntitledFlag == 1 ? std::string("Untitled")
+                                                   : MapPathWithExtension(kIsoTilesExtension)));
+}
+
+void HistoryTest::NewMap(uint32_t width, uint32_t height, uint32_t baseAltitude) {
+  altitude = baseAltitude;
+  StartNewMap(map, width, height, baseAltitude);
+  ShowCaption();
+}
+
+void HistoryTest::OpenSet(std::string_view path) {
+  ASSERT_TRUE(WholeSetDone(OpenMapSet(map, path, altitude))) << path;
+  ShowCaption();
+}
+
+void HistoryTest::SaveAs(std::string_view path) {
+  ASSERT_TRUE(WholeSetDone(SaveMapSet(map, path))) << path;
+  ShowCaption();
+}
+
+void HistoryTest::Save() {
+  ASSERT_EQ(Document.UntitledFlag, 0u) << "Save would ask for a name";
+  ASSERT_TRUE(WholeSetDone(SaveMapSetUnderItsName(map)));
+  ShowCaption();
 }
 
 void HistoryTest::WriteOtherSet() {
-  StartNewMap(98, 78, 40);
-  Map.CurrentAltitude = 40;
-  for (uint32_t i = 0; i < 6; ++i) {
-    InputLatch.MouseX = 150 + 100 * i;
-    InputLatch.MouseY = 120 + 60 * i;
-    RaiseHill();
-  }
-  PlaceDoad(3, 320, 320);
-  PlaceResource(500, 500, 2500, 2500);
-  Editor.CurrentPlayer = 2;
-  PlaceStartPosition(20, 20);
+  NewMap(98, 78, 40);
+  for (uint32_t i = 0; i < 6; ++i) RaiseAt(150 + 100 * i, 120 + 60 * i);
+  PlaceDoad(map, 3, 320, 320);
+  PlaceResource(map, 500, 500, 2500, 2500);
+  PlaceStartPositionFor(map, 2, 20, 20);
   otherSet = folder / "other";
   UseSetPath(otherSet);
-  WriteMapFiles();
+  WriteMapFiles(map);
   ResetDocumentState();
 }
 
 void HistoryTest::RandomStep(bool withFiles) {
   const auto pick = [this](uint32_t n) { return static_cast<uint32_t>(random() % n); };
-  Editor.ViewOrigin = {pick(40), pick(40)};
+  origin = {pick(40), pick(40)};
   const auto mouse = [&] { return std::pair<uint32_t, uint32_t>{pick(800), pick(600)}; };
   const auto square = [&] { return std::pair<int32_t, int32_t>(pick(60), pick(60)); };
   const uint32_t kinds = withFiles ? 12 : 9;
@@ -155,71 +177,69 @@ void HistoryTest::RandomStep(bool withFiles) {
     case 1: {
       // Raising and lowering near the map's own altitudes, so that some are
       // made and some refused.
-      Map.CurrentAltitude = 60 + pick(9);
-      Map.CurrentTileset = pick(2);
-      std::vector<std::pair<uint32_t, uint32_t>> path;
+      altitude = 60 + pick(9);
+      tileset = pick(2);
+      MousePath path;
       for (uint32_t i = 0, n = 1 + pick(6); i < n; ++i) path.push_back(mouse());
       Stroke(pick(2) == 0 ? EditStepKind::kRaiseHill : EditStepKind::kLowerHill, path);
       return;
     }
     case 2: {
-      std::tie(InputLatch.MouseX, InputLatch.MouseY) = mouse();
-      Editor.PaintValue = pick(2) == 0 ? static_cast<uint32_t>(random()) : 2 + pick(7);
-      BeginEditStep(EditStepKind::kPaintSquare);
-      PaintSquare();
-      EndEditStep();
+      const auto [x, y] = mouse();
+      const TileWord word{pick(2) == 0 ? static_cast<uint32_t>(random()) : 2 + pick(7)};
+      BeginEditStep(map, EditStepKind::kPaintSquare);
+      PaintSquareAt(map, ViewToSquareTile(x, y, origin), word);
+      EndEditStep(map);
       return;
     }
     case 3: {
       const auto [tx, ty] = square();
-      BeginEditStep(EditStepKind::kPlaceDoad);
-      PlaceDoad(kDoadKindsInListOrder[pick(4)], 32 * tx, 32 * ty);
-      EndEditStep();
+      BeginEditStep(map, EditStepKind::kPlaceDoad);
+      PlaceDoad(map, kDoadKindsInListOrder[pick(4)], 32 * tx, 32 * ty);
+      EndEditStep(map);
       return;
     }
     case 4:
-      BeginEditStep(EditStepKind::kRemoveDoad);
-      RemoveLastDoad();
-      EndEditStep();
+      BeginEditStep(map, EditStepKind::kRemoveDoad);
+      RemoveLastDoad(map);
+      EndEditStep(map);
       return;
     case 5: {
       const auto [tx, ty] = square();
-      BeginEditStep(EditStepKind::kPlaceResource);
-      PlaceResource(32 * tx + 16, 32 * ty + 16, 2500, 2500);
-      EndEditStep();
+      BeginEditStep(map, EditStepKind::kPlaceResource);
+      PlaceResource(map, 32 * tx + 16, 32 * ty + 16, 2500, 2500);
+      EndEditStep(map);
       return;
     }
     case 6:
-      BeginEditStep(EditStepKind::kRemoveResource);
-      RemoveLastResource();
-      EndEditStep();
+      BeginEditStep(map, EditStepKind::kRemoveResource);
+      RemoveLastResource(map);
+      EndEditStep(map);
       return;
     case 7:
     case 8: {
       const auto [tx, ty] = square();
-      Editor.CurrentPlayer = 1 + pick(8);
-      BeginEditStep(EditStepKind::kPlaceStart);
-      PlaceStartPosition(tx, ty);
-      EndEditStep();
+      const uint32_t player = 1 + pick(8);
+      BeginEditStep(map, EditStepKind::kPlaceStart);
+      PlaceStartPositionFor(map, player, tx, ty);
+      EndEditStep(map);
       return;
     }
     case 9: {
       constexpr std::array<uint32_t, 3> kSides = {62, 126, 254};
-      BeginEditStep(EditStepKind::kNewMap);
-      StartNewMap(kSides[pick(3)], kSides[pick(3)], 2 * (20 + pick(20)));
-      EndEditStep();
+      BeginEditStep(map, EditStepKind::kNewMap);
+      NewMap(kSides[pick(3)], kSides[pick(3)], 2 * (20 + pick(20)));
+      EndEditStep(map);
       return;
     }
     case 10:
-      dialogAnswer = otherSet.string() + ".isotiles";
-      BeginEditStep(EditStepKind::kOpenMap);
-      OpenMap();
-      EndEditStep();
+      BeginEditStep(map, EditStepKind::kOpenMap);
+      OpenSet(otherSet.string() + ".isotiles");
+      EndEditStep(map);
       return;
     default:
       // A save is no step, but changes the path that the next steps keep.
-      dialogAnswer = (folder / ("saved" + std::to_string(pick(3)))).string() + ".isotiles";
-      SaveMapAs();
+      SaveAs((folder / ("saved" + std::to_string(pick(3)))).string() + ".isotiles");
       return;
   }
 }

@@ -1,22 +1,26 @@
 #pragma once
-// The edit history over the real edit routines: a test starts from the
-// start-up map with a folder of its own, runs steps as the shell runs them
-// (each between the history's begin and end), and compares what the map
-// holds and the bytes a save of it writes.
+// The edit history over the real edit routines, on a map of the test's own:
+// a test starts from the start-up map with a folder of its own, runs steps
+// as the shell runs them (each between the history's begin and end, the
+// mouse in view pixels, the File menu's commands with the caption the shell
+// shows), and compares what the map holds and the bytes a save of it writes.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "history/edit_history.h"
 #include "support/fixture_files.h"
-#include "support/map_document.h"
 
 namespace tesk {
 
@@ -28,15 +32,17 @@ struct FileIdentity {
   std::string caption;
 };
 
-// What undo and redo must give back. The current altitude and tile set are
-// the user's choices, not part of it.
+// What undo and redo must give back. The altitude and tile set the keys
+// edit at are the user's choices, not part of it.
 struct EditedState {
-  MapDocument map;
+  MapData map;
   FileIdentity identity;
 };
 
 // The five files of a save, in the order of their extensions.
 using SavedBytes = std::array<std::string, 5>;
+
+using MousePath = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class HistoryTest : public ::testing::Test {
  protected:
@@ -47,7 +53,7 @@ class HistoryTest : public ::testing::Test {
   // written anew.
   void StartFresh();
 
-  static EditedState TakeState();
+  EditedState TakeState() const;
   // Where two states differ, or an empty text.
   static std::string Difference(const EditedState& a, const EditedState& b);
   // Saves the map into a folder of its own and reads the files back; the
@@ -62,13 +68,33 @@ class HistoryTest : public ::testing::Test {
   // A set unlike the start-up map, for Open: 98 x 78 at altitude 40.
   void WriteOtherSet();
 
+  // A hill raised or lowered with the mouse at the view point, at the
+  // altitude and tile set chosen, as the hill keys make it.
+  void RaiseAt(uint32_t x, uint32_t y);
+  void LowerAt(uint32_t x, uint32_t y);
   // A held stroke with the mouse at each point in turn.
-  static void Stroke(EditStepKind kind, const std::vector<std::pair<uint32_t, uint32_t>>& mouse);
+  void Stroke(EditStepKind kind, const MousePath& mouse);
+  // The File menu's commands on the map, each showing the caption the
+  // editor shows: New Map (its base altitude becomes the one edited at),
+  // Open, Save As and Save of a map that has a name.
+  void NewMap(uint32_t width, uint32_t height, uint32_t baseAltitude);
+  void OpenSet(std::string_view path);
+  void SaveAs(std::string_view path);
+  void Save();
+
+  std::unique_ptr<MapData> mapHolder = std::make_unique<MapData>();
+  MapData& map = *mapHolder;
+  ViewOriginPoint origin{};  // of the view the mouse points are in
+  uint32_t altitude = 64;    // the keys edit at
+  uint32_t tileset = 0;
   std::filesystem::path folder;
   std::filesystem::path otherSet;  // base path, no extension
-  std::string dialogAnswer;
   std::mt19937 random{1};
   int saves = 0;
+
+ private:
+  void ResetToStartup();
+  void ShowCaption() const;
 };
 
 }  // namespace tesk

@@ -18,17 +18,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
-#include "../document/map_files_fixture.h"
+#include "app/document_edits.h"
 #include "app/file_commands.h"
 #include "document/map_file_set.h"
-#include "document/new_map.h"
 #include "document/open_save.h"
+#include "editor_map_files.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/file_set.h"
-#include "support/map_document.h"
 
 namespace tesk {
 namespace {
@@ -64,18 +64,18 @@ bool RunKilledBeforeStep(int step, const std::function<void()>& work, int failed
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-class InterruptedSaveTest : public MapFilesTest {
+class InterruptedSaveTest : public EditorMapFilesTest {
  protected:
   // The old map is the sample map (BuildSampleMap). The new one differs in
   // every file: another size and altitude, other doads, fields and starts.
-  static void BuildNewMap() {
-    ResetEditorToStartupState();
+  void BuildNewMap() {
+    ResetToStartup();
     BuildStartupMap();
     StartNewMap(126, 94, 32);
-    PlaceDoad(1, 64, 64);
-    PlaceDoad(5, 640, 64);
-    PlaceResource(1200, 1200, 1, 2);
-    PlayerStarts.PlayerStartTable[4] = PlayerStart{1040, 1040, 25000};
+    PlaceDoad(map, 1, 64, 64);
+    PlaceDoad(map, 5, 640, 64);
+    PlaceResource(map, 1200, 1200, 1, 2);
+    map.starts.PlayerStartTable[4] = PlayerStart{1040, 1040, 25000};
   }
   std::string SetPath() const { return (folder / "map.isotiles").string(); }
 
@@ -93,16 +93,16 @@ class InterruptedSaveTest : public MapFilesTest {
   }
   // Writes the map built by build as the set, and returns the folder and
   // the map as an open reads it.
-  void SaveAs(void (*build)(), Folder& files, MapDocument& opened) {
+  void SaveAs(const std::function<void()>& build, Folder& files, MapData& opened) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     build();
-    ASSERT_TRUE(MapFileFailures(SaveMapSet(SetPath())).empty());
+    ASSERT_TRUE(MapFileFailures(SaveMapSet(map, SetPath())).empty());
     files = Contents();
     ASSERT_EQ(files.size(), 5u);
-    ResetEditorToStartupState();
+    ResetToStartup();
     OpenMapSet(SetPath());
-    TakeMapDocument(opened);
+    opened = map;
   }
 
   // What the open after an interruption found. Fails the test unless the
@@ -110,14 +110,12 @@ class InterruptedSaveTest : public MapFilesTest {
   // the report says what the open did.
   enum class Found { kOld, kNew, kMixed };
   Found OpenAfterInterruption(const std::string& what) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     const MapSetReport report = OpenMapSet(SetPath());
     const Folder now = Contents();
-    MapDocument read;
-    TakeMapDocument(read);
     const bool isOld = now == oldFiles, isNew = now == newFiles;
     EXPECT_TRUE(isOld || isNew) << what << ": " << now.size() << " files";
-    EXPECT_EQ(FirstDifference(read, isNew ? newMap : oldMap), "") << what;
+    EXPECT_EQ(FirstDifference(map, isNew ? *newMap : *oldMap), std::nullopt) << what;
     EXPECT_TRUE(MapFileFailures(report).empty()) << what;
     EXPECT_EQ(MapSetReportMessage(report), InterruptedSaveText(report.interruptedSave)) << what;
     const FileSetRecovery outcome = report.interruptedSave.outcome;
@@ -134,27 +132,28 @@ class InterruptedSaveTest : public MapFilesTest {
   }
 
   void SetUp() override {
-    MapFilesTest::SetUp();
-    SaveAs(BuildSampleMap, oldFiles, oldMap);
-    SaveAs(BuildNewMap, newFiles, newMap);
+    EditorMapFilesTest::SetUp();
+    SaveAs([this] { BuildSampleMap(); }, oldFiles, *oldMap);
+    SaveAs([this] { BuildNewMap(); }, newFiles, *newMap);
     for (const auto& [name, bytes] : oldFiles) {
       ASSERT_NE(bytes, newFiles[name]) << name << " is the same in both maps";
     }
   }
   void TearDown() override {
     SetFileSetStepHook(nullptr);
-    MapFilesTest::TearDown();
+    EditorMapFilesTest::TearDown();
   }
 
   Folder oldFiles, newFiles;
-  MapDocument oldMap, newMap;
+  std::unique_ptr<MapData> oldMap = std::make_unique<MapData>();
+  std::unique_ptr<MapData> newMap = std::make_unique<MapData>();
   std::map<FileSetRecovery, int> outcomes;
 };
 
 TEST_F(InterruptedSaveTest, AKillAtAnyStepOfTheSaveOrOfTheNextOpenLeavesAWholeSet) {
   const auto save = [this] {
     BuildNewMap();
-    SaveMapSet(SetPath());
+    SaveMapSet(map, SetPath());
   };
   const auto open = [this] { OpenMapSet(SetPath()); };
   // Saves that go well until killed, and saves whose fourth replacement

@@ -9,20 +9,21 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "../document/map_files_fixture.h"
 #include "app/file_commands.h"
 #include "core/editor_state.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
+#include "editor_map_files.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "support/display_with_artwork.h"
-#include "support/map_document.h"
 #include "support/whole_frame.h"
+#include "terrain/composition.h"
 #include "terrain/radar.h"
 
 namespace tesk {
@@ -33,7 +34,7 @@ enum SetFile { kTerrain, kIsoTiles, kDoads, kResources, kPlayers };
 constexpr std::array<std::string_view, 5> kReadOrder = {"terrain", "isotiles", "doads", "resources",
                                                         "players"};
 
-class OpenFaultsTest : public MapFilesTest {
+class OpenFaultsTest : public EditorMapFilesTest {
  protected:
   fs::path File(const std::string& base, SetFile file) const {
     return folder / (base + "." + std::string(kReadOrder[file]));
@@ -42,37 +43,37 @@ class OpenFaultsTest : public MapFilesTest {
   // A set with something in every file: a hill, two doads, two resource
   // fields, three start positions.
   void SaveSampleSet(const std::string& base) {
-    ResetEditorToStartupState();
+    ResetToStartup();
     BuildStartupMap();
-    WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
-    WriteCell(MapCell::Make(0, 66, 1, 1), 11, 20);
-    RecomputeAltitudeRange();
-    ComposeTerrain();
-    PlaceDoad(3, 320, 640);
-    PlaceDoad(1, 64, 96);
-    PlaceResource(400, 208, 2500, 2500);
-    PlaceResource(1616, 1616, 123, 4567);
-    PlayerStarts.PlayerStartTable[0] = PlayerStart{1936, 1936, 25000};
-    PlayerStarts.PlayerStartTable[2] = PlayerStart{-1, 80, 777};
-    PlayerStarts.PlayerStartTable[7] = PlayerStart{3216, 336, 25000};
+    WriteCell(map, MapCell::Make(15, 64, 0, 1), 10, 20);
+    WriteCell(map, MapCell::Make(0, 66, 1, 1), 11, 20);
+    RecomputeAltitudeRange(map, Tool.CurrentAltitude);
+    ComposeTerrain(map);
+    PlaceDoad(map, 3, 320, 640);
+    PlaceDoad(map, 1, 64, 96);
+    PlaceResource(map, 400, 208, 2500, 2500);
+    PlaceResource(map, 1616, 1616, 123, 4567);
+    map.starts.PlayerStartTable[0] = PlayerStart{1936, 1936, 25000};
+    map.starts.PlayerStartTable[2] = PlayerStart{-1, 80, 777};
+    map.starts.PlayerStartTable[7] = PlayerStart{3216, 336, 25000};
     UseSet(folder / base);
-    ASSERT_TRUE(MapFileFailures(WriteMapFiles()).empty());
+    ASSERT_TRUE(MapFileFailures(WriteMapFiles(map)).empty());
   }
 
   // The map in memory when the damaged set is opened: another size, other
   // cells, lists and starts, so that every part a file leaves alone shows.
-  static void BuildPreviousMap() {
-    ResetEditorToStartupState();
-    Map.MapWidth = 94;
-    Map.MapHeight = 62;
-    Map.CurrentAltitude = 40;
-    FillNewTerrain();
-    WriteCell(MapCell::Make(8, 40, 1, 0), 3, 3);
-    RecomputeAltitudeRange();
-    ComposeTerrain();
-    PlaceDoad(4, 640, 320);
-    PlaceResource(48, 48, 7, 9);
-    PlayerStarts.PlayerStartTable[5] = PlayerStart{272, 272, 5};
+  void BuildPreviousMap() {
+    ResetToStartup();
+    map.settings.MapWidth = 94;
+    map.settings.MapHeight = 62;
+    Tool.CurrentAltitude = 40;
+    FillNewTerrain(map, Tool.CurrentAltitude);
+    WriteCell(map, MapCell::Make(8, 40, 1, 0), 3, 3);
+    RecomputeAltitudeRange(map, Tool.CurrentAltitude);
+    ComposeTerrain(map);
+    PlaceDoad(map, 4, 640, 320);
+    PlaceResource(map, 48, 48, 7, 9);
+    map.starts.PlayerStartTable[5] = PlayerStart{272, 272, 5};
   }
 
   void Open(const std::string& base) {
@@ -88,35 +89,35 @@ class OpenFaultsTest : public MapFilesTest {
   }
 
   // Nothing the editor holds is past its capacity.
-  static void ExpectMapWithinCapacity(const std::string& what) {
-    EXPECT_LE(Map.MapWidth, 256u) << what;
-    EXPECT_LE(Map.MapHeight, 256u) << what;
-    EXPECT_LE(IsoCellsInUse(), 16384u) << what;
-    EXPECT_LE(Map.MinAltitude, Map.MaxAltitude) << what;
-    EXPECT_GE(DoadList.LastIndex, -1) << what;
-    EXPECT_LT(DoadList.LastIndex, kDoadCapacity) << what;
-    EXPECT_GE(ResourceList.LastIndex, -1) << what;
-    EXPECT_LT(ResourceList.LastIndex, kResourceCapacity) << what;
+  void ExpectMapWithinCapacity(const std::string& what) const {
+    EXPECT_LE(map.settings.MapWidth, 256u) << what;
+    EXPECT_LE(map.settings.MapHeight, 256u) << what;
+    EXPECT_LE(IsoCellsInUse(map), 16384u) << what;
+    EXPECT_LE(map.settings.MinAltitude, map.settings.MaxAltitude) << what;
+    EXPECT_GE(map.doads.LastIndex, -1) << what;
+    EXPECT_LT(map.doads.LastIndex, kDoadCapacity) << what;
+    EXPECT_GE(map.resources.LastIndex, -1) << what;
+    EXPECT_LT(map.resources.LastIndex, kResourceCapacity) << what;
   }
 
   // The opened map draws: with the display and the artwork of start-up, a
   // frame at the view's start and one at the far corner of the map each
   // cover the whole view (two frames over different leftovers are equal).
-  static void ExpectFramesRender(const std::string& what) {
+  void ExpectFramesRender(const std::string& what) const {
     const DisplayStatus failed = StartDisplayWithArtwork();
     ASSERT_FALSE(failed) << what << ": " << failed->file;
     AllocateRadarImages();
-    BuildRadarImage();
-    Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = 1;
-    Editor.EditMode = kPlayersMode;  // the start marker and its preview
+    BuildRadarImage(map);
+    Tool.ShowWalkMap = Tool.ShowAltitudeMap = Tool.ShowGrid = true;
+    Tool.EditMode = kPlayersMode;  // the start marker and its preview
     InputLatch.MouseX = 790;
     InputLatch.MouseY = 600;
-    const ViewOriginPoint corners[] = {
-        {0, 0},
-        {std::max<uint32_t>(Map.MapWidth, 25) - 25, std::max<uint32_t>(Map.MapHeight, 19) - 19}};
+    const ViewOriginPoint corners[] = {{0, 0},
+                                       {std::max<uint32_t>(map.settings.MapWidth, 25) - 25,
+                                        std::max<uint32_t>(map.settings.MapHeight, 19) - 19}};
     for (const ViewOriginPoint origin : corners) {
-      Editor.ViewOrigin = origin;
-      Editor.ViewDirty = 1;
+      View.ViewOrigin = origin;
+      View.ViewDirty = true;
       EXPECT_TRUE(FramesDrawTheWholeView()) << what << ": the view at " << origin.column << ", "
                                             << origin.row << " keeps pixels of the frame before";
     }
@@ -128,7 +129,7 @@ class OpenFaultsTest : public MapFilesTest {
   // cells, so opening it composes them). Saved and opened once more it
   // stays as it is.
   void ExpectSaveAndReopenKeepTheMap(bool cellsWereRead, const std::string& what) {
-    TakeMapDocument(opened);
+    *opened = map;
     messages.clear();
     dialogAnswer = (folder / "saved.isotiles").string();
     SaveMapAs();
@@ -136,23 +137,20 @@ class OpenFaultsTest : public MapFilesTest {
 
     BuildPreviousMap();
     Open("saved");
-    TakeMapDocument(reopened);
-    if (cellsWereRead) {
-      EXPECT_EQ(FirstDifference(reopened, opened), "") << what;
-    } else {
-      opened.grids.TileGrid = reopened.grids.TileGrid;
-      EXPECT_EQ(FirstDifference(reopened, opened), "") << what;
-    }
+    *reopened = map;
+    if (!cellsWereRead) opened->grids.TileGrid = reopened->grids.TileGrid;
+    EXPECT_EQ(FirstDifference(*reopened, *opened), std::nullopt) << what;
 
     dialogAnswer = (folder / "again.isotiles").string();
     SaveMapAs();
     BuildPreviousMap();
     Open("again");
-    TakeMapDocument(opened);
-    EXPECT_EQ(FirstDifference(opened, reopened), "") << what;
+    EXPECT_EQ(FirstDifference(map, *reopened), std::nullopt) << what;
   }
 
-  MapDocument previous, opened, reopened;
+  std::unique_ptr<MapData> previous = std::make_unique<MapData>();
+  std::unique_ptr<MapData> opened = std::make_unique<MapData>();
+  std::unique_ptr<MapData> reopened = std::make_unique<MapData>();
 };
 
 TEST_F(OpenFaultsTest, AMissingEmptyOrCutFileKeepsItsPartAndTellsTheUser) {
@@ -171,7 +169,7 @@ TEST_F(OpenFaultsTest, AMissingEmptyOrCutFileKeepsItsPartAndTellsTheUser) {
         fs::resize_file(path, static_cast<uintmax_t>(length));
       }
       BuildPreviousMap();
-      TakeMapDocument(previous);
+      *previous = map;
       Open("set");
 
       ExpectMapWithinCapacity(what);
@@ -183,20 +181,20 @@ TEST_F(OpenFaultsTest, AMissingEmptyOrCutFileKeepsItsPartAndTellsTheUser) {
       const bool headerRead = length >= 12;
       switch (damaged) {
         case kTerrain:
-          EXPECT_EQ(Map.MapWidth, 94u) << what;
-          EXPECT_EQ(Map.MapHeight, 62u) << what;
+          EXPECT_EQ(map.settings.MapWidth, 94u) << what;
+          EXPECT_EQ(map.settings.MapHeight, 62u) << what;
           break;
         case kIsoTiles:
-          EXPECT_TRUE(Grids.TerrainGrid == previous.grids.TerrainGrid) << what;
+          EXPECT_TRUE(map.grids.TerrainGrid == previous->grids.TerrainGrid) << what;
           break;
         case kDoads:
-          EXPECT_EQ(DoadList.LastIndex, headerRead ? -1 : 0) << what;
+          EXPECT_EQ(map.doads.LastIndex, headerRead ? -1 : 0) << what;
           break;
         case kResources:
-          EXPECT_EQ(ResourceList.LastIndex, headerRead ? -1 : 0) << what;
+          EXPECT_EQ(map.resources.LastIndex, headerRead ? -1 : 0) << what;
           break;
         case kPlayers:
-          EXPECT_EQ(std::memcmp(&PlayerStarts, &previous.starts, sizeof PlayerStarts), 0) << what;
+          EXPECT_EQ(map.starts, previous->starts) << what;
           break;
       }
       ExpectFramesRender(what);
@@ -260,20 +258,20 @@ TEST_F(OpenFaultsTest, FilesAtAndPastEveryCapacityOpenWithinTheMap) {
     }
     switch (c.file) {
       case kDoads:
-        EXPECT_EQ(DoadList.LastIndex, kDoadCapacity - 1) << c.name;
+        EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 1) << c.name;
         break;
       case kResources:
-        EXPECT_EQ(ResourceList.LastIndex, kResourceCapacity - 1) << c.name;
+        EXPECT_EQ(map.resources.LastIndex, kResourceCapacity - 1) << c.name;
         break;
       case kPlayers:
-        EXPECT_EQ(PlayerStarts.PlayerStartTable[7].startAmount, 1007u) << c.name;
+        EXPECT_EQ(map.starts.PlayerStartTable[7].startAmount, 1007u) << c.name;
         break;
       case kIsoTiles:
-        EXPECT_EQ(IsoCellsInUse(), 16384u) << c.name;
+        EXPECT_EQ(IsoCellsInUse(map), 16384u) << c.name;
         break;
       case kTerrain:
-        EXPECT_EQ(Map.MapWidth, 256u) << c.name;
-        EXPECT_EQ(Map.MapHeight, 256u) << c.name;
+        EXPECT_EQ(map.settings.MapWidth, 256u) << c.name;
+        EXPECT_EQ(map.settings.MapHeight, 256u) << c.name;
         break;
     }
     ExpectFramesRender(c.name);

@@ -7,18 +7,18 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "../document/map_files_fixture.h"
 #include "app/file_commands.h"
 #include "document/map_file_set.h"
+#include "editor_map_files.h"
 #include "mounts.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "support/map_document.h"
 
 namespace tesk {
 namespace {
@@ -29,11 +29,11 @@ constexpr std::array<std::string_view, 5> kWriteOrder = {"terrain", "doads", "re
                                                          "isotiles", "players"};
 using SetBytes = std::array<std::string, 5>;
 
-class SaveFaultsTest : public MapFilesTest {
+class SaveFaultsTest : public EditorMapFilesTest {
  protected:
   void TearDown() override {
     for (const fs::path& mount : mounts) Unmount(mount);
-    MapFilesTest::TearDown();
+    EditorMapFilesTest::TearDown();
   }
 
   static SetBytes SetContents(const fs::path& base) {
@@ -55,15 +55,15 @@ class SaveFaultsTest : public MapFilesTest {
   SetBytes OpenEditedSampleSet(const fs::path& dir) {
     BuildSampleMap();
     UseSet(dir / "map");
-    WriteMapFiles();
-    ResetEditorToStartupState();
+    WriteMapFiles(map);
+    ResetToStartup();
 
     dialogAnswer = (dir / "map.isotiles").string();
     OpenMap();
-    PlaceDoad(5, 64, 64);
-    PlaceResource(80, 80, 1, 2);
-    PlayerStarts.PlayerStartTable[2] = PlayerStart{1040, 1040, 25000};
-    TakeMapDocument(edited);
+    PlaceDoad(map, 5, 64, 64);
+    PlaceResource(map, 80, 80, 1, 2);
+    map.starts.PlayerStartTable[2] = PlayerStart{1040, 1040, 25000};
+    *edited = map;
     messages.clear();
     debug.clear();
     return SetContents(dir / "map");
@@ -83,8 +83,7 @@ class SaveFaultsTest : public MapFilesTest {
               std::string::npos)
         << what << "\n"
         << messages[0];
-    TakeMapDocument(now);
-    EXPECT_EQ(FirstDifference(now, edited), "") << what;
+    EXPECT_EQ(FirstDifference(map, *edited), std::nullopt) << what;
   }
 
   // With the obstacle gone the editor saves as usual, telling nothing, and
@@ -94,15 +93,14 @@ class SaveFaultsTest : public MapFilesTest {
     SaveMap();
     EXPECT_TRUE(messages.empty()) << what << "\n" << (messages.empty() ? "" : messages[0]);
     EXPECT_EQ(FilesIn(dir), 5u) << what;
-    ResetEditorToStartupState();
+    ResetToStartup();
     dialogAnswer = (dir / "map.isotiles").string();
     OpenMap();
     EXPECT_TRUE(messages.empty()) << what;
-    TakeMapDocument(now);
-    EXPECT_EQ(FirstDifference(now, edited), "") << what;
+    EXPECT_EQ(FirstDifference(map, *edited), std::nullopt) << what;
   }
 
-  MapDocument edited, now;
+  std::unique_ptr<MapData> edited = std::make_unique<MapData>();
   std::vector<fs::path> mounts;
 };
 
@@ -110,7 +108,7 @@ TEST_F(SaveFaultsTest, AWriteFailingAtAnyFileBoundaryKeepsTheOldSet) {
   // The sizes of the files the edited map gives, from a save that works.
   OpenEditedSampleSet(folder);
   UseSet(folder / "sizes");
-  WriteMapFiles();
+  WriteMapFiles(map);
   std::array<int64_t, 5> sizes{};
   for (size_t i = 0; i < sizes.size(); ++i) {
     sizes[i] =

@@ -21,17 +21,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/document_map.h"
 #include "app/options_refresh.h"
 #include "app/resources.h"
 #include "e2e/editor_window_fixture.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
-#include "support/map_document.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
@@ -160,7 +161,7 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
   // latch the window procedure has filled.
   void MarkWhatTheFrameWillRedraw() {
     const SquareTile square =
-        ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
+        ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
     const bool painting = InputLatch.LeftDownPending == 1 &&
                           std::any_of(kPaintKeys.begin(), kPaintKeys.end(), [](Qt::Key key) {
                             return IsKeyHeld(0x41 + (key - Qt::Key_A));
@@ -169,7 +170,7 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
     // Backspace in Doads mode drops the last doad, but not its footprint:
     // the last one listed, or the one a right click of this frame places.
     if (InputLatch.KeyDownPending == 1 && InputLatch.KeyDownCode == vk::kBackspace &&
-        Editor.EditMode == kDoadsMode) {
+        Tool.EditMode == kDoadsMode) {
       if (DoadList.LastIndex >= 0) {
         MarkFootprint(DoadList.records[DoadList.LastIndex].x,
                       DoadList.records[DoadList.LastIndex].y);
@@ -235,7 +236,7 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
       ++dialogUses;
     }
     MarkWhatTheFrameWillRedraw();
-    hillSteps += Editor.RaiseHillArmed | Editor.LowerHillArmed;
+    hillSteps += InputLatch.RaiseHillArmed || InputLatch.LowerHillArmed ? 1 : 0;
     Pass();
     mostDoads = std::max(mostDoads, DoadList.LastIndex + 1);
     mostResources = std::max(mostResources, ResourceList.LastIndex + 1);
@@ -272,35 +273,34 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
     // A file that failed would have been told in a message box.
     ChooseMenu(kMenuSaveMapAs);
     ASSERT_TRUE(messageBoxes.empty()) << "frame " << frame << ": " << messageBoxes.front();
-    TakeMapDocument(saved);
+    *saved = DocumentMap;
     ChooseMenu(kMenuOpenMap);
     ASSERT_TRUE(messageBoxes.empty()) << "frame " << frame << ": " << messageBoxes.front();
-    TakeMapDocument(opened);
+    *opened = DocumentMap;
     for (uint32_t i = 0; i < 65536; ++i) {
-      if (redrawnByOpen.test(i)) opened.grids.TileGrid[i] = saved.grids.TileGrid[i];
+      if (redrawnByOpen.test(i)) opened->grids.TileGrid[i] = saved->grids.TileGrid[i];
     }
     // The open recomputes the altitude range from the cells; the edits had
     // widened it with every altitude they were asked for.
-    ASSERT_GE(opened.map.MinAltitude, saved.map.MinAltitude) << "frame " << frame;
-    ASSERT_LE(opened.map.MaxAltitude, saved.map.MaxAltitude) << "frame " << frame;
-    opened.map.MinAltitude = saved.map.MinAltitude;
-    opened.map.MaxAltitude = saved.map.MaxAltitude;
-    ASSERT_EQ(FirstDifference(opened, saved), "")
-        << "frame " << frame << ", " << DifferentSquares(saved, opened);
+    ASSERT_GE(opened->settings.MinAltitude, saved->settings.MinAltitude) << "frame " << frame;
+    ASSERT_LE(opened->settings.MaxAltitude, saved->settings.MaxAltitude) << "frame " << frame;
+    opened->settings.MinAltitude = saved->settings.MinAltitude;
+    opened->settings.MaxAltitude = saved->settings.MaxAltitude;
+    ASSERT_EQ(FirstDifference(*opened, *saved), std::nullopt)
+        << "frame " << frame << ", " << DifferentSquares(*saved, *opened);
 
-    TakeMapDocument(opened);
+    *opened = DocumentMap;
     fileDialogAnswer = (folder / "again.isotiles").string();
     ChooseMenu(kMenuSaveMapAs);
     ChooseMenu(kMenuOpenMap);
-    TakeMapDocument(again);
-    ASSERT_EQ(FirstDifference(again, opened), "") << "frame " << frame;
+    ASSERT_EQ(FirstDifference(DocumentMap, *opened), std::nullopt) << "frame " << frame;
     ASSERT_TRUE(messageBoxes.empty()) << messageBoxes.front();
     redrawnByOpen.reset();
     ++saves;
   }
 
   // The squares in which two maps differ, for a failure message.
-  static std::string DifferentSquares(const MapDocument& a, const MapDocument& b) {
+  static std::string DifferentSquares(const MapData& a, const MapData& b) {
     std::string text;
     int count = 0;
     for (uint32_t i = 0; i < 65536; ++i) {
@@ -323,7 +323,8 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
   int32_t mostDoads = 0, mostResources = 0;
   std::vector<std::pair<uint32_t, Qt::Key>> releases;  // frame, key
   std::bitset<65536> redrawnByOpen;
-  MapDocument saved, opened, again;
+  std::unique_ptr<MapData> saved = std::make_unique<MapData>();
+  std::unique_ptr<MapData> opened = std::make_unique<MapData>();
 };
 
 TEST_P(SoakTest, RandomInputForManyFramesLosesNothingAndKeepsMemoryFlat) {
