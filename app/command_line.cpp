@@ -6,9 +6,9 @@
 #include "app/autosave.h"
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
-#include "app/menu_commands.h"
 #include "app/recent_maps.h"
-#include "app/unsaved_changes.h"
+#include "app/replaced_map.h"
+#include "app/unsaved_question.h"
 
 namespace tesk {
 

@@ -1,11 +1,12 @@
-// The status bar's five texts: where the mouse is and what the iso cell
-// under it holds. They change only when the mouse moves.
+#include "app/cursor_info.h"
+
 #include <cstdio>
 
-#include "app/main_window_proc.h"
+#include "app/document_map.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
+#include "platform/window.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
@@ -28,8 +29,8 @@ void ShowCursorInfo(uint32_t x, uint32_t y) {
   std::snprintf(StatusText.text, sizeof StatusText.text, "Mouse position: %d, %d",
                 static_cast<int>(x), static_cast<int>(y));
   SetStatusText(0);
-  const IsoCellRef cell = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, Editor.ViewOrigin);
-  const MapCell word = ReadCell(cell.column, cell.row);
+  const IsoCellRef cell = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
+  const MapCell word = ReadCell(DocumentMap, cell.column, cell.row);
   std::snprintf(StatusText.text, sizeof StatusText.text, "Base Altitude: %d",
                 static_cast<int>(word.Altitude()));
   SetStatusText(1);

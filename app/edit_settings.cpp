@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/document_map.h"
+#include "app/editor_edits.h"
 #include "app/options_refresh.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
@@ -27,21 +29,21 @@ void ShowStatusNotice(const char* text) {
 }
 
 void StepBrushSize(int32_t step) {
-  const int32_t size = static_cast<int32_t>(Editor.BrushSize) + step;
-  Editor.BrushSize = static_cast<uint32_t>(
+  const int32_t size = static_cast<int32_t>(Tool.BrushSize) + step;
+  Tool.BrushSize = static_cast<uint32_t>(
       std::clamp(size, static_cast<int32_t>(kSmallestBrush), static_cast<int32_t>(kLargestBrush)));
   char text[32];
-  std::snprintf(text, sizeof text, "Brush size %u", static_cast<unsigned>(Editor.BrushSize));
+  std::snprintf(text, sizeof text, "Brush size %u", static_cast<unsigned>(Tool.BrushSize));
   ShowStatusNotice(text);
 }
 
 void ChooseBrushSize(uint32_t size) {
-  if (size >= kSmallestBrush && size <= kLargestBrush) Editor.BrushSize = size;
+  if (size >= kSmallestBrush && size <= kLargestBrush) Tool.BrushSize = size;
 }
 
 void ChooseMirror(MirrorMode mode) {
   if (static_cast<uint32_t>(mode) < kMirrorModeCount && MirrorIsExact(mode, OpenMapExtent())) {
-    Editor.Mirror = static_cast<uint32_t>(mode);
+    Tool.Mirror = static_cast<uint32_t>(mode);
   }
 }
 
@@ -50,11 +52,11 @@ void ChooseNextMirror() {
   for (uint32_t step = 1; step <= kMirrorModeCount; ++step) {
     const auto mode = static_cast<MirrorMode>((from + step) % kMirrorModeCount);
     if (!MirrorIsExact(mode, OpenMapExtent())) continue;
-    Editor.Mirror = static_cast<uint32_t>(mode);
+    Tool.Mirror = static_cast<uint32_t>(mode);
     break;
   }
-  std::string text = std::string("Mirror: ") + kMirrorModeNames[Editor.Mirror];
-  if (Editor.Mirror == 0 && from == 0) text += " (no other mirror is exact for this map's size)";
+  std::string text = std::string("Mirror: ") + kMirrorModeNames[Tool.Mirror];
+  if (Tool.Mirror == 0 && from == 0) text += " (no other mirror is exact for this map's size)";
   ShowStatusNotice(text.c_str());
   RequestOptionsRefresh();
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
 #include "app/view_scrolling.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -52,22 +52,22 @@ void NoteStepEnded(bool editedTheMap) {
 }  // namespace
 
 void ShowRestoredMap() {
-  Editor.ViewOrigin.column =
-      std::min(Editor.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
-  Editor.ViewOrigin.row =
-      std::min(Editor.ViewOrigin.row, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
-  DrawTerrainView();
-  BuildRadarImage();
+  View.ViewOrigin.column =
+      std::min(View.ViewOrigin.column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
+  View.ViewOrigin.row =
+      std::min(View.ViewOrigin.row, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
+  DrawTerrainView(DocumentMap);
+  BuildRadarImage(DocumentMap);
   ShowEditMenuState();
 }
 
 EditStepScope::EditStepScope(EditStepKind kind)
     : kind_(kind), newestBefore_(NewestEditGeneration()) {
-  BeginEditStep(kind);
+  BeginEditStep(DocumentMap, kind);
 }
 
 EditStepScope::~EditStepScope() {
-  EndEditStep();
+  EndEditStep(DocumentMap);
   // New Map and Open set the mark themselves.
   const bool fileCommand = kind_ == EditStepKind::kNewMap || kind_ == EditStepKind::kOpenMap;
   NoteStepEnded(!fileCommand && NewestEditGeneration() != newestBefore_);
@@ -75,19 +75,19 @@ EditStepScope::~EditStepScope() {
 
 void FinishHeldStroke() {
   const uint64_t newestBefore = NewestEditGeneration();
-  EndHeldStroke();
+  EndHeldStroke(DocumentMap);
   NoteStepEnded(NewestEditGeneration() != newestBefore);
 }
 
 bool UndoMapEdit() {
-  if (!UndoEditStep()) return false;
+  if (!UndoEditStep(DocumentMap)) return false;
   ShowRestoredMap();
   NoteHistoryMoved();
   return true;
 }
 
 bool RedoMapEdit() {
-  if (!RedoEditStep()) return false;
+  if (!RedoEditStep(DocumentMap)) return false;
   ShowRestoredMap();
   NoteHistoryMoved();
   return true;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/document_edits.h"
+#include "app/document_map.h"
 #include "app/unsaved_changes.h"
 #include "document/document.h"
 #include "document/map_file_report.h"
@@ -89,7 +91,7 @@ bool OpenMapAt(std::string_view path) {
 
 bool SaveMap() {
   if (Document.UntitledFlag == 1) return SaveMapAs();
-  return ShowOutcome(SaveMapSetUnderItsName());
+  return ShowOutcome(SaveMapSetUnderItsName(DocumentMap));
 }
 
 bool SaveMapAs() {
@@ -101,7 +103,7 @@ bool SaveMapAs() {
   std::string path;
   if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", path)) return false;
   if (!MayReplaceSetAt(path)) return false;
-  return ShowOutcome(SaveMapSet(path));
+  return ShowOutcome(SaveMapSet(DocumentMap, path));
 }
 
 }  // namespace tesk

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/document_map.h"
+#include "app/editor_edits.h"
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
 #include "app/pointer_trail.h"
@@ -25,16 +27,16 @@ namespace {
 // The terrain, the objects, the overlays and the previews of the view into
 // SystemBackSurface, the terrain from ViewTerrainSurface.
 void DrawViewSteps() {
-  if (Editor.ViewDirty == 1) {
-    Editor.ViewDirty = 0;
-    DrawTerrainView();
+  if (View.ViewDirty) {
+    View.ViewDirty = false;
+    DrawTerrainView(DocumentMap);
   }
   CopyTerrainToFrame();
-  DrawResourceFields();
-  DrawDoads();
-  DrawStartMarker();
-  DrawWalkOverlay();
-  DrawAltitudeOverlay();
+  DrawResourceFields(DocumentMap);
+  DrawDoads(DocumentMap);
+  DrawStartMarker(DocumentMap);
+  DrawWalkOverlay(DocumentMap);
+  DrawAltitudeOverlay(DocumentMap);
   DrawGridLines();
   DrawMirrorLines(MirrorInEffect());
   DrawPaintStrokeGuide();
@@ -42,7 +44,7 @@ void DrawViewSteps() {
   DrawDoadPreview();
   DrawResourcePreview();
   DrawStartPreview();
-  DrawRhombusCursor();
+  DrawRhombusCursor(DocumentMap);
   DrawRegionOutlines();
 }
 
@@ -55,7 +57,7 @@ void DrawZoomedViewSteps() {
   DrawViewSteps();
   std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
   const ViewArea shown = EditorViewAtFullSize();
-  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, Editor.ViewScale,
+  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, View.ViewScale,
               static_cast<int32_t>(32 * shown.columns), static_cast<int32_t>(32 * shown.rows));
 }
 
@@ -69,14 +71,15 @@ void RunFrame() {
   KeyboardStep();
   RegionStep();
   ForgetPointerTrail();
-  if (Editor.ViewScale == 1) {
+  if (View.ViewScale == 1) {
     DrawViewSteps();
   } else {
     DrawZoomedViewSteps();
   }
   // The font is built on the first frame that shows the overlay.
-  if (Editor.TextOverlayOn != 0) DrawTextOverlay(DefaultGlyphFont(), FrameTimer.FrameTimeText);
-  UpdateRadar();
+  if (Tool.TextOverlayOn)
+    DrawTextOverlay(DocumentMap, DefaultGlyphFont(), FrameTimer.FrameTimeText);
+  UpdateRadar(DocumentMap);
   FrameTimerStop();
 }
 

@@ -18,8 +18,4 @@ void RightClickStep();
 // and 8 are held, along the mouse positions of the frame (app/stroke_steps.h).
 void KeyboardStep();
 
-// The first of the letter keys Q W E R T Y U I O that is held chooses
-// PaintValue. False when none is held.
-bool SelectPaintValue();
-
 }  // namespace tesk

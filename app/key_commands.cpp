@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/document_map.h"
 #include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/frame_timer.h"
@@ -10,7 +11,6 @@
 #include "app/region_editing.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
@@ -24,14 +24,14 @@ constexpr uint32_t Digit(uint32_t d) {
 }
 
 uint32_t StepAltitude(bool up) {
-  const uint32_t altitude = Map.CurrentAltitude;
+  const uint32_t altitude = Tool.CurrentAltitude;
   if (IsKeyHeld(vk::kShift)) return (up ? altitude + 1 : altitude - 1) & 0xFFu;
   return (up ? (altitude & 0xFEu) + 2 : (altitude & 0xFEu) - 2) & 0xFFu;
 }
 
 bool ChooseDoadKind(uint32_t kind) {
-  if (Editor.EditMode != kDoadsMode) return false;
-  Editor.CurrentDoadKind = kind;
+  if (Tool.EditMode != kDoadsMode) return false;
+  Tool.CurrentDoadKind = kind;
   return true;
 }
 
@@ -40,31 +40,31 @@ bool ChooseDoadKind(uint32_t kind) {
 bool RunGeneralKey(uint32_t key) {
   switch (key) {
     case vk::kSpace:
-      Editor.EditMode += 1;
+      Tool.EditMode += 1;
       return true;
     case vk::kInsert:
-      Editor.TextOverlayOn ^= 1;
+      Tool.TextOverlayOn = !Tool.TextOverlayOn;
       return false;
     case vk::kHome:
-      Editor.ShowWalkMap ^= 1;
+      Tool.ShowWalkMap = !Tool.ShowWalkMap;
       return true;
     case vk::kEnd:
-      Editor.ShowAltitudeMap ^= 1;
+      Tool.ShowAltitudeMap = !Tool.ShowAltitudeMap;
       return true;
     case vk::kPageUp:
-      Map.CurrentAltitude = StepAltitude(true);
+      Tool.CurrentAltitude = StepAltitude(true);
       return true;
     case vk::kPageDown:
-      Map.CurrentAltitude = StepAltitude(false);
+      Tool.CurrentAltitude = StepAltitude(false);
       return true;
     case vk::kBackspace:
-      if (Editor.EditMode == kResourceMode) {
+      if (Tool.EditMode == kResourceMode) {
         const EditStepScope step(EditStepKind::kRemoveResource);
-        RemoveLastResource();
+        RemoveLastResource(DocumentMap);
       }
-      if (Editor.EditMode == kDoadsMode) {
+      if (Tool.EditMode == kDoadsMode) {
         const EditStepScope step(EditStepKind::kRemoveDoad);
-        RemoveLastDoad();
+        RemoveLastDoad(DocumentMap);
       }
       return false;
     case Digit(1):
@@ -73,21 +73,21 @@ bool RunGeneralKey(uint32_t key) {
     case Digit(4):
       return ChooseDoadKind(kDoadKindsInListOrder[key - Digit(1)]);
     case Digit(7):
-      Editor.HillDirection = 0;
-      Editor.LowerHillArmed = 1;
-      BeginHeldStroke(EditStepKind::kLowerHill);
+      InputLatch.HillDirection = 0;
+      InputLatch.LowerHillArmed = true;
+      BeginHeldStroke(DocumentMap, EditStepKind::kLowerHill);
       return true;
     case Digit(8):
-      Editor.HillDirection = 1;
-      Editor.RaiseHillArmed = 1;
-      BeginHeldStroke(EditStepKind::kRaiseHill);
+      InputLatch.HillDirection = 1;
+      InputLatch.RaiseHillArmed = true;
+      BeginHeldStroke(DocumentMap, EditStepKind::kRaiseHill);
       return true;
     case Digit(9):
-      Map.CurrentTileset += 1;
-      if (Map.CurrentTileset == 2) Map.CurrentTileset = 0;
+      Tool.CurrentTileset += 1;
+      if (Tool.CurrentTileset == 2) Tool.CurrentTileset = 0;
       return true;
     case 'G':
-      Editor.ShowGrid ^= 1;
+      Tool.ShowGrid = !Tool.ShowGrid;
       return true;
     case vk::kBracketLeft:
       StepBrushSize(-1);
@@ -117,18 +117,18 @@ void HandleKeyDown() {
   InputLatch.KeyDownPending = 0;
   if (RunRegionKey(InputLatch.KeyDownCode)) return;
   const bool changed =
-      Editor.EditMode == kPlayersMode ? HandlePlayersKey() : RunGeneralKey(InputLatch.KeyDownCode);
+      Tool.EditMode == kPlayersMode ? HandlePlayersKey() : RunGeneralKey(InputLatch.KeyDownCode);
   if (changed) ShowChangedSettings();
 }
 
 bool HandlePlayersKey() {
   const uint32_t key = InputLatch.KeyDownCode;
   if (key == vk::kEscape || key == vk::kSpace) {
-    Editor.EditMode = kSelectMode;
+    Tool.EditMode = kSelectMode;
     return true;
   }
   if (key >= Digit(1) && key <= Digit(8)) {
-    Editor.CurrentPlayer = key - vk::kDigit0;
+    Tool.CurrentPlayer = key - vk::kDigit0;
     return true;
   }
   return false;
@@ -138,17 +138,17 @@ void HandleKeyUp() {
   if (InputLatch.KeyUpPending != 1) return;
   InputLatch.KeyUpPending = 0;
   if (InputLatch.KeyUpCode == Digit(7)) {
-    Editor.LowerHillArmed = 0;
-    Editor.HillDirection = -1;
+    InputLatch.LowerHillArmed = false;
+    InputLatch.HillDirection = -1;
   } else if (InputLatch.KeyUpCode == Digit(8)) {
-    Editor.RaiseHillArmed = 0;
-    Editor.HillDirection = -1;
+    InputLatch.RaiseHillArmed = false;
+    InputLatch.HillDirection = -1;
   } else {
     return;
   }
   // The stroke lasts while either hill key is held, and a drag of the
   // button made meanwhile.
-  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0 &&
+  if (!InputLatch.LowerHillArmed && !InputLatch.RaiseHillArmed &&
       PaintStrokeInProgress() == PaintStrokeKind::kNone) {
     FinishHeldStroke();
   }

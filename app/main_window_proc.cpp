@@ -1,6 +1,8 @@
 #include "app/main_window_proc.h"
 
 #include "app/autosave.h"
+#include "app/cursor_info.h"
+#include "app/document_map.h"
 #include "app/frame_pace.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
@@ -9,8 +11,9 @@
 #include "app/recent_maps.h"
 #include "app/recovery.h"
 #include "app/region_editing.h"
+#include "app/scroll_bars.h"
 #include "app/shell_state.h"
-#include "app/unsaved_changes.h"
+#include "app/unsaved_question.h"
 #include "app/view_navigation.h"
 #include "app/view_presentation.h"
 #include "app/view_scrolling.h"
@@ -33,10 +36,10 @@ inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 51
 // A mouse message's position in the view's full-size pixels: the window's
 // pixel times the view's scale.
 uint32_t ViewPixelX(intptr_t lParam) {
-  return LowWord(static_cast<uintptr_t>(lParam)) * Editor.ViewScale;
+  return LowWord(static_cast<uintptr_t>(lParam)) * View.ViewScale;
 }
 uint32_t ViewPixelY(intptr_t lParam) {
-  return HighWord(static_cast<uintptr_t>(lParam)) * Editor.ViewScale;
+  return HighWord(static_cast<uintptr_t>(lParam)) * View.ViewScale;
 }
 
 // A mouse message's position for the next frame, so that picking, the
@@ -48,26 +51,6 @@ void LatchMousePosition(intptr_t lParam) {
   InputLatch.MouseX = x;
   InputLatch.MouseY = y;
   NoteLatchedPosition();
-}
-
-void SetBarPosition(WindowHandle bar, uint32_t position) {
-  ScrollInfo info;
-  info.mask = SIF_POS;
-  info.position = static_cast<int32_t>(position);
-  SetScrollInfo(bar, info, true);
-}
-
-// One axis of the view: the new origin, at once a frame while the thumb is
-// dragged, then the bar's position and the view redraw of the next frame.
-void ScrollAxis(uint32_t code, uint32_t position, uint32_t& origin, uint32_t page, uint32_t mapSize,
-                WindowHandle bar) {
-  origin = ScrolledOrigin(code, position, origin, page, LargestViewOrigin(mapSize, page));
-  if (code == SB_THUMBTRACK) {
-    Editor.ViewDirty = 1;
-    ShowFrame();
-  }
-  SetBarPosition(bar, origin);
-  Editor.ViewDirty = 1;
 }
 
 }  // namespace
@@ -188,29 +171,6 @@ void LayoutChildControls(int32_t width, int32_t height) {
   SendMessage(Shell.StatusBar, WM_SIZE, 0,
               static_cast<intptr_t>(
                   MakeParam(static_cast<uint32_t>(width), static_cast<uint32_t>(height))));
-}
-
-void UpdateScrollBars() {
-  ScrollInfo info;
-  info.mask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  info.maximum = static_cast<int32_t>(Map.MapWidth);
-  info.page = ViewExtent.page.columns;
-  info.position = static_cast<int32_t>(Editor.ViewOrigin.column);
-  SetScrollInfo(Shell.HorizontalScrollBar, info, true);
-  info.maximum = static_cast<int32_t>(Map.MapHeight);
-  info.page = ViewExtent.page.rows;
-  info.position = static_cast<int32_t>(Editor.ViewOrigin.row);
-  SetScrollInfo(Shell.VerticalScrollBar, info, true);
-}
-
-void ScrollHorizontally(uint32_t code, uint32_t position) {
-  ScrollAxis(code, position, Editor.ViewOrigin.column, ViewExtent.page.columns, Map.MapWidth,
-             Shell.HorizontalScrollBar);
-}
-
-void ScrollVertically(uint32_t code, uint32_t position) {
-  ScrollAxis(code, position, Editor.ViewOrigin.row, ViewExtent.page.rows, Map.MapHeight,
-             Shell.VerticalScrollBar);
 }
 
 }  // namespace tesk

@@ -1,6 +1,6 @@
 #include "app/map_problems.h"
 
-#include "app/problems_window.h"
+#include "app/document_map.h"
 #include "app/shell_state.h"
 #include "platform/window.h"
 
@@ -22,14 +22,13 @@ const std::vector<MapProblem>& CurrentMapProblems() {
 }
 
 bool RefreshMapProblems() {
-  const bool changed = MapRulesInputsChanged(Problems.inputs);
-  if (changed) Problems.problems = FindMapProblems();
+  const bool changed = MapRulesInputsChanged(DocumentMap, Problems.inputs);
+  if (changed) Problems.problems = FindMapProblems(DocumentMap);
   if ((changed || Problems.toldStatusBar != Shell.StatusBar) && !Problems.partLent) {
     const std::string summary = ProblemsSummary(Problems.problems.size());
     SendMessage(Shell.StatusBar, SB_SETTEXT, kProblemsStatusPart, TextParam(summary.c_str()));
     Problems.toldStatusBar = Shell.StatusBar;
   }
-  if (changed) ShowProblemsInWindow();
   return changed;
 }
 

@@ -19,8 +19,9 @@ inline constexpr uint32_t kProblemsStatusPart = 5;
 const std::vector<MapProblem>& CurrentMapProblems();
 
 // Runs the rules when what they read changed since the last refresh, or when
-// the status bar is not the one last told; then tells the status bar and the
-// Problems window. True when the rules ran.
+// the status bar is not the one last told; then tells the status bar. True
+// when the rules ran: the Problems window shows them then
+// (ShowProblemsInWindow, app/problems_window.h).
 bool RefreshMapProblems();
 
 // "Valid map", "1 problem", "N problems".

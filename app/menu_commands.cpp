@@ -5,7 +5,6 @@
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/keyboard_help.h"
-#include "app/main_window_proc.h"
 #include "app/mini_map.h"
 #include "app/mode_status.h"
 #include "app/new_map_dialog.h"
@@ -14,10 +13,12 @@
 #include "app/reachability_overlay.h"
 #include "app/recent_maps.h"
 #include "app/region_editing.h"
+#include "app/replaced_map.h"
 #include "app/resize_map_dialog.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/unsaved_changes.h"
+#include "app/unsaved_question.h"
 #include "app/view_zoom.h"
 #include "core/editor_state.h"
 #include "platform/window.h"
@@ -28,23 +29,12 @@ namespace {
 // View > Show All Start Positions: every player's marker, or (the default)
 // the current player's. The next frame draws it.
 void ToggleAllStartPositions() {
-  Editor.ShowAllStartPositions ^= 1;
-  CheckMenuItem(Shell.MainWindow, kMenuAllStartPositions, Editor.ShowAllStartPositions == 1);
-  Editor.ViewDirty = 1;
+  Tool.ShowAllStartPositions = !Tool.ShowAllStartPositions;
+  CheckMenuItem(Shell.MainWindow, kMenuAllStartPositions, Tool.ShowAllStartPositions);
+  View.ViewDirty = true;
 }
 
 }  // namespace
-
-void ShowReplacedMap() {
-  ClearRegionEditing();
-  if (Shell.MiniMapWindowHandle != 0) {
-    InvalidateRect(Shell.MiniMapWindowHandle, true);
-    UpdateWindow(Shell.MiniMapWindowHandle);
-  }
-  UpdateScrollBars();
-  if (Shell.OptionsDialogHandle != 0) RefreshOptionsDialog(Shell.OptionsDialogHandle);
-  ShowModeStatus();
-}
 
 void OnMenuCommand(uint32_t identifier) {
   switch (identifier) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/document_map.h"
 #include "app/fatal_exit.h"
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"

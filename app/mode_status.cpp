@@ -26,18 +26,18 @@ ModeStatusBuffer ModeStatus;
 
 // The item the mode works with; empty for Select and Resource.
 std::string_view ModeItemText() {
-  switch (Editor.EditMode) {
+  switch (Tool.EditMode) {
     case kTerrainMode:
-      return Map.CurrentTileset < kTilesetMaterials.size() ? kTilesetMaterials[Map.CurrentTileset]
-                                                           : "";
+      return Tool.CurrentTileset < kTilesetMaterials.size() ? kTilesetMaterials[Tool.CurrentTileset]
+                                                            : "";
     case kDoadsMode: {
-      const char* name = DoadKindTable(Editor.CurrentDoadKind).itemName;
+      const char* name = DoadKindTable(Tool.CurrentDoadKind).itemName;
       return name == nullptr ? "" : name;
     }
     case kPlayersMode: {
-      if (Editor.CurrentPlayer < 1 || Editor.CurrentPlayer > kPlayerCount) return "";
+      if (Tool.CurrentPlayer < 1 || Tool.CurrentPlayer > kPlayerCount) return "";
       // The Item list entry without its trailing blanks.
-      std::string_view name = kPlayerItemNames[Editor.CurrentPlayer - 1];
+      std::string_view name = kPlayerItemNames[Tool.CurrentPlayer - 1];
       return name.substr(0, name.find_last_not_of(' ') + 1);
     }
     default:
@@ -48,12 +48,12 @@ std::string_view ModeItemText() {
 }  // namespace
 
 std::string_view ModeStatusText() {
-  if (Editor.EditMode >= kEditModeNames.size()) return "";
+  if (Tool.EditMode >= kEditModeNames.size()) return "";
   const std::string_view item = ModeItemText();
   const int length = item.empty() ? std::snprintf(ModeStatus.text, sizeof ModeStatus.text, "%s",
-                                                  kEditModeNames[Editor.EditMode])
+                                                  kEditModeNames[Tool.EditMode])
                                   : std::snprintf(ModeStatus.text, sizeof ModeStatus.text,
-                                                  "%s: %.*s", kEditModeNames[Editor.EditMode],
+                                                  "%s: %.*s", kEditModeNames[Tool.EditMode],
                                                   static_cast<int>(item.size()), item.data());
   return {ModeStatus.text, static_cast<size_t>(length)};
 }

@@ -1,7 +1,8 @@
 #include "app/new_map_dialog.h"
 
+#include "app/document_edits.h"
 #include "app/resources.h"
-#include "core/grids.h"
+#include "core/editor_state.h"
 #include "document/new_map.h"
 
 namespace tesk {
@@ -38,7 +39,7 @@ void CreateNewMapFromLists(WindowHandle dialog) {
   const uint32_t a = GetDlgItemInt(dialog, kNewMapAltitudeList, &translated);
   if (translated) {
     base = NewMapAltitudeFromEntry(a);
-    Map.CurrentAltitude = base;
+    Tool.CurrentAltitude = base;
   } else {
     error = 1;
   }

@@ -3,14 +3,16 @@
 #include <array>
 #include <string>
 
+#include "app/document_map.h"
 #include "app/edit_settings.h"
+#include "app/editor_edits.h"
 #include "app/frame_pipeline.h"
 #include "app/mode_status.h"
 #include "app/options_refresh.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "terrain/brush.h"
@@ -63,15 +65,15 @@ intptr_t DoadKindListIndex(uint32_t kind) {
 void ChooseItem(intptr_t index) {
   if (index < 0) return;
   const auto i = static_cast<size_t>(index);
-  switch (Editor.EditMode) {
+  switch (Tool.EditMode) {
     case kTerrainMode:
-      if (i < kTilesetNames.size()) Map.CurrentTileset = static_cast<uint32_t>(i);
+      if (i < kTilesetNames.size()) Tool.CurrentTileset = static_cast<uint32_t>(i);
       return;
     case kDoadsMode:
-      if (i < kDoadKindsInListOrder.size()) Editor.CurrentDoadKind = kDoadKindsInListOrder[i];
+      if (i < kDoadKindsInListOrder.size()) Tool.CurrentDoadKind = kDoadKindsInListOrder[i];
       return;
     case kPlayersMode:
-      if (i < kPlayerItemNames.size()) Editor.CurrentPlayer = static_cast<uint32_t>(i) + 1;
+      if (i < kPlayerItemNames.size()) Tool.CurrentPlayer = static_cast<uint32_t>(i) + 1;
       return;
     default:
       return;
@@ -84,14 +86,14 @@ void OptionsCommand(WindowHandle dialog, uint32_t control, uint32_t notification
       if (notification == EN_CHANGE) {
         bool translated = false;
         const uint32_t value = GetDlgItemInt(dialog, kOptionsCurrentAltitude, &translated);
-        if (translated) Map.CurrentAltitude = value;
+        if (translated) Tool.CurrentAltitude = value;
       }
       return;
     case kOptionsModeList:
       if (notification == CBN_SELENDOK) {
         const intptr_t index = SendDlgItemMessage(dialog, kOptionsModeList, CB_GETCURSEL, 0, 0);
         if (index != -1) {
-          Editor.EditMode = static_cast<uint32_t>(index);
+          Tool.EditMode = static_cast<uint32_t>(index);
           FillItemList(dialog);
           ShowModeStatus();
         }
@@ -117,15 +119,15 @@ void OptionsCommand(WindowHandle dialog, uint32_t control, uint32_t notification
       }
       return;
     case kOptionsShowAltitudeMap:
-      Editor.ShowAltitudeMap ^= 1;
+      Tool.ShowAltitudeMap = !Tool.ShowAltitudeMap;
       RunFrame();
       return;
     case kOptionsShowWalkMap:
-      Editor.ShowWalkMap ^= 1;
+      Tool.ShowWalkMap = !Tool.ShowWalkMap;
       RunFrame();
       return;
     case kOptionsShowGrid:
-      Editor.ShowGrid ^= 1;
+      Tool.ShowGrid = !Tool.ShowGrid;
       RunFrame();
       return;
     default:
@@ -141,7 +143,7 @@ void FillBrushList(WindowHandle dialog) {
     AddItem(dialog, kOptionsBrushList, text.c_str());
   }
   SelectItem(dialog, kOptionsBrushList,
-             static_cast<intptr_t>(Editor.BrushSize) - static_cast<intptr_t>(kSmallestBrush));
+             static_cast<intptr_t>(Tool.BrushSize) - static_cast<intptr_t>(kSmallestBrush));
 }
 
 // The refresh that key commands, New Map and Open ask for: only while the
@@ -184,11 +186,11 @@ void OpenOptionsDialog() {
 void RefreshOptionsDialog(WindowHandle dialog) {
   SendDlgItemMessage(dialog, kOptionsModeList, CB_RESETCONTENT, 0, 0);
   for (const char* mode : kEditModeNames) AddItem(dialog, kOptionsModeList, mode);
-  SelectItem(dialog, kOptionsModeList, static_cast<intptr_t>(Editor.EditMode));
-  SendDlgItemMessage(dialog, kOptionsShowAltitudeMap, BM_SETCHECK, Editor.ShowAltitudeMap, 0);
-  SendDlgItemMessage(dialog, kOptionsShowWalkMap, BM_SETCHECK, Editor.ShowWalkMap, 0);
-  SendDlgItemMessage(dialog, kOptionsShowGrid, BM_SETCHECK, Editor.ShowGrid, 0);
-  SetDlgItemInt(dialog, kOptionsCurrentAltitude, Map.CurrentAltitude);
+  SelectItem(dialog, kOptionsModeList, static_cast<intptr_t>(Tool.EditMode));
+  SendDlgItemMessage(dialog, kOptionsShowAltitudeMap, BM_SETCHECK, Tool.ShowAltitudeMap ? 1 : 0, 0);
+  SendDlgItemMessage(dialog, kOptionsShowWalkMap, BM_SETCHECK, Tool.ShowWalkMap ? 1 : 0, 0);
+  SendDlgItemMessage(dialog, kOptionsShowGrid, BM_SETCHECK, Tool.ShowGrid ? 1 : 0, 0);
+  SetDlgItemInt(dialog, kOptionsCurrentAltitude, Tool.CurrentAltitude);
   SetDlgItemInt(dialog, kOptionsMinAltitude, Map.MinAltitude);
   SetDlgItemInt(dialog, kOptionsMaxAltitude, Map.MaxAltitude);
   SetDlgItemInt(dialog, kOptionsMapWidth, Map.MapWidth);
@@ -212,20 +214,20 @@ void FillMirrorControls(WindowHandle dialog) {
 
 void FillItemList(WindowHandle dialog) {
   SendDlgItemMessage(dialog, kOptionsItemList, CB_RESETCONTENT, 0, 0);
-  switch (Editor.EditMode) {
+  switch (Tool.EditMode) {
     case kTerrainMode:
       for (const char* name : kTilesetNames) AddItem(dialog, kOptionsItemList, name);
-      SelectItem(dialog, kOptionsItemList, static_cast<intptr_t>(Map.CurrentTileset));
+      SelectItem(dialog, kOptionsItemList, static_cast<intptr_t>(Tool.CurrentTileset));
       return;
     case kDoadsMode:
       for (uint32_t kind : kDoadKindsInListOrder) {
         AddItem(dialog, kOptionsItemList, DoadKindTable(kind).itemName);
       }
-      SelectItem(dialog, kOptionsItemList, DoadKindListIndex(Editor.CurrentDoadKind));
+      SelectItem(dialog, kOptionsItemList, DoadKindListIndex(Tool.CurrentDoadKind));
       return;
     case kPlayersMode:
       for (const char* name : kPlayerItemNames) AddItem(dialog, kOptionsItemList, name);
-      SelectItem(dialog, kOptionsItemList, static_cast<intptr_t>(Editor.CurrentPlayer) - 1);
+      SelectItem(dialog, kOptionsItemList, static_cast<intptr_t>(Tool.CurrentPlayer) - 1);
       return;
     default:
       return;

@@ -9,8 +9,8 @@ namespace tesk {
 PointerTrailRecord PointerTrail;
 
 PixelPoint MapPixelOf(ViewPoint point) {
-  return {static_cast<int32_t>(point.x + 32u * Editor.ViewOrigin.column),
-          static_cast<int32_t>(point.y + 32u * Editor.ViewOrigin.row)};
+  return {static_cast<int32_t>(point.x + 32u * View.ViewOrigin.column),
+          static_cast<int32_t>(point.y + 32u * View.ViewOrigin.row)};
 }
 
 void NoteMousePosition(uint32_t viewX, uint32_t viewY) {

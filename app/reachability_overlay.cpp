@@ -6,6 +6,7 @@
 #include "analysis/map_analysis.h"
 #include "analysis/map_names.h"
 #include "analysis/state_watch.h"
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
@@ -37,11 +38,11 @@ void AnalyzeWhenChanged() {
       BytesOf(DoadList.LastIndex),
       BytesOf(DoadList.records[0], static_cast<size_t>(DoadList.LastIndex + 1)),
       BytesOf(PlayerStarts.PlayerStartTable),
-      BytesOf(Editor.CurrentPlayer),
+      BytesOf(Tool.CurrentPlayer),
   };
   if (!Reach.inputs.Changed(parts)) return;
-  const int player = static_cast<int>(std::clamp<uint32_t>(Editor.CurrentPlayer, 1, kPlayerCount));
-  AnalyzeMap(Reach.analysis, player);
+  const int player = static_cast<int>(std::clamp<uint32_t>(Tool.CurrentPlayer, 1, kPlayerCount));
+  AnalyzeMap(DocumentMap, Reach.analysis, player);
 }
 
 // Draws into the frame at the square's place in the view, when the square
@@ -51,8 +52,8 @@ struct ViewPainter {
 
   bool InView(uint32_t square, int32_t& left, int32_t& top) const {
     left =
-        static_cast<int32_t>(square % kTileStride) - static_cast<int32_t>(Editor.ViewOrigin.column);
-    top = static_cast<int32_t>(square / kTileStride) - static_cast<int32_t>(Editor.ViewOrigin.row);
+        static_cast<int32_t>(square % kTileStride) - static_cast<int32_t>(View.ViewOrigin.column);
+    top = static_cast<int32_t>(square / kTileStride) - static_cast<int32_t>(View.ViewOrigin.row);
     const ViewArea view = EditorView();
     if (left < 0 || top < 0 || left >= static_cast<int32_t>(view.columns) ||
         top >= static_cast<int32_t>(view.rows)) {
@@ -128,8 +129,8 @@ void DrawReachabilityOverlay() {
   const ViewArea view = EditorView();
   for (uint32_t r = 0; r < view.rows; ++r) {
     for (uint32_t c = 0; c < view.columns; ++c) {
-      const uint32_t column = Editor.ViewOrigin.column + c;
-      const uint32_t row = Editor.ViewOrigin.row + r;
+      const uint32_t column = View.ViewOrigin.column + c;
+      const uint32_t row = View.ViewOrigin.row + r;
       if (column >= kTileSide || row >= kTileSide) continue;
       const uint32_t square = SquareIndex(static_cast<int32_t>(column), static_cast<int32_t>(row));
       if (walk.cost[square] != kUnreached) painter.Screen(square, colour);

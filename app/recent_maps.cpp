@@ -5,10 +5,10 @@
 
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
-#include "app/menu_commands.h"
+#include "app/replaced_map.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
-#include "app/unsaved_changes.h"
+#include "app/unsaved_question.h"
 #include "document/document.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"

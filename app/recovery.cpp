@@ -4,19 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/autosave.h"
-#include "app/document_caption.h"
-#include "app/menu_commands.h"
+#include "app/document_map.h"
 #include "document/document.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
-#include "document/modified_flag.h"
 #include "document/open_save.h"
 #include "platform/debug_output.h"
 #include "platform/file_set.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/message_box.h"
 #include "platform/process.h"
 
 namespace tesk {
@@ -48,20 +44,12 @@ std::string SetFile(std::string_view folder, std::string_view extension) {
   return InFolder(folder, std::string(kSetBase) + "." + std::string(extension));
 }
 
-// The map's file identity, as the origin file keeps it: a heading line,
-// UntitledFlag, ExtensionOffset, then MapPath to the end of the file.
-struct MapOrigin {
-  uint32_t untitled = 1;
-  uint32_t extensionOffset = 0;
-  std::string path;
-};
-
 std::string OriginText() {
   return std::string(kOriginHeading) + "\n" + std::to_string(Document.UntitledFlag) + "\n" +
          std::to_string(Document.ExtensionOffset) + "\n" + std::string(MapPathText());
 }
 
-bool ParseOrigin(const std::string& text, MapOrigin& origin) {
+bool ParseOrigin(const std::string& text, RecoveryOrigin& origin) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (int line = 0; line < 3; ++line) {
@@ -103,41 +91,6 @@ bool ReadSmallFile(const std::string& path, std::string& text) {
   return true;
 }
 
-std::string OriginName(const MapOrigin& origin) {
-  if (origin.untitled == 1) return "Untitled";
-  const std::string path = SetFileName(origin.path, origin.extensionOffset, kIsoTilesExtension);
-  return path.substr(path.find_last_of('/') + 1);
-}
-
-QuestionButton AskAboutLeftSet(const MapOrigin& origin) {
-  const std::string text =
-      "The editor did not exit cleanly. The map \u201c" + OriginName(origin) +
-      "\u201d, with the changes made until its last autosave, was kept. Restore it?";
-  const Question question{
-      kEditorTitle,
-      text,
-      "Restore opens it as a map with unsaved changes, under its own name. Discard deletes "
-      "what was kept. Cancel keeps it for the next start.",
-      {QuestionButton::kRestore, QuestionButton::kDiscard, QuestionButton::kCancel},
-      QuestionButton::kRestore,
-      QuestionButton::kCancel};
-  return AskQuestion(question);
-}
-
-// Opens the set in folder as the map it was: its name, and unsaved changes.
-bool RestoreLeftSet(const std::string& folder, const MapOrigin& origin) {
-  const MapSetReport report = OpenMapSetCopy(SetFile(folder, kIsoTilesExtension));
-  const std::string message = MapSetReportMessage(report);
-  if (!message.empty()) ShowMessageBox(message, kEditorTitle);
-  if (!report.pathTaken || !report.setRead) return false;
-  SetMapPath(origin.path);
-  Document.ExtensionOffset = origin.extensionOffset;
-  Document.UntitledFlag = origin.untitled;
-  SetMapModified();
-  ShowDocumentCaption();
-  ShowReplacedMap();
-  return true;
-}
 }  // namespace
 
 std::string RecoveryFolder(std::string& error) {
@@ -169,7 +122,7 @@ bool WriteRecoverySet(std::string& error) {
   if (folder.empty()) return false;
   const SilencedDebugOutput silence;
   if (!WriteWholeFile(InFolder(folder, kOriginName), OriginText(), error)) return false;
-  const MapSetReport report = SaveMapSetCopy(SetFile(folder, kIsoTilesExtension));
+  const MapSetReport report = SaveMapSetCopy(DocumentMap, SetFile(folder, kIsoTilesExtension));
   if (WholeSetDone(report)) return true;
   error = MapSetReportMessage(report);
   return false;
@@ -190,7 +143,7 @@ void EndRecoverySession() {
   session.folder.clear();
 }
 
-void OfferLeftRecoverySets() {
+void ForEachLeftRecoverySet(const std::function<LeftSetOutcome(const LeftRecoverySet&)>& offer) {
   const std::string root = RecoveryRoot();
   for (const std::string& name : FolderEntries(root)) {
     const std::string folder = InFolder(root, name);
@@ -200,21 +153,17 @@ void OfferLeftRecoverySets() {
     // A lock that is held belongs to an editor that runs.
     if (TakeFileLock(InFolder(folder, kLockName), false, lock) != LockResult::kTaken) continue;
     std::string text;
-    MapOrigin origin;
-    if (!ReadSmallFile(InFolder(folder, kOriginName), text) || !ParseOrigin(text, origin) ||
-        !LookUpFile(SetFile(folder, kIsoTilesExtension)).exists) {
+    LeftRecoverySet set{folder, SetFile(folder, kIsoTilesExtension), {}};
+    if (!ReadSmallFile(InFolder(folder, kOriginName), text) || !ParseOrigin(text, set.origin) ||
+        !LookUpFile(set.isoTilesFile).exists) {
       RemoveEntry(folder);
       ReleaseFileLock(lock);
       continue;
     }
-    const QuestionButton answer = AskAboutLeftSet(origin);
-    const bool restored = answer == QuestionButton::kRestore && RestoreLeftSet(folder, origin);
-    // The restored map is safe once this editor's own autosave holds it.
-    if (answer == QuestionButton::kDiscard || (restored && (!AutosaveOn() || RunAutosave()))) {
-      RemoveEntry(folder);
-    }
+    const LeftSetOutcome outcome = offer(set);
+    if (outcome.remove) RemoveEntry(folder);
     ReleaseFileLock(lock);
-    if (restored) return;
+    if (outcome.stop) return;
   }
 }
 

@@ -8,6 +8,8 @@
 // editor that did not exit cleanly stays, and its lock is free once that
 // process is gone, however it ended.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tesk {
@@ -24,10 +26,31 @@ void RemoveRecoverySet();
 // The clean exit: removes this editor's folder and releases its lock.
 void EndRecoverySession();
 
-// At start-up: each set left by an editor that did not exit cleanly is
-// offered, Restore or Discard. Restore opens it as a modified map under the
-// name it had, and the offers end; Discard removes it. A folder whose
-// editor is gone and that holds no set is removed without a word.
-void OfferLeftRecoverySets();
+// The map's file identity, as the origin file keeps it: a heading line,
+// UntitledFlag, ExtensionOffset, then MapPath to the end of the file.
+struct RecoveryOrigin {
+  uint32_t untitled = 1;
+  uint32_t extensionOffset = 0;
+  std::string path;
+};
+
+// A set left by an editor that did not exit cleanly: its folder, its
+// .isotiles file and the origin of the map it holds.
+struct LeftRecoverySet {
+  std::string folder;
+  std::string isoTilesFile;
+  RecoveryOrigin origin;
+};
+// What becomes of a left set once it was visited: removed or kept, and
+// whether the visits end with it.
+struct LeftSetOutcome {
+  bool remove = false;
+  bool stop = false;
+};
+// Visits each set left by an editor that is gone (its lock is free), with
+// the lock held for the visit (app/left_recovery_sets.h offers them). A
+// folder whose editor is gone and that holds no set is removed without a
+// visit.
+void ForEachLeftRecoverySet(const std::function<LeftSetOutcome(const LeftRecoverySet&)>& offer);
 
 }  // namespace tesk

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/document_map.h"
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/map_problems.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
 #include "document/document.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialog.h"
@@ -49,14 +49,14 @@ struct RegionEditState {
 RegionEditState State;
 
 PixelPoint MouseOnMap() {
-  return {static_cast<int32_t>(InputLatch.MouseX + 32 * Editor.ViewOrigin.column),
-          static_cast<int32_t>(InputLatch.MouseY + 32 * Editor.ViewOrigin.row)};
+  return {static_cast<int32_t>(InputLatch.MouseX + 32 * View.ViewOrigin.column),
+          static_cast<int32_t>(InputLatch.MouseY + 32 * View.ViewOrigin.row)};
 }
 
 CellBlock DraggedBlock() {
   const PixelPoint to = MouseOnMap();
-  return BlockInPixelRect(std::min(State.dragFrom.x, to.x), std::min(State.dragFrom.y, to.y),
-                          std::max(State.dragFrom.x, to.x) + 1,
+  return BlockInPixelRect(DocumentMap, std::min(State.dragFrom.x, to.x),
+                          std::min(State.dragFrom.y, to.y), std::max(State.dragFrom.x, to.x) + 1,
                           std::max(State.dragFrom.y, to.y) + 1);
 }
 
@@ -69,7 +69,8 @@ void FollowMouse() {
   // The fit is found again every frame: a held hill key or Delete can change
   // the ground under a copy that stays where it is.
   State.floatingOrigin = NearestBlockOrigin(corner, region.stagger);
-  State.floatingFit = FitRegionAt(region, State.floatingOrigin, &State.floatingCellFits);
+  State.floatingFit =
+      FitRegionAt(DocumentMap, region, State.floatingOrigin, &State.floatingCellFits);
 }
 
 void Float(Region region) {
@@ -112,8 +113,8 @@ void ShowStatus() {
 }
 
 void ShowEditedMap() {
-  DrawTerrainView();
-  BuildRadarImage();
+  DrawTerrainView(DocumentMap);
+  BuildRadarImage(DocumentMap);
 }
 
 void PlaceFloatingCopy() {
@@ -122,7 +123,7 @@ void PlaceFloatingCopy() {
   PlacementReport report;
   {
     const EditStepScope step(EditStepKind::kPasteRegion);
-    PlaceRegion(*State.floating, State.floatingOrigin, report);
+    PlaceRegion(DocumentMap, *State.floating, State.floatingOrigin, report);
   }
   ShowEditedMap();
   State.notice = report.Complete()
@@ -132,7 +133,7 @@ void PlaceFloatingCopy() {
 }
 
 bool RemoveSelection() {
-  const bool flattened = DeleteBlock(State.selection);
+  const bool flattened = DeleteBlock(DocumentMap, State.selection);
   ShowEditedMap();
   State.notice = flattened ? "" : "Ground around not one level: terrain kept";
   return flattened;
@@ -161,7 +162,7 @@ void PressOnView() {
     return;
   }
   State.notice.clear();
-  if (Editor.EditMode != kSelectMode) {
+  if (Tool.EditMode != kSelectMode) {
     State.selection = {};
     return;
   }
@@ -201,7 +202,7 @@ bool RunRegionKey(uint32_t key) {
     FlipFloatingCopy(key == 'H' ? FlipAxis::kLeftRight : FlipAxis::kTopBottom);
     return true;
   }
-  if (key != vk::kEscape || Editor.EditMode == kPlayersMode) return false;
+  if (key != vk::kEscape || Tool.EditMode == kPlayersMode) return false;
   if (State.floating) {
     State.floating.reset();
   } else if (!State.selection.Empty()) {
@@ -214,13 +215,13 @@ bool RunRegionKey(uint32_t key) {
 }
 
 void SelectWholeMap() {
-  State.selection = WholeMapBlock();
+  State.selection = WholeMapBlock(DocumentMap);
   State.notice.clear();
 }
 
 void CopySelection() {
   if (State.selection.Empty()) return;
-  PutClipboardBytes(kRegionMimeType, RegionToBytes(CopyRegion(State.selection)));
+  PutClipboardBytes(kRegionMimeType, RegionToBytes(CopyRegion(DocumentMap, State.selection)));
   State.notice = "Copied " + CellCount(State.selection.columns, State.selection.rows);
 }
 
@@ -257,7 +258,8 @@ void ExportSelection() {
   if (!ChooseRegionPath(FileDialogKind::kSave, "Export Selection", path)) return;
   // Also the open map's own set: its files would hold the region afterwards.
   if (!MayReplaceAnySetAt(path)) return;
-  const std::string text = MapSetReportMessage(ExportRegion(CopyRegion(State.selection), path));
+  const std::string text =
+      MapSetReportMessage(ExportRegion(CopyRegion(DocumentMap, State.selection), path));
   if (!text.empty()) ShowMessageBox(text, kEditorTitle);
 }
 
@@ -279,6 +281,10 @@ void ClearRegionEditing() {
   State.dragging = false;
   State.floating.reset();
   State.notice.clear();
+}
+
+void ResetRegionEditing() {
+  State = RegionEditState{};
 }
 
 }  // namespace tesk

@@ -44,5 +44,8 @@ void PasteFromFile();
 // Forgets the selection, the floating copy and the drag (when the map is
 // replaced or resized).
 void ClearRegionEditing();
+// The start-up state: besides what ClearRegionEditing forgets, the status
+// part is given back and the button counts as up.
+void ResetRegionEditing();
 
 }  // namespace tesk

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "app/document_map.h"
 #include "app/edit_steps.h"
 #include "app/resources.h"
-#include "core/grids.h"
 #include "document/new_map.h"
 #include "region/map_resize.h"
 
@@ -48,7 +48,7 @@ ResizePlan PlanFromDialog(WindowHandle dialog) {
   const int width = Selected(dialog, kResizeWidthList, NearestEntry(Map.MapWidth));
   const int height = Selected(dialog, kResizeHeightList, NearestEntry(Map.MapHeight));
   const int anchor = Selected(dialog, kResizeAnchorList, kCentreAnchor);
-  return PlanMapResize(NewMapSideFromEntry(kSideEntries[static_cast<size_t>(width)]),
+  return PlanMapResize(DocumentMap, NewMapSideFromEntry(kSideEntries[static_cast<size_t>(width)]),
                        NewMapSideFromEntry(kSideEntries[static_cast<size_t>(height)]),
                        {static_cast<uint32_t>(anchor % 3), static_cast<uint32_t>(anchor / 3)});
 }
@@ -76,7 +76,7 @@ intptr_t ResizeMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wP
         const ResizePlan plan = PlanFromDialog(dialog);
         {
           const EditStepScope step(EditStepKind::kResizeMap);
-          ResizeMap(plan);
+          ResizeMap(DocumentMap, plan);
         }
         EndDialog(dialog, 1);
       }

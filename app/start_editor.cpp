@@ -7,9 +7,10 @@
 #include "app/document_caption.h"
 #include "app/fatal_exit.h"
 #include "app/frame_pace.h"
+#include "app/left_recovery_sets.h"
 #include "app/main_window_proc.h"
 #include "app/map_problems.h"
-#include "app/recovery.h"
+#include "app/problems_window.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
@@ -76,7 +77,7 @@ bool RunLoopPass() {
   if (DispatchPendingMessages()) return false;
   if (FrameWanted()) {
     ShowFrame();
-    RefreshMapProblems();
+    if (RefreshMapProblems()) ShowProblemsInWindow();
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #include "app/startup_map.h"
 
-#include "core/grids.h"
+#include "app/document_map.h"
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -10,16 +12,16 @@
 namespace tesk {
 
 void BuildStartupMap() {
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  FillNewTerrain(DocumentMap, Tool.CurrentAltitude);
+  RecomputeAltitudeRange(DocumentMap, Tool.CurrentAltitude);
+  ComposeTerrain(DocumentMap);
   DoadList.LastIndex = -1;
   ResourceList.LastIndex = -1;
-  ResetPlayerStarts();
-  DrawTerrainView();
+  ResetPlayerStarts(DocumentMap);
+  DrawTerrainView(DocumentMap);
   OutputDebugText("\r\n--Ok Here3--");
   AllocateRadarImages();
-  BuildRadarImage();
+  BuildRadarImage(DocumentMap);
 }
 
 }  // namespace tesk

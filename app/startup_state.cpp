@@ -1,6 +1,7 @@
 #include "app/startup_state.h"
 
 #include "app/autosave.h"
+#include "app/document_map.h"
 #include "app/frame_pace.h"
 #include "app/frame_timer.h"
 #include "app/map_problems.h"
@@ -8,6 +9,7 @@
 #include "app/problems_window.h"
 #include "app/reachability_overlay.h"
 #include "app/recovery.h"
+#include "app/region_editing.h"
 #include "app/shell_state.h"
 #include "app/stroke_steps.h"
 #include "app/unsaved_changes.h"
@@ -15,7 +17,7 @@
 #include "app/view_scrolling.h"
 #include "app/view_zoom.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/modified_flag.h"
 #include "history/edit_history.h"
@@ -31,11 +33,11 @@
 namespace tesk {
 
 void ResetEditorToStartupState() {
-  ResetMapModule();
+  ClearGridsAndSettings(DocumentMap);
   ResetEditorState();
-  ResetDoadList();
-  ResetResourceList();
-  ResetPlayerStarts();
+  ResetDoadList(DocumentMap);
+  ResetResourceList(DocumentMap);
+  ResetPlayerStarts(DocumentMap);
   ResetDocumentState();
   ResetModifiedFlag();
   ResetSavedGenerations();
@@ -57,6 +59,7 @@ void ResetEditorToStartupState() {
   ResetMapProblems();
   ResetProblemsWindow();
   ResetReachabilityOverlay();
+  ResetRegionEditing();
   SetFramePace(FramePace::OnChange);
 }
 

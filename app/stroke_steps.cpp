@@ -3,15 +3,17 @@
 #include <array>
 #include <span>
 
+#include "app/document_map.h"
 #include "app/edit_steps.h"
-#include "app/input_steps.h"
+#include "app/editor_edits.h"
+#include "app/paint_keys.h"
 #include "app/pointer_trail.h"
 #include "core/editor_state.h"
 #include "platform/key_state.h"
 #include "terrain/edit_guides.h"
+#include "terrain/geometry.h"
 #include "terrain/mirror.h"
 #include "terrain/square_strokes.h"
-#include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -44,7 +46,8 @@ void AdvancePaintStroke(uint32_t end, bool ends) {
       if (!points.empty() && SelectPaintValue()) {
         for (const ViewPoint point : points) {
           const PixelPoint to = MapPixelOf(point);
-          PaintSquaresAlong(PaintStroke.last, to, TileWord{Editor.PaintValue}, MirrorInEffect());
+          PaintSquaresAlong(DocumentMap, PaintStroke.last, to, TileWord{Tool.PaintValue},
+                            MirrorInEffect());
           PaintStroke.last = to;
         }
         painted = true;
@@ -53,8 +56,8 @@ void AdvancePaintStroke(uint32_t end, bool ends) {
     case PaintStrokeKind::kRectangle:
       if (ends && SelectPaintValue()) {
         const PixelPoint corner = points.empty() ? PaintStroke.last : MapPixelOf(points.back());
-        PaintSquareRectangle(SquareOfMapPixel(PaintStroke.start), SquareOfMapPixel(corner),
-                             TileWord{Editor.PaintValue}, MirrorInEffect());
+        PaintSquareRectangle(DocumentMap, SquareOfMapPixel(PaintStroke.start),
+                             SquareOfMapPixel(corner), TileWord{Tool.PaintValue}, MirrorInEffect());
         painted = true;
       }
       break;
@@ -64,14 +67,14 @@ void AdvancePaintStroke(uint32_t end, bool ends) {
   }
   if (!points.empty()) PaintStroke.last = MapPixelOf(points.back());
   if (painted) {
-    DrawTerrainView();
-    BuildRadarImage();
+    DrawTerrainView(DocumentMap);
+    BuildRadarImage(DocumentMap);
   }
   if (!ends) return;
   PaintStroke.kind = PaintStrokeKind::kNone;
   // One step of the edit history, unless a hill stroke goes on: then both
   // end with it.
-  if (Editor.LowerHillArmed == 0 && Editor.RaiseHillArmed == 0) FinishHeldStroke();
+  if (!InputLatch.LowerHillArmed && !InputLatch.RaiseHillArmed) FinishHeldStroke();
 }
 
 // The picks of the trail's positions from `first` to `end`, each cell once
@@ -79,7 +82,7 @@ void AdvancePaintStroke(uint32_t end, bool ends) {
 std::span<const IsoCellRef> PicksOf(uint32_t first, uint32_t end) {
   size_t count = 0;
   for (const ViewPoint point : TrailPoints(first, end)) {
-    const IsoCellRef cell = PickIsoCell(point.x, point.y, Editor.ViewOrigin);
+    const IsoCellRef cell = PickIsoCell(point.x, point.y, View.ViewOrigin);
     if (count > 0 && HillStroke.picks[count - 1] == cell) continue;
     HillStroke.picks[count++] = cell;
   }
@@ -100,7 +103,7 @@ void BeginPaintStroke(PaintStrokeKind kind) {
   }
   // The stroke is one step of the edit history (a part of the hill stroke
   // when one is held).
-  BeginHeldStroke(EditStepKind::kPaintSquare);
+  BeginHeldStroke(DocumentMap, EditStepKind::kPaintSquare);
   PaintStroke.kind = kind;
   if (PointerTrail.leftDownNoted == 1) {
     PaintStroke.start = MapPixelOf(PointerTrail.points[PointerTrail.leftDownMark]);
@@ -130,8 +133,8 @@ void DrawPaintStrokeGuide() {
 }
 
 void NoteHillKeyDown(bool lowerArmedBefore, bool raiseArmedBefore) {
-  const bool newlyArmed = (!lowerArmedBefore && Editor.LowerHillArmed == 1) ||
-                          (!raiseArmedBefore && Editor.RaiseHillArmed == 1);
+  const bool newlyArmed = (!lowerArmedBefore && InputLatch.LowerHillArmed) ||
+                          (!raiseArmedBefore && InputLatch.RaiseHillArmed);
   // A stroke begins with its key's press: positions before it are not its.
   HillStroke.pressedThisFrame = newlyArmed && PointerTrail.keyDownNoted == 1;
   HillStroke.first = HillStroke.pressedThisFrame ? PointerTrail.keyDownMark : 0;

@@ -1,8 +1,7 @@
 #pragma once
-// Unsaved changes: the edits that make them, and the question before a
-// command drops the map that holds them.
-
-#include <string>
+// Unsaved changes: the edits that make them, the saves and the steps of the
+// edit history that end them (the question before a command drops them is
+// app/unsaved_question.h).
 
 namespace tesk {
 
@@ -22,18 +21,5 @@ void NoteEditStepEnded();
 void NoteHistoryMoved();
 // Forgets every saved generation but the start-up map's.
 void ResetSavedGenerations();
-
-// The commands that drop the map in memory.
-enum class MapDrop { kExit, kNewMap, kOpen };
-
-// With unsaved changes, asks whether to save them first: Save runs Save (or
-// Save As for a map without a name) and goes on only when every file was
-// written; Discard goes on without saving; Cancel stops. Without unsaved
-// changes nothing asks. True when the command may go on.
-bool SettleUnsavedChanges(MapDrop drop);
-
-// The name the questions give the map: its .isotiles file's name, or
-// "Untitled".
-std::string MapNameForQuestions();
 
 }  // namespace tesk

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/main_window_proc.h"
+#include "app/scroll_bars.h"
 #include "app/view_scrolling.h"
 #include "platform/key_state.h"
 #include "platform/window.h"
@@ -74,7 +74,7 @@ void StartViewDrag(uint32_t x, uint32_t y) {
   ViewNavigation.dragging = true;
   ViewNavigation.dragX = x;
   ViewNavigation.dragY = y;
-  ViewNavigation.dragOrigin = Editor.ViewOrigin;
+  ViewNavigation.dragOrigin = View.ViewOrigin;
 }
 
 void DragView(uint32_t x, uint32_t y, uint32_t keyFlags) {
@@ -86,7 +86,7 @@ void DragView(uint32_t x, uint32_t y, uint32_t keyFlags) {
   }
   const uint32_t column = DraggedOrigin(ViewNavigation.dragOrigin.column, ViewNavigation.dragX, x);
   const uint32_t row = DraggedOrigin(ViewNavigation.dragOrigin.row, ViewNavigation.dragY, y);
-  if (column != Editor.ViewOrigin.column || row != Editor.ViewOrigin.row) {
+  if (column != View.ViewOrigin.column || row != View.ViewOrigin.row) {
     MoveViewOrigin(column, row);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/document_map.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
@@ -37,8 +38,8 @@ uint32_t ScrolledOrigin(uint32_t code, uint32_t thumbPosition, uint32_t origin, 
 void MoveViewOrigin(uint32_t column, uint32_t row) {
   column = std::min(column, LargestViewOrigin(Map.MapWidth, ViewExtent.page.columns));
   row = std::min(row, LargestViewOrigin(Map.MapHeight, ViewExtent.page.rows));
-  Editor.ViewOrigin = {column, row};
-  Editor.ViewDirty = 1;
+  View.ViewOrigin = {column, row};
+  View.ViewDirty = true;
   SetScrollInfo(Shell.HorizontalScrollBar, {SIF_POS, 0, 0, 0, static_cast<int32_t>(column)}, true);
   SetScrollInfo(Shell.VerticalScrollBar, {SIF_POS, 0, 0, 0, static_cast<int32_t>(row)}, true);
 }

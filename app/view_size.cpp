@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/main_window_proc.h"
+#include "app/scroll_bars.h"
 #include "app/view_scrolling.h"
 #include "core/editor_state.h"
 #include "platform/debug_output.h"
@@ -26,24 +26,23 @@ void FitViewToWindow(int32_t clientWidth, int32_t clientHeight) {
   const uint32_t width = ShownExtent(clientWidth, kScrollBarStrip, kStartupShownWidth);
   const uint32_t height = ShownExtent(clientHeight, kStatusBarStrip, kStartupShownHeight);
   if (!Surfaces.SystemBackSurface) return;
-  if (width == Editor.ShownWidth && height == Editor.ShownHeight) return;
+  if (width == View.ShownWidth && height == View.ShownHeight) return;
   if (ResizeViewSurfaces(width, height)) {
     OutputDebugText("\r\nUnable to resize the view");
     return;
   }
-  Editor.ShownWidth = width;
-  Editor.ShownHeight = height;
-  if (Editor.ViewScale != 1 && EnsureZoomSurfaces(EditorView())) {
-    Editor.ViewScale = 1;
+  View.ShownWidth = width;
+  View.ShownHeight = height;
+  if (View.ViewScale != 1 && EnsureZoomSurfaces(EditorView())) {
+    View.ViewScale = 1;
   }
   FollowViewSize();
 }
 
 void FollowViewSize() {
-  ViewExtent.page = {Editor.ViewScale * Editor.ShownWidth / 32,
-                     Editor.ViewScale * Editor.ShownHeight / 32};
+  ViewExtent.page = {View.ViewScale * View.ShownWidth / 32, View.ViewScale * View.ShownHeight / 32};
   UpdateScrollBars();
-  MoveViewOrigin(Editor.ViewOrigin.column, Editor.ViewOrigin.row);
+  MoveViewOrigin(View.ViewOrigin.column, View.ViewOrigin.row);
 }
 
 }  // namespace tesk

@@ -14,22 +14,22 @@ int32_t ZoomWheelRest = 0;
 }  // namespace
 
 void SetViewScale(uint32_t scale) {
-  if (scale == Editor.ViewScale) return;
+  if (scale == View.ViewScale) return;
   if (scale != 1) {
     const ViewArea full = EditorViewAtFullSize();
     const ViewArea view{full.origin, full.columns * scale, full.rows * scale};
     if (Surfaces.SystemBackSurface && EnsureZoomSurfaces(view)) return;
   }
-  Editor.ViewScale = scale;
+  View.ViewScale = scale;
   FollowViewSize();
 }
 
 void ZoomViewIn() {
-  SetViewScale(Editor.ViewScale > 1 ? Editor.ViewScale / 2 : 1);
+  SetViewScale(View.ViewScale > 1 ? View.ViewScale / 2 : 1);
 }
 
 void ZoomViewOut() {
-  SetViewScale(Editor.ViewScale < kLargestViewScale ? Editor.ViewScale * 2 : kLargestViewScale);
+  SetViewScale(View.ViewScale < kLargestViewScale ? View.ViewScale * 2 : kLargestViewScale);
 }
 
 void ZoomViewByWheel(int32_t turn) {

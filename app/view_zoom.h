@@ -1,5 +1,5 @@
 #pragma once
-// The view's scale: 1:1, 1:2 and 1:4 (Editor.ViewScale). Zooming keeps the
+// The view's scale: 1:1, 1:2 and 1:4 (View.ViewScale). Zooming keeps the
 // view's top-left square where the map allows; the scroll bars' pages, the
 // keys and the wheel that scroll and the mini-map's rectangle follow the
 // squares the view shows.

@@ -7,11 +7,12 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "analysis/map_analysis.h"
 #include "analysis/map_diff.h"
-#include "analysis/map_snapshot.h"
+#include "app/document_map.h"
 #include "app/frame_pipeline.h"
 #include "app/map_problems.h"
 #include "app/reachability_overlay.h"
@@ -19,8 +20,12 @@
 #include "app/startup_state.h"
 #include "bench/editor_setup.h"
 #include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
@@ -32,39 +37,50 @@ namespace {
 // The start-up 256 x 256 map made busy: 120 hills in a grid (each a plateau
 // a level up with rock faces), 100 ramps and trees, 2049 resource fields
 // spread over it and the eight starts on the ground between the hills.
-void BuildBusyMap() {
+void BuildBusyMap(MapData& map) {
   for (int32_t row = 4; row < 250; row += 22) {
     for (int32_t column = 2; column < 62; column += 6) {
-      RaiseHillAt({column, row}, Map.CurrentAltitude, Map.CurrentTileset);
+      RaiseHillAt(map, {column, row}, bench::kStartupTool.CurrentAltitude,
+                  bench::kStartupTool.CurrentTileset);
     }
   }
-  ComposeTerrain();
+  ComposeTerrain(map);
   for (int32_t i = 0; i < kDoadCapacity - 1; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (24 * (i % 10) + 12),
+    PlaceDoad(map, kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (24 * (i % 10) + 12),
               32 * (24 * (i / 10) + 6));
   }
   for (int32_t i = 0; i < kResourceCapacity; ++i) {
-    PlaceResource(32 * ((i * 37) % 256) + 16, 32 * ((i * 11) % 256) + 16, 2500, 2500);
+    PlaceResource(map, 32 * ((i * 37) % 256) + 16, 32 * ((i * 11) % 256) + 16, 2500, 2500);
   }
   for (uint32_t player = 0; player < kPlayerCount; ++player) {
-    PlayerStarts.PlayerStartTable[player] =
+    map.starts.PlayerStartTable[player] =
         PlayerStart{static_cast<int32_t>(32 * (30 * player + 12) + 16),
                     static_cast<int32_t>(32 * (player % 2 == 0 ? 16 : 240) + 16), 25000};
   }
 }
 
-void StartBusyMap() {
+// The busy map in a map of the benchmark's own.
+std::unique_ptr<MapData> StartBusyMap() {
+  SetDebugSink([](std::string_view) {});
+  auto map = std::make_unique<MapData>();
+  bench::MakeStartupMap(*map);
+  BuildBusyMap(*map);
+  return map;
+}
+
+// The busy map as the document's map of the editor's start-up state.
+void StartBusyDocument() {
   ResetEditorToStartupState();
   SetDebugSink([](std::string_view) {});
   BuildStartupMap();
-  BuildBusyMap();
+  BuildBusyMap(DocumentMap);
 }
 
 void BM_AnalyzeMap_EightStarts(benchmark::State& state) {
-  StartBusyMap();
+  const std::unique_ptr<MapData> map = StartBusyMap();
   MapAnalysis analysis;
   for (auto _ : state) {
-    AnalyzeMap(analysis);
+    AnalyzeMap(*map, analysis);
     benchmark::DoNotOptimize(analysis.starts.data());
   }
   if (analysis.starts.size() != kPlayerCount || analysis.starts[0].reachableSquares < 10000) {
@@ -77,7 +93,8 @@ BENCHMARK(BM_AnalyzeMap_EightStarts)->Unit(benchmark::kMillisecond);
 // The least a reachability pass does: one breadth-first flood of the walk
 // flags from one square, four neighbours, no levels.
 void BM_FloodFill_WalkFlags(benchmark::State& state) {
-  StartBusyMap();
+  const std::unique_ptr<MapData> map = StartBusyMap();
+  const MapGrids& grids = map->grids;
   std::vector<uint8_t> seen(kSquareCount);
   std::vector<uint32_t> queue(kSquareCount);
   for (auto _ : state) {
@@ -93,7 +110,7 @@ void BM_FloodFill_WalkFlags(benchmark::State& state) {
         const int32_t nc = c + s.column, nr = r + s.row;
         if (nc < 0 || nr < 0 || nc >= kTileSide || nr >= kTileSide) continue;
         const uint32_t next = SquareIndex(nc, nr);
-        if (seen[next] != 0 || Grids.TileGrid[next].Blocked()) continue;
+        if (seen[next] != 0 || grids.TileGrid[next].Blocked()) continue;
         seen[next] = 1;
         queue[tail++] = next;
       }
@@ -113,37 +130,38 @@ std::array<std::string, 2> WriteTwoSets() {
   fs::create_directories(folder);
   std::array<std::string, 2> paths = {(folder / "a.isotiles").string(),
                                       (folder / "b.isotiles").string()};
-  auto save = [](const std::string& path) {
+  const std::unique_ptr<MapData> map = StartBusyMap();
+  auto save = [&map](const std::string& path) {
     SetMapPath(path);
     Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
-    WriteMapFiles();
+    WriteMapFiles(*map);
   };
-  StartBusyMap();
   save(paths[0]);
-  RaiseHillAt({40, 100}, Map.CurrentAltitude, Map.CurrentTileset);
-  ComposeTerrain();
-  RemoveLastResource();
-  PlayerStarts.PlayerStartTable[3].x += 64;
+  RaiseHillAt(*map, {40, 100}, bench::kStartupTool.CurrentAltitude,
+              bench::kStartupTool.CurrentTileset);
+  ComposeTerrain(*map);
+  RemoveLastResource(*map);
+  map->starts.PlayerStartTable[3].x += 64;
   save(paths[1]);
   return paths;
 }
 
-void ReadSet(const std::string& path) {
+void ReadSet(MapData& map, const std::string& path) {
   SetMapPath(path);
   Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
-  ReadMapFiles();
+  ReadMapFiles(map, bench::kStartupTool.CurrentAltitude);
 }
 
+// Each set is read into a map of its own: the diff compares the two maps
+// as read.
 void BM_DiffMapSets(benchmark::State& state) {
   const std::array<std::string, 2> paths = WriteTwoSets();
-  MapSnapshot before, after;
+  const auto before = std::make_unique<MapData>(), after = std::make_unique<MapData>();
   MapDiff diff;
   for (auto _ : state) {
-    ReadSet(paths[0]);
-    TakeMapSnapshot(before);
-    ReadSet(paths[1]);
-    TakeMapSnapshot(after);
-    DiffMaps(before, after, diff);
+    ReadSet(*before, paths[0]);
+    ReadSet(*after, paths[1]);
+    DiffMaps(*before, *after, diff);
     benchmark::DoNotOptimize(diff.cells.data());
   }
   if (diff.cells.size() != 9 || diff.fields.size() != 1 || diff.starts.size() != 1) {
@@ -155,26 +173,25 @@ BENCHMARK(BM_DiffMapSets)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTwoMapSets(benchmark::State& state) {
   const std::array<std::string, 2> paths = WriteTwoSets();
+  const auto map = std::make_unique<MapData>();
   for (auto _ : state) {
-    ReadSet(paths[0]);
-    ReadSet(paths[1]);
+    ReadSet(*map, paths[0]);
+    ReadSet(*map, paths[1]);
     benchmark::ClobberMemory();
   }
   SetDebugSink({});
 }
 BENCHMARK(BM_ReadTwoMapSets)->Unit(benchmark::kMillisecond);
 
-// The comparison alone, of two snapshots in memory.
+// The comparison alone, of two maps in memory.
 void BM_DiffMaps_InMemory(benchmark::State& state) {
   const std::array<std::string, 2> paths = WriteTwoSets();
-  MapSnapshot before, after;
-  ReadSet(paths[0]);
-  TakeMapSnapshot(before);
-  ReadSet(paths[1]);
-  TakeMapSnapshot(after);
+  const auto before = std::make_unique<MapData>(), after = std::make_unique<MapData>();
+  ReadSet(*before, paths[0]);
+  ReadSet(*after, paths[1]);
   MapDiff diff;
   for (auto _ : state) {
-    DiffMaps(before, after, diff);
+    DiffMaps(*before, *after, diff);
     benchmark::DoNotOptimize(diff.cells.data());
   }
   SetDebugSink({});
@@ -185,12 +202,12 @@ BENCHMARK(BM_DiffMaps_InMemory)->Unit(benchmark::kMicrosecond);
 // nothing changed it only compares what the rules read; with a field moved
 // every pass it runs the rules again.
 void BM_RefreshMapProblems(benchmark::State& state) {
-  StartBusyMap();
+  StartBusyDocument();
   const bool change = state.range(0) != 0;
   RefreshMapProblems();
   const uint64_t before = HeapAllocations();
   for (auto _ : state) {
-    if (change) ResourceList.records[0].x ^= 32;
+    if (change) DocumentMap.resources.records[0].x ^= 32;
     benchmark::DoNotOptimize(RefreshMapProblems());
   }
   if (!change) bench::ReportAllocations(state, before);
@@ -203,13 +220,16 @@ BENCHMARK(BM_RefreshMapProblems)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // analysis is not run again), and with a square painted every frame.
 void BM_RunFrame_Reachability(benchmark::State& state) {
   if (!bench::SetUpEditorWithArtwork(state)) return;
-  BuildBusyMap();
-  Editor.ViewOrigin = {0, 5};
+  BuildBusyMap(DocumentMap);
+  View.ViewOrigin = {0, 5};
   ToggleReachabilityOverlay();
   const bool change = state.range(0) != 0;
   RunFrame();
   for (auto _ : state) {
-    if (change) WriteTile(ReadTile(200, 200).WithBlocked(!ReadTile(200, 200).Blocked()), 200, 200);
+    if (change) {
+      const TileWord tile = ReadTile(DocumentMap, 200, 200);
+      WriteTile(DocumentMap, tile.WithBlocked(!tile.Blocked()), 200, 200);
+    }
     RunFrame();
     benchmark::ClobberMemory();
   }

@@ -10,6 +10,7 @@
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
 #include "render/asset_table.h"
+#include "terrain/composition.h"
 #include "tests/app/allocation_counter.h"
 
 namespace tesk::bench {
@@ -37,15 +38,25 @@ bool SetUpEditorWithArtwork(benchmark::State& state) {
   return true;
 }
 
-void FillEveryObjectList() {
+void MakeStartupMap(MapData& map) {
+  ClearGridsAndSettings(map);
+  ResetDoadList(map);
+  ResetResourceList(map);
+  ResetPlayerStarts(map);
+  FillNewTerrain(map, kStartupTool.CurrentAltitude);
+  RecomputeAltitudeRange(map, kStartupTool.CurrentAltitude);
+  ComposeTerrain(map);
+}
+
+void FillEveryObjectList(MapData& map) {
   for (int32_t i = 0; i < kDoadCapacity; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
+    PlaceDoad(map, kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 50), 32 * (i / 50));
   }
   for (int32_t i = 0; i < kResourceCapacity; ++i) {
-    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
+    PlaceResource(map, 32 * (i % 256) + 16, 32 * (i / 256 + 10) + 16, 2500, 2500);
   }
   for (uint32_t player = 0; player < kPlayerCount; ++player) {
-    PlayerStarts.PlayerStartTable[player] =
+    map.starts.PlayerStartTable[player] =
         PlayerStart{static_cast<int32_t>(500 * player + 16), 2000, 25000};
   }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/autosave.h"
+#include "app/document_map.h"
 #include "app/frame_pipeline.h"
 #include "app/recovery.h"
 #include "app/view_size.h"
@@ -63,7 +64,7 @@ BENCHMARK(BM_RunFrame_Scale)->Arg(1)->Arg(2)->Arg(4);
 void BM_RunFrame_1920x1080(benchmark::State& state) {
   if (!bench::SetUpEditorWithArtwork(state)) return;
   FitViewToWindow(1920 + 18, 1080 + 38);
-  if (Editor.ShownWidth != 1920 || Editor.ShownHeight != 1080) {
+  if (View.ShownWidth != 1920 || View.ShownHeight != 1080) {
     state.SkipWithError("the view was not resized");
     return;
   }
@@ -72,12 +73,12 @@ void BM_RunFrame_1920x1080(benchmark::State& state) {
 BENCHMARK(BM_RunFrame_1920x1080);
 
 void SwitchEverythingOn() {
-  Editor.ShowWalkMap = 1;
-  Editor.ShowAltitudeMap = 1;
-  Editor.ShowGrid = 1;
-  Editor.TextOverlayOn = 1;
-  Editor.EditMode = kPlayersMode;  // the start marker and its preview
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{400, 300, 25000};
+  Tool.ShowWalkMap = true;
+  Tool.ShowAltitudeMap = true;
+  Tool.ShowGrid = true;
+  Tool.TextOverlayOn = true;
+  Tool.EditMode = kPlayersMode;  // the start marker and its preview
+  DocumentMap.starts.PlayerStartTable[0] = PlayerStart{400, 300, 25000};
   InputLatch.MouseX = 500;
   InputLatch.MouseY = 400;
 }
@@ -89,14 +90,14 @@ void BM_RunFrame_EverythingOn(benchmark::State& state) {
   if (!bench::SetUpEditorWithArtwork(state)) return;
   SwitchEverythingOn();
   for (int32_t i = 0; i < 100; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 25),
+    PlaceDoad(DocumentMap, kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 25),
               32 * (i / 25 * 4 + 2));
   }
   for (int32_t i = 0; i < kResourceCapacity; ++i) {
     // The 25 x 19 squares of the view, then rows from 20 on.
     const int32_t column = i < 475 ? i % 25 : (i - 475) % 256;
     const int32_t row = i < 475 ? i / 25 : 20 + (i - 475) / 256;
-    PlaceResource(32 * column + 16, 32 * row + 16, 2500, 2500);
+    PlaceResource(DocumentMap, 32 * column + 16, 32 * row + 16, 2500, 2500);
   }
   RunFrames(state);
 }
@@ -108,12 +109,12 @@ bool SetUpFinishedMap(benchmark::State& state) {
   if (!bench::SetUpEditorWithArtwork(state)) return false;
   SwitchEverythingOn();
   for (int32_t i = 0; i < 100; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (25 * (i % 10) + 3),
-              32 * (25 * (i / 10) + 5));
+    PlaceDoad(DocumentMap, kDoadKindsInListOrder[static_cast<size_t>(i % 4)],
+              32 * (25 * (i % 10) + 3), 32 * (25 * (i / 10) + 5));
   }
   for (int32_t i = 0; i < kResourceCapacity; ++i) {
     const int32_t square = i * 65536 / kResourceCapacity;  // about every 32nd square
-    PlaceResource(32 * (square % 256) + 16, 32 * (square / 256) + 16, 2500, 2500);
+    PlaceResource(DocumentMap, 32 * (square % 256) + 16, 32 * (square / 256) + 16, 2500, 2500);
   }
   return true;
 }

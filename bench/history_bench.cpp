@@ -8,16 +8,19 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/document_map.h"
 #include "app/edit_steps.h"
+#include "app/editor_edits.h"
 #include "app/file_commands.h"
 #include "app/startup_map.h"
 #include "bench/editor_setup.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
 #include "history/edit_history.h"
@@ -40,27 +43,15 @@ enum StepCase : int64_t { kOneCellRaise, kWholeMapStroke, kOpenFullMap, kNothing
 
 // Everything a step can change, to put a step's result back in place.
 struct MapContents {
-  MapGrids grids;
-  MapState map;
-  DoadListState doads;
-  ResourceListState resources;
-  PlayerStartState starts;
+  MapData map;
   DocumentState document;
 
   void Take() {
-    grids = Grids;
-    map = Map;
-    doads = DoadList;
-    resources = ResourceList;
-    starts = PlayerStarts;
+    map = DocumentMap;
     document = Document;
   }
   void PutBack() const {
-    Grids = grids;
-    Map = map;
-    DoadList = doads;
-    ResourceList = resources;
-    PlayerStarts = starts;
+    DocumentMap = map;
     Document = document;
   }
 };
@@ -68,7 +59,7 @@ struct MapContents {
 // Key 8 held with the mouse at cell (column, row): the view is scrolled so
 // that the cell's diamond is under view pixel (64 or 128, 32 or 64).
 void RaiseAtCell(int32_t column, int32_t row) {
-  Editor.ViewOrigin = {static_cast<uint32_t>(4 * column), static_cast<uint32_t>(row / 2 * 2)};
+  View.ViewOrigin = {static_cast<uint32_t>(4 * column), static_cast<uint32_t>(row / 2 * 2)};
   InputLatch.MouseX = static_cast<uint32_t>(64 + 64 * (row % 2));
   InputLatch.MouseY = static_cast<uint32_t>(32 + 32 * (row % 2));
   RaiseHill();
@@ -78,21 +69,21 @@ void RaiseAtCell(int32_t column, int32_t row) {
 // back, and the set opened through the menu's command as one step.
 void OpenFullMap() {
   std::mt19937 random(5);
-  for (MapCell& cell : Grids.TerrainGrid) {
+  for (MapCell& cell : DocumentMap.grids.TerrainGrid) {
     cell = MapCell::Make(random() % 16, 2 * (random() % 128), random() % 2, random() % 2);
   }
-  RecomputeAltitudeRange();
-  ComposeTerrain();
-  bench::FillEveryObjectList();
+  RecomputeAltitudeRange(DocumentMap, Tool.CurrentAltitude);
+  ComposeTerrain(DocumentMap);
+  bench::FillEveryObjectList(DocumentMap);
   const fs::path folder = fs::temp_directory_path() / "tesk_bench_history";
   fs::create_directories(folder);
   const std::string path = (folder / "full.isotiles").string();
   SetMapPath(path);
   Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
-  WriteMapFiles();
-  ResetDoadList();
-  ResetResourceList();
-  ResetPlayerStarts();
+  WriteMapFiles(DocumentMap);
+  ResetDoadList(DocumentMap);
+  ResetResourceList(DocumentMap);
+  ResetPlayerStarts(DocumentMap);
   ResetDocumentState();
   BuildStartupMap();
   ResetEditHistory();
@@ -100,9 +91,9 @@ void OpenFullMap() {
     chosen = path;
     return true;
   });
-  BeginEditStep(EditStepKind::kOpenMap);
+  BeginEditStep(DocumentMap, EditStepKind::kOpenMap);
   OpenMap();
-  EndEditStep();
+  EndEditStep(DocumentMap);
   SetFileDialogHandler({});
   fs::remove_all(folder);
 }
@@ -114,18 +105,18 @@ bool MakeStep(benchmark::State& state) {
   SetWindowCaptionHandler([](std::string_view) {});
   switch (state.range(0)) {
     case kOneCellRaise:
-      BeginHeldStroke(EditStepKind::kRaiseHill);
+      BeginHeldStroke(DocumentMap, EditStepKind::kRaiseHill);
       RaiseAtCell(5, 10);
-      EndHeldStroke();
+      EndHeldStroke(DocumentMap);
       break;
     case kWholeMapStroke:
       // A hill at every other cell of every fourth row: their footprints
       // cover the map.
-      BeginHeldStroke(EditStepKind::kRaiseHill);
+      BeginHeldStroke(DocumentMap, EditStepKind::kRaiseHill);
       for (int32_t row = 2; row < 254; row += 4) {
         for (int32_t column = 1; column < 63; column += 2) RaiseAtCell(column, row);
       }
-      EndHeldStroke();
+      EndHeldStroke(DocumentMap);
       break;
     case kOpenFullMap:
       OpenFullMap();
@@ -177,18 +168,18 @@ BENCHMARK(BM_RedoEdit)
 // EndEditStep compares the map with the shadow and stores the changes.
 void BM_EndOfStep(benchmark::State& state) {
   if (!MakeStep(state)) return;
-  MapContents after;
-  after.Take();
+  const auto after = std::make_unique<MapContents>();
+  after->Take();
   const EditStepKind kind =
       state.range(0) == kOpenFullMap ? EditStepKind::kOpenMap : EditStepKind::kRaiseHill;
   const uint64_t before = HeapAllocations();
   for (auto _ : state) {
     state.PauseTiming();
-    UndoEditStep();
-    BeginEditStep(kind);
-    after.PutBack();
+    UndoEditStep(DocumentMap);
+    BeginEditStep(DocumentMap, kind);
+    after->PutBack();
     state.ResumeTiming();
-    EndEditStep();
+    EndEditStep(DocumentMap);
     benchmark::ClobberMemory();
   }
   bench::ReportAllocations(state, before);

@@ -67,7 +67,7 @@ void BM_KeyToPixels(benchmark::State& state) {
   std::atomic<Clock::rep> posted{0};
   std::mt19937 random(19);
   for (auto _ : state) {
-    const uint32_t grid = Editor.ShowGrid;
+    const bool grid = Tool.ShowGrid;
     const auto wait = std::chrono::microseconds(2000 + random() % 2000);
     const GridKey key;
     std::thread input([&] {
@@ -75,7 +75,7 @@ void BM_KeyToPixels(benchmark::State& state) {
       posted = Clock::now().time_since_epoch().count();
       key.PostTo(view);
     });
-    while (Editor.ShowGrid == grid && RunLoopTurn()) {
+    while (Tool.ShowGrid == grid && RunLoopTurn()) {
     }
     const Clock::rep shown = Clock::now().time_since_epoch().count();
     input.join();

@@ -9,14 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/startup_map.h"
-#include "app/startup_state.h"
 #include "bench/editor_setup.h"
-#include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
@@ -43,25 +41,27 @@ fs::path SetFile(std::string_view extension) {
 
 // The default map with every list full: 101 doads, 2049 resource fields and
 // all eight start positions; MapPath names the set in the bench folder.
-void MakeFullMap() {
-  ResetEditorToStartupState();
+std::unique_ptr<MapData> MakeFullMap() {
   SetDebugSink([](std::string_view) {});
-  BuildStartupMap();
-  bench::FillEveryObjectList();
+  auto map = std::make_unique<MapData>();
+  bench::MakeStartupMap(*map);
+  bench::FillEveryObjectList(*map);
   const std::string path = SetFile(kIsoTilesExtension).string();
   SetMapPath(path);
   Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
   Document.UntitledFlag = 0;
+  return map;
 }
 
 void BM_MapFilesWriteRead(benchmark::State& state) {
-  MakeFullMap();
+  const std::unique_ptr<MapData> map = MakeFullMap();
   for (auto _ : state) {
-    WriteMapFiles();
-    ReadMapFiles();
+    WriteMapFiles(*map);
+    ReadMapFiles(*map, bench::kStartupTool.CurrentAltitude);
     benchmark::ClobberMemory();
   }
-  if (DoadList.LastIndex != kDoadCapacity - 1 || ResourceList.LastIndex != kResourceCapacity - 1) {
+  if (map->doads.LastIndex != kDoadCapacity - 1 ||
+      map->resources.LastIndex != kResourceCapacity - 1) {
     state.SkipWithError("the map did not come back whole");
   }
   SetDebugSink({});
@@ -74,8 +74,7 @@ std::vector<char> FileBytes(const fs::path& path) {
 }
 
 void BM_StdioWriteRead(benchmark::State& state) {
-  MakeFullMap();
-  WriteMapFiles();
+  WriteMapFiles(*MakeFullMap());
   std::array<std::vector<char>, kExtensions.size()> contents;
   for (size_t i = 0; i < kExtensions.size(); ++i) contents[i] = FileBytes(SetFile(kExtensions[i]));
   std::vector<char> readBack;

@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/startup_map.h"
-#include "app/startup_state.h"
 #include "bench/child_process.h"
-#include "core/grids.h"
+#include "bench/editor_setup.h"
+#include "core/map_data.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
@@ -31,6 +31,7 @@
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
+#include "render/rle_sprite.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -56,8 +57,8 @@ void WriteTileset(const std::filesystem::path& path) {
   strip.save(QString::fromStdString(path.string()));
 }
 
-// A Tiled map of the composed square tiles: global tile id = slot + 1.
-void WriteTiledMap(const std::filesystem::path& path) {
+// A Tiled map of the map's composed square tiles: global tile id = slot + 1.
+void WriteTiledMap(const MapData& map, const std::filesystem::path& path) {
   std::ofstream tmx(path);
   tmx << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"256\" "
@@ -70,7 +71,7 @@ void WriteTiledMap(const std::filesystem::path& path) {
          "  <data encoding=\"csv\">\n";
   for (int32_t r = 0; r < 256; ++r) {
     for (int32_t c = 0; c < 256; ++c) {
-      tmx << ReadTile(c, r).TileSlot() + 1 << (r == 255 && c == 255 ? "" : ",");
+      tmx << ReadTile(map, c, r).TileSlot() + 1 << (r == 255 && c == 255 ? "" : ",");
     }
     tmx << "\n";
   }
@@ -90,31 +91,33 @@ bool PrepareFiles() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   StartToolkit();
   SetDebugSink([](std::string_view) {});
-  ResetEditorToStartupState();
   const QString previous = QDir::currentPath();
   QDir::setCurrent(ProgramFolder());  // the artwork lies one level above bin/
   loaded = !InitDisplayWithArtwork(&DecodeBitmap);
   QDir::setCurrent(previous);
   if (!loaded) return false;
-  BuildStartupMap();
+  const auto owned = std::make_unique<MapData>();
+  MapData& map = *owned;
+  bench::MakeStartupMap(map);
   for (int32_t i = 0; i < kDoadCapacity; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * ((i * 37) % 250),
+    PlaceDoad(map, kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * ((i * 37) % 250),
               32 * ((i * 53) % 250));
   }
   for (int32_t i = 0; i < 400; ++i) {
-    PlaceResource(32 * ((i * 29) % 256) + 16, 32 * ((i * 41) % 256) + 16, 2500, 2500);
+    PlaceResource(map, 32 * ((i * 29) % 256) + 16, 32 * ((i * 41) % 256) + 16, 2500, 2500);
   }
   for (int p = 0; p < kPlayerCount; ++p) {
-    PlayerStarts.PlayerStartTable[static_cast<size_t>(p)] =
+    map.starts.PlayerStartTable[static_cast<size_t>(p)] =
         PlayerStart{32 * (20 + 60 * (p % 4)) + 16, 32 * (40 + 150 * (p / 4)) + 16, 25000};
   }
   const std::string stem = (BenchFolder() / "default").string();
   SetMapPath(stem + ".isotiles");
   Document.ExtensionOffset = static_cast<uint32_t>(stem.size() + 1);
-  WriteMapFiles();
+  WriteMapFiles(map);
   WriteTileset(BenchFolder() / "tiles.png");
-  WriteTiledMap(BenchFolder() / "default.tmx");
-  ResetEditorToStartupState();
+  WriteTiledMap(map, BenchFolder() / "default.tmx");
+  ReleaseDisplay();
+  ResetSpriteSlots();
   return true;
 }
 

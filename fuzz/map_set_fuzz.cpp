@@ -18,6 +18,7 @@
 #include "document/map_file_set.h"
 #include "document/open_save.h"
 #include "support/map_fuzzing.h"
+#include "terrain/terrain_image.h"
 
 namespace {
 using namespace tesk;
@@ -39,12 +40,17 @@ std::array<std::string_view, 5> SplitInFive(std::string_view rest) {
   return pieces;
 }
 
-// Opens the set base by path; the report must name as not opened exactly
-// the files of present's bits 0 to 4 that are missing, and have a message
-// exactly when a file failed. Returns how many notes it holds.
-size_t OpenSet(const fs::path& base, uint8_t present) {
-  const MapSetReport report = OpenMapSet(base.string() + ".isotiles");
+// Opens the set base by path into map, and draws its view and radar as the
+// editor's Open does; the report must name as not opened exactly the files
+// of present's bits 0 to 4 that are missing, and have a message exactly when
+// a file failed. Returns how many notes it holds.
+size_t OpenSet(MapData& map, const fs::path& base, uint8_t present) {
+  const MapSetReport report = OpenMapSet(map, base.string() + ".isotiles", kStartupAltitude);
   Require(report.pathTaken && report.files.size() == kReadOrder.size(), "the set was not read");
+  if (report.setRead) {
+    DrawTerrainView(map);
+    BuildRadarImage(map);
+  }
   for (size_t i = 0; i < kReadOrder.size(); ++i) {
     const bool missing = ((present >> i) & 1u) == 0;
     Require((report.files[i].status == MapFileStatus::kNotOpened) == missing,
@@ -53,12 +59,12 @@ size_t OpenSet(const fs::path& base, uint8_t present) {
   const size_t failures = MapFileFailures(report).size();
   Require(MapSetReportMessage(report).empty() == (failures == 0),
           "an open with failed files must have a message, and only then");
-  RequireConsistentMap();
+  RequireConsistentMap(map);
   return failures;
 }
 
-void SaveSet(const fs::path& base) {
-  const MapSetReport report = SaveMapSet(base.string() + ".isotiles");
+void SaveSet(const MapData& map, const fs::path& base) {
+  const MapSetReport report = SaveMapSet(map, base.string() + ".isotiles");
   for (const MapFileResult& file : report.files) {
     Require(file.status == MapFileStatus::kReplaced, "saving the map that was opened failed");
   }
@@ -66,14 +72,16 @@ void SaveSet(const fs::path& base) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static MapDocument first, second, third;
+  static MapData& first = *new MapData;
+  static MapData& second = *new MapData;
+  static MapData& third = *new MapData;
   if (size == 0) return 0;
   const uint8_t present = data[0];
   const auto pieces =
       SplitInFive(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
   StartDisplayOnce();
-  StartFromBaseline();
+  StartFromBaseline(first);
   const fs::path input = WorkFolder() / "set";
   for (size_t i = 0; i < kReadOrder.size(); ++i) {
     const fs::path file = input.string() + "." + std::string(kReadOrder[i]);
@@ -83,28 +91,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fs::remove(file);
     }
   }
-  const size_t firstFailures = OpenSet(input, present);
-  TakeMapDocument(first);
-  RequireFramesRender(present >> 5);
+  const size_t firstFailures = OpenSet(first, input, present);
   // The frames changed only the view and the editor's choices.
-  TakeMapDocument(second);
-  RequireSameMapDocument(first, second, "frames with no input");
+  RequireSameMap(first, RequireFramesRender(first, present >> 5), "frames with no input");
   // Without an .isotiles file (or with one shorter than its header) the
   // open shows the .terrain file's tiles uncomposed; a saved set always has
   // cells, so its reopening composes them.
   const bool cellsRead = ((present >> 1) & 1u) && pieces[1].size() >= 12;
 
-  SaveSet(WorkFolder() / "saved");
-  StartFromBaseline();
-  const size_t secondFailures = OpenSet(WorkFolder() / "saved", 0x1F);
+  SaveSet(first, WorkFolder() / "saved");
+  StartFromBaseline(second);
+  const size_t secondFailures = OpenSet(second, WorkFolder() / "saved", 0x1F);
   Require(firstFailures > 0 || secondFailures == 0, "a clean set, saved, did not open cleanly");
-  TakeMapDocument(second);
-  if (cellsRead) RequireSameMapDocument(first, second, "opened, saved and opened again");
+  if (cellsRead) RequireSameMap(first, second, "opened, saved and opened again");
 
-  SaveSet(WorkFolder() / "again");
-  StartFromBaseline();
-  Require(OpenSet(WorkFolder() / "again", 0x1F) == secondFailures, "a saved set reads differently");
-  TakeMapDocument(third);
-  RequireSameMapDocument(second, third, "a saved set, saved and opened again");
+  SaveSet(second, WorkFolder() / "again");
+  StartFromBaseline(third);
+  Require(OpenSet(third, WorkFolder() / "again", 0x1F) == secondFailures,
+          "a saved set reads differently");
+  RequireSameMap(second, third, "a saved set, saved and opened again");
   return 0;
 }

@@ -60,9 +60,9 @@ MapPart<Byte> PartOf(Byte* live, T& shadow, PartKind kind) {
 enum PartIndex : uint32_t { kMapPart, kDocumentPart, kCaptionPart, kPartCount };
 
 // The parts of the given map and the file identity, against the shadow.
-template <typename Map, typename Byte = std::conditional_t<std::is_const_v<Map>,
-                                                           const unsigned char, unsigned char>>
-std::array<MapPart<Byte>, kPartCount> PartsOf(Map& map) {
+template <typename MapValue, typename Byte = std::conditional_t<std::is_const_v<MapValue>,
+                                                                const unsigned char, unsigned char>>
+std::array<MapPart<Byte>, kPartCount> PartsOf(MapValue& map) {
   return {{
       PartOf(reinterpret_cast<Byte*>(&map), Shadow.map, PartKind::kRuns),
       PartOf(reinterpret_cast<Byte*>(&Document), Shadow.document, PartKind::kWhole),

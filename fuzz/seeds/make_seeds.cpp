@@ -13,13 +13,13 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/startup_state.h"
+#include "core/map_data.h"
 #include "document/document.h"
-#include "core/grids.h"
 #include "document/map_file_set.h"
 #include "document/new_map.h"
 #include "objects/doads.h"
@@ -54,12 +54,12 @@ void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The five files the writers give for the current map.
-FileSet SaveCurrentMap(const fs::path& scratch) {
+// The five files the writers give for the map.
+FileSet SaveMap(const MapData& map, const fs::path& scratch) {
   const fs::path base = scratch / "seed";
   SetMapPath(base.string() + ".isotiles");
   Document.ExtensionOffset = static_cast<uint32_t>(base.string().size() + 1);
-  WriteMapFiles();
+  WriteMapFiles(map);
   FileSet set;
   for (size_t i = 0; i < set.size(); ++i) {
     set[i] = Contents(base.string() + "." + std::string(kReadOrder[i]));
@@ -67,44 +67,49 @@ FileSet SaveCurrentMap(const fs::path& scratch) {
   return set;
 }
 
+// The editor's start-up altitude.
+constexpr uint32_t kStartupAltitude = 64;
+
 FileSet StartupMapFiles(const fs::path& scratch) {
-  ResetEditorToStartupState();
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
-  return SaveCurrentMap(scratch);
+  const auto map = std::make_unique<MapData>();
+  FillNewTerrain(*map, kStartupAltitude);
+  RecomputeAltitudeRange(*map, kStartupAltitude);
+  ComposeTerrain(*map);
+  return SaveMap(*map, scratch);
 }
 
 // A 126 x 126 map with hills of both tile sets, every doad kind, resource
 // fields and three start positions.
 FileSet EditedMapFiles(const fs::path& scratch) {
-  ResetEditorToStartupState();
-  StartNewMap(126, 126, 32);
-  WriteCell(MapCell::Make(15, 32, 0, 1), 10, 20);
-  WriteCell(MapCell::Make(1, 32, 0, 1), 10, 18);
-  WriteCell(MapCell::Make(8, 32, 1, 1), 10, 22);
-  WriteCell(MapCell::Make(0, 34, 1, 1), 11, 20);
-  RecomputeAltitudeRange();
-  ComposeTerrain();
-  for (uint32_t kind : kDoadKindsInListOrder) PlaceDoad(kind, 64 * kind, 96);
-  PlaceResource(400, 208, 2500, 2500);
-  PlaceResource(1616, 1616, 123, 4567);
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{1936, 1936, 25000};
-  PlayerStarts.PlayerStartTable[2] = PlayerStart{-1, 80, 777};
-  PlayerStarts.PlayerStartTable[7] = PlayerStart{3216, 336, 25000};
-  return SaveCurrentMap(scratch);
+  const auto owned = std::make_unique<MapData>();
+  MapData& map = *owned;
+  constexpr uint32_t kBaseAltitude = 32;
+  StartNewMap(map, 126, 126, kBaseAltitude);
+  WriteCell(map, MapCell::Make(15, 32, 0, 1), 10, 20);
+  WriteCell(map, MapCell::Make(1, 32, 0, 1), 10, 18);
+  WriteCell(map, MapCell::Make(8, 32, 1, 1), 10, 22);
+  WriteCell(map, MapCell::Make(0, 34, 1, 1), 11, 20);
+  RecomputeAltitudeRange(map, kBaseAltitude);
+  ComposeTerrain(map);
+  for (uint32_t kind : kDoadKindsInListOrder) PlaceDoad(map, kind, 64 * kind, 96);
+  PlaceResource(map, 400, 208, 2500, 2500);
+  PlaceResource(map, 1616, 1616, 123, 4567);
+  map.starts.PlayerStartTable[0] = PlayerStart{1936, 1936, 25000};
+  map.starts.PlayerStartTable[2] = PlayerStart{-1, 80, 777};
+  map.starts.PlayerStartTable[7] = PlayerStart{3216, 336, 25000};
+  return SaveMap(map, scratch);
 }
 
 // Lists filled to their capacity.
 FileSet FullListsFiles(const fs::path& scratch) {
-  ResetEditorToStartupState();
+  const auto map = std::make_unique<MapData>();
   for (int32_t i = 0; i < kDoadCapacity; ++i) {
-    PlaceDoad(kDoadKindsInListOrder[i % 4], 32 * (i % 60), 32 * (i / 60) * 8);
+    PlaceDoad(*map, kDoadKindsInListOrder[i % 4], 32 * (i % 60), 32 * (i / 60) * 8);
   }
   for (int32_t i = 0; i < kResourceCapacity; ++i) {
-    PlaceResource(32 * (i % 256) + 16, 32 * (i / 256) + 16, 2500, 2500);
+    PlaceResource(*map, 32 * (i % 256) + 16, 32 * (i / 256) + 16, 2500, 2500);
   }
-  return SaveCurrentMap(scratch);
+  return SaveMap(*map, scratch);
 }
 
 std::string IsoTiles(uint32_t offset, uint32_t columns, uint32_t rows, size_t cells) {

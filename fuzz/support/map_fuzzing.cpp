@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
 
+#include "app/document_map.h"
 #include "app/frame_pipeline.h"
 #include "app/startup_state.h"
-#include "core/editor_state.h"
+#include "objects/doads.h"
+#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "render/rle_sprite.h"
@@ -21,68 +24,55 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void BuildBaselineMap() {
-  ResetEditorToStartupState();
-  FillNewTerrain();
-  WriteCell(MapCell::Make(15, 64, 0, 1), 10, 20);
-  WriteCell(MapCell::Make(1, 64, 0, 1), 10, 18);
-  WriteCell(MapCell::Make(0, 66, 1, 1), 11, 20);
-  RecomputeAltitudeRange();
-  ComposeTerrain();
-  PlaceDoad(3, 320, 640);
-  PlaceDoad(1, 64, 96);
-  PlaceResource(400, 208, 2500, 2500);
-  PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
-}
-
-const MapDocument& Baseline() {
-  static MapDocument* baseline = [] {
+const MapData& Baseline() {
+  static const MapData* baseline = [] {
     SetDebugSink([](std::string_view) {});
-    BuildBaselineMap();
-    auto* document = new MapDocument;
-    TakeMapDocument(*document);
-    return document;
+    auto* map = new MapData;
+    FillNewTerrain(*map, kStartupAltitude);
+    WriteCell(*map, MapCell::Make(15, 64, 0, 1), 10, 20);
+    WriteCell(*map, MapCell::Make(1, 64, 0, 1), 10, 18);
+    WriteCell(*map, MapCell::Make(0, 66, 1, 1), 11, 20);
+    RecomputeAltitudeRange(*map, kStartupAltitude);
+    ComposeTerrain(*map);
+    PlaceDoad(*map, 3, 320, 640);
+    PlaceDoad(*map, 1, 64, 96);
+    PlaceResource(*map, 400, 208, 2500, 2500);
+    map->starts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
+    return map;
   }();
   return *baseline;
 }
 
 }  // namespace
 
-void StartFromBaseline() {
-  const MapDocument& baseline = Baseline();
-  SurfaceSet display = std::move(Surfaces);
-  SpriteSlots sprites = std::move(Sprites);
-  ResetEditorToStartupState();
-  Surfaces = std::move(display);
-  Sprites = std::move(sprites);
+void StartFromBaseline(MapData& map) {
   FailFileWritesAfter(-1);
-  Grids = baseline.grids;
-  Map = baseline.map;
-  DoadList = baseline.doads;
-  ResourceList = baseline.resources;
-  PlayerStarts = baseline.starts;
+  map = Baseline();
 }
 
-void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when) {
-  const std::string_view part = FirstDifference(a, b);
-  if (!part.empty()) Fail(std::string(when) + ": " + std::string(part) + " differ");
+void RequireSameMap(const MapData& a, const MapData& b, std::string_view when) {
+  if (const std::optional<std::string> part = FirstDifference(a, b)) {
+    Fail(std::string(when) + ": " + *part);
+  }
 }
 
-void RequireConsistentMap() {
-  Require(Map.MapWidth <= kTileSide && Map.MapHeight <= kTileSide, "map size above 256");
-  Require(Map.IsoColumns <= 511 && Map.IsoRows <= 511, "iso size above its 9 bits");
-  Require(IsoCellsInUse() <= kIsoCapacity, "more cells in use than the grid holds");
-  Require(Map.MinAltitude <= Map.MaxAltitude && Map.MaxAltitude <= 255, "bad altitude range");
-  Require(DoadList.LastIndex >= -1 && DoadList.LastIndex < kDoadCapacity, "doad list index");
-  Require(ResourceList.LastIndex >= -1 && ResourceList.LastIndex < kResourceCapacity,
+void RequireConsistentMap(const MapData& map) {
+  const MapState& settings = map.settings;
+  Require(settings.MapWidth <= kTileSide && settings.MapHeight <= kTileSide, "map size above 256");
+  Require(settings.IsoColumns <= 511 && settings.IsoRows <= 511, "iso size above its 9 bits");
+  Require(IsoCellsInUse(map) <= kIsoCapacity, "more cells in use than the grid holds");
+  Require(settings.MinAltitude <= settings.MaxAltitude && settings.MaxAltitude <= 255,
+          "bad altitude range");
+  Require(map.doads.LastIndex >= -1 && map.doads.LastIndex < kDoadCapacity, "doad list index");
+  Require(map.resources.LastIndex >= -1 && map.resources.LastIndex < kResourceCapacity,
           "resource list index");
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    Require(DoadList.records[static_cast<size_t>(i)].inUse == 1, "a listed doad not in use");
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    Require(map.doads.records[static_cast<size_t>(i)].inUse == 1, "a listed doad not in use");
   }
 }
 
 void StartDisplayOnce() {
-  Baseline();  // its start-up state would release the display
+  Baseline();  // its debug texts dropped
   if (Surfaces.SystemBackSurface) return;
   // The artwork paths are relative to the editor's working directory.
   const fs::path previous = fs::current_path();
@@ -93,41 +83,47 @@ void StartDisplayOnce() {
   AllocateRadarImages();
 }
 
-void RequireFramesRender(uint8_t choice) {
+const MapData& RequireFramesRender(const MapData& map, uint8_t choice) {
   constexpr uint32_t kModes[] = {kTerrainMode, kDoadsMode, kResourceMode, kPlayersMode};
   Require(Surfaces.SystemBackSurface != nullptr, "no display");
-  const uint32_t overlays = choice & 1u;
-  Editor.ShowWalkMap = Editor.ShowAltitudeMap = Editor.ShowGrid = overlays;
-  Editor.EditMode = kModes[(choice >> 1) & 3u];
+  SurfaceSet display = std::move(Surfaces);
+  SpriteSlots sprites = std::move(Sprites);
+  ResetEditorToStartupState();
+  Surfaces = std::move(display);
+  Sprites = std::move(sprites);
+  DocumentMap = map;
+  const bool overlays = (choice & 1u) != 0;
+  Tool.ShowWalkMap = Tool.ShowAltitudeMap = Tool.ShowGrid = overlays;
+  Tool.EditMode = kModes[(choice >> 1) & 3u];
   InputLatch.MouseX = 799;
   InputLatch.MouseY = 607;
-  BuildRadarImage();
-  Editor.ViewOrigin = {std::max<uint32_t>(Map.MapWidth, 25) - 25,
-                       std::max<uint32_t>(Map.MapHeight, 19) - 19};
-  Editor.ViewDirty = 1;
+  BuildRadarImage(DocumentMap);
+  View.ViewOrigin = {std::max<uint32_t>(map.settings.MapWidth, 25) - 25,
+                     std::max<uint32_t>(map.settings.MapHeight, 19) - 19};
+  View.ViewDirty = true;
   Require(FramesDrawTheWholeView(), "a frame left pixels of the view undrawn");
-  Editor.ViewOrigin = {0, 0};
-  Editor.ViewDirty = 1;
-  Editor.TextOverlayOn = 1;
+  View.ViewOrigin = {0, 0};
+  View.ViewDirty = true;
+  Tool.TextOverlayOn = true;
   RunFrame();
+  return DocumentMap;
 }
 
 int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size) {
-  static MapDocument first, again;
-  StartFromBaseline();
-  const bool readCleanly = decode({data, size}).status == MapFileStatus::kRead;
-  RequireConsistentMap();
-  DrawTerrainView();
-  BuildRadarImage();
-  TakeMapDocument(first);
+  static MapData& first = *new MapData;
+  static MapData& again = *new MapData;
+  StartFromBaseline(first);
+  const bool readCleanly = decode(first, {data, size}).status == MapFileStatus::kRead;
+  RequireConsistentMap(first);
+  DrawTerrainView(first);
+  BuildRadarImage(first);
 
-  const std::vector<uint8_t> saved = encode();
-  StartFromBaseline();
-  const MapFileResult savedRead = decode(saved);
+  const std::vector<uint8_t> saved = encode(first);
+  StartFromBaseline(again);
+  const MapFileResult savedRead = decode(again, saved);
   Require(!readCleanly || savedRead.status == MapFileStatus::kRead,
           "a file read cleanly, once saved, did not read back cleanly");
-  TakeMapDocument(again);
-  RequireSameMapDocument(first, again, "read, saved and read again");
+  RequireSameMap(first, again, "read, saved and read again");
   return 0;
 }
 

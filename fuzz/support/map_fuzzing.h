@@ -1,6 +1,6 @@
 #pragma once
 // What the map-file fuzz targets share: the editor's seams made quiet, the
-// map every input starts from, and the checks of the map's state.
+// map every input starts from, and the checks of a map.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,34 +8,41 @@
 #include <string_view>
 #include <vector>
 
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 #include "support/fuzz_files.h"
-#include "tests/support/map_document.h"
 
 namespace tesk::fuzz {
 
-// Start-up state with a map that has something in every part (a hill, doads,
-// resource fields, start positions), so a part a file leaves alone shows.
-// Debug texts are dropped.
-void StartFromBaseline();
+// The altitude the editor edits at after its start-up: the range the
+// readers give a map without cells in use.
+inline constexpr uint32_t kStartupAltitude = ToolState{}.CurrentAltitude;
 
-void RequireSameMapDocument(const MapDocument& a, const MapDocument& b, std::string_view when);
+// Makes map a copy of the baseline: a map that has something in every part
+// (a hill, doads, resource fields, start positions), so a part a file leaves
+// alone shows. Debug texts are dropped, and file writes no longer fail.
+void StartFromBaseline(MapData& map);
+
+// Fails with the first part in which the two maps differ.
+void RequireSameMap(const MapData& a, const MapData& b, std::string_view when);
 
 // Sizes, lists and the altitude range within what the editor can hold.
-void RequireConsistentMap();
+void RequireConsistentMap(const MapData& map);
 
 // The display and the generated artwork of the build this program belongs
-// to (beside its bin/), loaded once and kept by StartFromBaseline, as the
-// editor keeps them for its whole run.
+// to (beside its bin/), loaded once and kept for the whole run, as the
+// editor keeps them.
 void StartDisplayOnce();
-// Frames of the current map, with or without the overlays (bit 0 of choice)
-// and with the preview of the mode bits 1 and 2 pick: at the far corner of
-// the map they draw the whole view; then one at the view's start with the
-// text overlay.
-void RequireFramesRender(uint8_t choice);
+// The editor, from its start-up state with the display kept, showing a
+// copy of the map: frames of it, with or without the overlays (bit 0 of
+// choice) and with the preview of the mode bits 1 and 2 pick: at the far
+// corner of the map they draw the whole view; then one at the view's start
+// with the text overlay. Returns the editor's map after the frames.
+const MapData& RequireFramesRender(const MapData& map, uint8_t choice);
 
-using MapFileDecoder = MapFileResult (*)(std::span<const uint8_t>);
-using MapFileEncoder = std::vector<uint8_t> (*)();
+using MapFileDecoder = MapFileResult (*)(MapData&, std::span<const uint8_t>);
+using MapFileEncoder = std::vector<uint8_t> (*)(const MapData&);
 // One file of the set fed to its decoder, then the round trip: what was
 // decoded, encoded and decoded again from the same starting map is the same.
 int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size);

@@ -8,6 +8,10 @@
 #include <functional>
 
 #include "../document/map_files_fixture.h"
+#include "app/document_edits.h"
+#include "app/document_map.h"
+#include "app/editor_edits.h"
+#include "app/startup_state.h"
 #include "core/editor_state.h"
 #include "document/map_file_set.h"
 #include "document/modified_flag.h"
@@ -25,14 +29,16 @@ constexpr std::array<std::string_view, 5> kExtensions = {"terrain", "isotiles", 
 
 class FileCommandsTest : public MapFilesTest {
  protected:
+  FileCommandsTest() : MapFilesTest(DocumentMap) {}
+  void ResetToStartup() override { ResetEditorToStartupState(); }
   // Saves a small map as the set base in the folder, then starts afresh.
   void SaveSampleSet(const std::string& base) {
     BuildStartupMap();
-    PlaceDoad(3, 320, 640);
-    PlaceResource(400, 208, 2500, 2500);
+    PlaceDoad(DocumentMap, 3, 320, 640);
+    PlaceResource(DocumentMap, 400, 208, 2500, 2500);
     PlayerStarts.PlayerStartTable[1] = PlayerStart{80, 80, 1000};
     UseSet(folder / base);
-    WriteMapFiles();
+    WriteMapFiles(DocumentMap);
     ResetEditorToStartupState();
     debug.clear();
   }
@@ -81,7 +87,7 @@ TEST_F(FileCommandsTest, OpenShowsTheOpenDialogReadsTheSetAndNamesItInTheCaption
 
 TEST_F(FileCommandsTest, CancelledOpenChangesNothing) {
   BuildStartupMap();
-  PlaceDoad(1, 32, 32);
+  PlaceDoad(DocumentMap, 1, 32, 32);
   OpenMap();
   EXPECT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(Document.UntitledFlag, 1u);
@@ -126,7 +132,7 @@ TEST_F(FileCommandsTest, FirstSaveAsksForANameAndTheNextOneWritesWithoutADialog)
   EXPECT_EQ(FileContents(folder / "first.doads"), Words({16, 0xFFFFFFFFu, 12, 0}));
   EXPECT_EQ(captions, std::vector<std::string>{"Tesk Map Editor v0.07 - " + dialogAnswer});
 
-  PlaceDoad(5, 64, 64);
+  PlaceDoad(DocumentMap, 5, 64, 64);
   SaveMap();
   EXPECT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(FileContents(folder / "first.doads"), Words({16, 0, 12, 0, 5, 64, 64}));
@@ -146,7 +152,7 @@ TEST_F(FileCommandsTest, AfterOpenSaveWritesTheOpenedSetAndNewMapAsksAgain) {
   SaveSampleSet("sample");
   dialogAnswer = Path("sample.isotiles");
   OpenMap();
-  PlaceDoad(1, 96, 96);
+  PlaceDoad(DocumentMap, 1, 96, 96);
   SaveMap();
   EXPECT_EQ(dialogs.size(), 1u);  // only the open dialog
   EXPECT_EQ(FileContents(folder / "sample.doads"), Words({16, 1, 12, 0, 3, 320, 640, 1, 96, 96}));
@@ -175,7 +181,7 @@ TEST_F(FileCommandsTest, SaveAsToAnotherNameNamesTheNewSetInTheCaption) {
 
 TEST_F(FileCommandsTest, ANameWithoutExtensionGetsTheFiveExtensionsBehindADot) {
   BuildStartupMap();
-  PlaceDoad(4, 64, 64);
+  PlaceDoad(DocumentMap, 4, 64, 64);
   dialogAnswer = Path("plain");
   SaveMapAs();
   for (std::string_view ext : kExtensions) {
@@ -244,9 +250,9 @@ TEST_F(FileCommandsTest, FailedWriteLeavesEveryPreviousFileByteIdentical) {
     const std::array<std::string, 5> before = SetContents("kept");
     dialogAnswer = Path("kept.isotiles");
     OpenMap();
-    PlaceDoad(5, 64, 64);
-    PlaceResource(80, 80, 1, 2);
-    Editor.CurrentPlayer = 3;
+    PlaceDoad(DocumentMap, 5, 64, 64);
+    PlaceResource(DocumentMap, 80, 80, 1, 2);
+    Tool.CurrentPlayer = 3;
     PlaceStartPosition(30, 30);
     FailFileWritesAfter(c.bytesBeforeFailure);
     SaveMap();
@@ -275,7 +281,7 @@ TEST_F(FileCommandsTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
   OpenMap();
   std::filesystem::remove(folder / "m.players");
   std::filesystem::create_directory(folder / "m.players");  // in the way of the new file
-  PlaceDoad(1, 32, 32);
+  PlaceDoad(DocumentMap, 1, 32, 32);
   SaveMap();
   for (size_t i = 0; i < 4; ++i) {  // all but .players, the last of kExtensions
     EXPECT_EQ(FileContents(folder / ("m." + std::string(kExtensions[i]))), before[i]) << i;
@@ -290,7 +296,7 @@ TEST_F(FileCommandsTest, OneFileThatCannotBeCreatedKeepsTheWholeOldSet) {
 TEST_F(FileCommandsTest, SavingWhereNothingCanBeCreatedLosesNothingAndSaysSo) {
   WriteTestFile(folder / "blocker", "a file, not a folder");
   BuildStartupMap();
-  PlaceDoad(3, 320, 640);
+  PlaceDoad(DocumentMap, 3, 320, 640);
   dialogAnswer = Path("blocker/map.isotiles");
   SaveMapAs();
 
@@ -318,7 +324,7 @@ TEST_F(FileCommandsTest, SavingIntoAFolderWithoutWritePermissionKeepsTheOldSet) 
   const std::array<std::string, 5> before = SetContents("locked/map");
   dialogAnswer = Path("locked/map.isotiles");
   OpenMap();
-  PlaceDoad(1, 32, 32);
+  PlaceDoad(DocumentMap, 1, 32, 32);
   std::filesystem::permissions(
       folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   SaveMap();
@@ -331,7 +337,7 @@ TEST_F(FileCommandsTest, OpenWithMissingFilesTellsTheUserOnceAfterTheCommand) {
   SaveSampleSet("partial");
   std::filesystem::remove(folder / "partial.players");
   std::filesystem::remove(folder / "partial.resources");
-  PlaceResource(16, 16, 5, 5);
+  PlaceResource(DocumentMap, 16, 16, 5, 5);
   dialogAnswer = Path("partial.isotiles");
   OpenMap();
   EXPECT_EQ(Document.UntitledFlag, 0u);
@@ -378,9 +384,9 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeItReplacesAnotherSetAndNamesIt) {
       OpenMap();
       // A map that differs from the saved ones in every file.
       Map.MapWidth = 94;
-      WriteCell(MapCell::Make(15, 66, 0, 1), 5, 5);
-      PlaceDoad(5, 64, 64);
-      PlaceResource(80, 80, 1, 2);
+      WriteCell(DocumentMap, MapCell::Make(15, 66, 0, 1), 5, 5);
+      PlaceDoad(DocumentMap, 5, 64, 64);
+      PlaceResource(DocumentMap, 80, 80, 1, 2);
       PlayerStarts.PlayerStartTable[6] = PlayerStart{48, 48, 3};
       dialogAnswer = Path("old.isotiles");
       c.before();
@@ -417,7 +423,7 @@ TEST_F(FileCommandsTest, NamesThatDifferInLetterCaseAreDifferentSets) {
   SaveSampleSet("b");
   const std::array<std::string, 5> lower = SetContents("b");
   BuildStartupMap();
-  PlaceDoad(5, 64, 64);
+  PlaceDoad(DocumentMap, 5, 64, 64);
   dialogAnswer = Path("B.isotiles");
   EXPECT_TRUE(SaveMapAs());
   EXPECT_TRUE(questions.asked.empty());
@@ -445,7 +451,7 @@ TEST_F(FileCommandsTest, AnOpenThatReadsNoFileLeavesWhereSaveWrites) {
       dialogAnswer = Path("kept.isotiles");
       OpenMap();
     }
-    PlaceDoad(4, 160, 160);
+    PlaceDoad(DocumentMap, 4, 160, 160);
     SetMapModified();
     dialogAnswer = Path("notes.txt");
     OpenMap();
@@ -481,7 +487,7 @@ TEST_F(FileCommandsTest, ASaveThatCannotBeUndoneIsUndoneByTheNextOpenAndBothSayS
   dialogAnswer = Path("set.isotiles");
   OpenMap();
   StartNewMap(126, 94, 32);  // a map that differs in every file
-  PlaceDoad(5, 64, 64);
+  PlaceDoad(DocumentMap, 5, 64, 64);
   renamesBeforeFailure = 2;
   restoresBeforeFailure = 0;
   SetFileSetStepHook(RefuseARenameAndARestore);

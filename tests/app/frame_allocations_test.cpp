@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/document_map.h"
 #include "app/frame_pipeline.h"
 #include "app/startup_map.h"
 #include "core/editor_state.h"
@@ -26,17 +27,17 @@ class FrameAllocationTest : public FrameArtTest {
     // Debug texts go nowhere: capturing them would allocate in the test.
     SetDebugSink([](std::string_view) {});
     BuildStartupMap();
-    Editor.ShowWalkMap = 1;
-    Editor.ShowAltitudeMap = 1;
-    Editor.ShowGrid = 1;
-    Editor.TextOverlayOn = 1;
+    Tool.ShowWalkMap = true;
+    Tool.ShowAltitudeMap = true;
+    Tool.ShowGrid = true;
+    Tool.TextOverlayOn = true;
     // One doad and one field short of full, so placing fills the lists.
     for (int32_t i = 0; i < kDoadCapacity - 1; ++i) {
-      PlaceDoad(kDoadKindsInListOrder[static_cast<size_t>(i) % 4], 32 * (i % 25),
+      PlaceDoad(DocumentMap, kDoadKindsInListOrder[static_cast<size_t>(i) % 4], 32 * (i % 25),
                 32 * (i / 25 * 4));
     }
     for (int32_t i = 0; i < kResourceCapacity - 1; ++i) {
-      PlaceResource(32 * (i % 256) + 16, 32 * (i / 256 * 7) + 16, 2500, 2500);
+      PlaceResource(DocumentMap, 32 * (i % 256) + 16, 32 * (i / 256 * 7) + 16, 2500, 2500);
     }
     for (uint32_t player = 0; player < kPlayerCount; ++player) {
       PlayerStarts.PlayerStartTable[player] =
@@ -66,10 +67,10 @@ class FrameAllocationTest : public FrameArtTest {
     if (step == 0) PressKey(vk::kSpace);
     if (step == 1) ReleaseKey(vk::kSpace);
     if (f % 7 == 0) {
-      Editor.ViewOrigin = ViewOriginPoint{(f / 7) % 231, (f / 7) % 238};
-      Editor.ViewDirty = 1;
+      View.ViewOrigin = ViewOriginPoint{(f / 7) % 231, (f / 7) % 238};
+      View.ViewDirty = true;
     }
-    switch (Editor.EditMode) {
+    switch (Tool.EditMode) {
       case kTerrainMode:  // key 8 held for 40 frames, then key 7
         if (step == 10) PressKey(vk::kDigit0 + 8);
         if (step == 50) ReleaseKey(vk::kDigit0 + 8);
@@ -134,9 +135,8 @@ TEST_F(FrameAllocationTest, TenThousandFramesWithEverythingOnAllocateNothing) {
   EXPECT_GT(terrainEdits, 0u);
   EXPECT_GT(framesWithFullDoads, 0u);
   EXPECT_GT(framesWithFullResources, 0u);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
-  EXPECT_TRUE(Editor.ShowWalkMap == 1 && Editor.ShowAltitudeMap == 1 && Editor.ShowGrid == 1 &&
-              Editor.TextOverlayOn == 1);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
+  EXPECT_TRUE(Tool.ShowWalkMap && Tool.ShowAltitudeMap && Tool.ShowGrid && Tool.TextOverlayOn);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/document_edits.h"
+#include "app/document_map.h"
+#include "app/editor_edits.h"
 #include "app/frame_timer.h"
 #include "app/startup_map.h"
 #include "core/editor_state.h"
@@ -41,8 +44,9 @@ class ExpectedFrame {
   void Terrain() {
     for (int32_t vy = 0; vy < 608; ++vy) {
       for (int32_t vx = 0; vx < 800; ++vx) {
-        const TileWord tile = ReadTile(static_cast<int32_t>(Editor.ViewOrigin.column) + vx / 32,
-                                       static_cast<int32_t>(Editor.ViewOrigin.row) + vy / 32);
+        const TileWord tile =
+            ReadTile(DocumentMap, static_cast<int32_t>(View.ViewOrigin.column) + vx / 32,
+                     static_cast<int32_t>(View.ViewOrigin.row) + vy / 32);
         At(vx, vy) = art::TilePixel(tile.TileSlot(), vx % 32, vy % 32);
       }
     }
@@ -127,14 +131,14 @@ class FramePipelineTest : public FrameArtTest {
     InputLatch.MouseX = 704;
     InputLatch.MouseY = 352;
     RaiseHill();
-    DrawTerrainView();
-    PlaceResource(32 * 2 + 16, 32 * 2 + 16, 2500, 2500);
-    PlaceDoad(1, 32 * 6, 32 * 5);
-    PlaceDoad(5, 32 * 9, 32 * 5);
-    PlaceDoad(3, 32 * 12, 32 * 5);
-    PlaceDoad(4, 32 * 15, 32 * 5);
+    DrawTerrainView(DocumentMap);
+    PlaceResource(DocumentMap, 32 * 2 + 16, 32 * 2 + 16, 2500, 2500);
+    PlaceDoad(DocumentMap, 1, 32 * 6, 32 * 5);
+    PlaceDoad(DocumentMap, 5, 32 * 9, 32 * 5);
+    PlaceDoad(DocumentMap, 3, 32 * 12, 32 * 5);
+    PlaceDoad(DocumentMap, 4, 32 * 15, 32 * 5);
     PlayerStarts.PlayerStartTable[1] = PlayerStart{32 * 5 + 16, 32 * 12 + 16, 25000};
-    Editor.CurrentPlayer = 2;
+    Tool.CurrentPlayer = 2;
     InputLatch.MouseX = 600;  // over square (18, 14), away from the objects
     InputLatch.MouseY = 460;
   }
@@ -161,12 +165,12 @@ TEST_F(FramePipelineTest, StartupMapIsComposedDrawnAndOnTheRadar) {
   EXPECT_NE(debugText.find("\r\n--Ok Here3--"), std::string::npos);
   EXPECT_EQ(DoadList.LastIndex, -1);
   EXPECT_EQ(ResourceList.LastIndex, -1);
-  EXPECT_EQ(ReadTile(4, 0), TileWord::Make(78, 64, false));
-  EXPECT_EQ(ReadTile(0, 1), TileWord::Make(18, 64, false));
+  EXPECT_EQ(ReadTile(DocumentMap, 4, 0), TileWord::Make(78, 64, false));
+  EXPECT_EQ(ReadTile(DocumentMap, 0, 1), TileWord::Make(18, 64, false));
   ASSERT_NE(RadarImages.RadarBaseImage, nullptr);
   ASSERT_NE(RadarImages.RadarWorkImage, nullptr);
   EXPECT_EQ(RadarImages.RadarBaseImage[255 * 256 + 255],
-            art::TilePixel(ReadTile(255, 255).TileSlot(), 16, 16));
+            art::TilePixel(ReadTile(DocumentMap, 255, 255).TileSlot(), 16, 16));
 
   // The first frame: the default map at (0, 0), nothing else, the radar
   // with the view rectangle.
@@ -181,9 +185,9 @@ TEST_F(FramePipelineTest, StartupMapIsComposedDrawnAndOnTheRadar) {
 
 TEST_F(FramePipelineTest, NewMapIsComposedDrawnAndOnTheRadar) {
   StartNewMap(126, 100, 32);
-  EXPECT_EQ(ReadTile(0, 0), TileWord::Make(78, 32, false));
+  EXPECT_EQ(ReadTile(DocumentMap, 0, 0), TileWord::Make(78, 32, false));
   EXPECT_EQ(RadarImages.RadarBaseImage[99 * 256 + 125],
-            art::TilePixel(ReadTile(125, 99).TileSlot(), 16, 16));
+            art::TilePixel(ReadTile(DocumentMap, 125, 99).TileSlot(), 16, 16));
   CopyTerrainToFrame();
   ExpectedFrame want(*Surfaces.SystemBackSurface);
   want.Terrain();
@@ -193,16 +197,15 @@ TEST_F(FramePipelineTest, NewMapIsComposedDrawnAndOnTheRadar) {
 TEST_F(FramePipelineTest, OneFrameOfEachMode) {
   PlaceScene();
   for (const uint32_t mode : {kSelectMode, kTerrainMode, kDoadsMode, kResourceMode, kPlayersMode}) {
-    Editor.EditMode = mode;
-    Editor.CurrentDoadKind = 3;
+    Tool.EditMode = mode;
+    Tool.CurrentDoadKind = 3;
     RunFrame();
     ExpectedFrame want = ObjectsOverTerrain();
     const int32_t px = 576, py = 448;  // the square under the mouse
     switch (mode) {
       case kTerrainMode:  // no hill key: the plain green diamond at the picked cell
-        want.Keyed(IsoCellToView(4, 13, Editor.ViewOrigin).x,
-                   IsoCellToView(4, 13, Editor.ViewOrigin).y, 128, 64,
-                   [](int32_t x, int32_t y) { return art::RhombusPixel(4, x, y); });
+        want.Keyed(IsoCellToView(4, 13, View.ViewOrigin).x, IsoCellToView(4, 13, View.ViewOrigin).y,
+                   128, 64, [](int32_t x, int32_t y) { return art::RhombusPixel(4, x, y); });
         break;
       case kDoadsMode:
         want.Sprite(2, px + DoadKindTable(3).offsetX, py + DoadKindTable(3).offsetY);
@@ -218,31 +221,32 @@ TEST_F(FramePipelineTest, OneFrameOfEachMode) {
     }
     EXPECT_TRUE(SameFrame(want.Pixels())) << "mode " << mode;
   }
-  ASSERT_EQ(PickIsoCell(600, 460, Editor.ViewOrigin), (IsoCellRef{4, 13}));
+  ASSERT_EQ(PickIsoCell(600, 460, View.ViewOrigin), (IsoCellRef{4, 13}));
 }
 
 TEST_F(FramePipelineTest, OverlaysCoverTheObjectsAndTheTextCoversAll) {
   PlaceScene();
-  Editor.EditMode = kTerrainMode;
-  Editor.ShowWalkMap = 1;
-  Editor.ShowAltitudeMap = 1;
-  Editor.ShowGrid = 1;
-  Editor.TextOverlayOn = 1;
-  Editor.HillDirection = 1;  // as if key 8 were held: the test at the mouse shows
+  Tool.EditMode = kTerrainMode;
+  Tool.ShowWalkMap = true;
+  Tool.ShowAltitudeMap = true;
+  Tool.ShowGrid = true;
+  Tool.TextOverlayOn = true;
+  InputLatch.HillDirection = 1;  // as if key 8 were held: the test at the mouse shows
   const std::string shownTime = FrameTimer.FrameTimeText;  // the stop step writes it after
   RunFrame();
 
   ExpectedFrame want = ObjectsOverTerrain();
   for (int32_t r = 0; r < 18; ++r) {
-    for (int32_t c = 0; c < 25; ++c) want.GridSquare(ReadTile(c, r).Blocked() ? 1 : 0, c, r);
+    for (int32_t c = 0; c < 25; ++c)
+      want.GridSquare(ReadTile(DocumentMap, c, r).Blocked() ? 1 : 0, c, r);
   }
   for (int32_t r = 0; r < 18; ++r) {
     for (int32_t c = 0; c < 25; ++c) {
-      if (ReadTile(c, r).TileAltitude() == 64) want.GridSquare(1, c, r);
+      if (ReadTile(DocumentMap, c, r).TileAltitude() == 64) want.GridSquare(1, c, r);
     }
   }
   want.GridLines();
-  const PixelPoint cursor = IsoCellToView(4, 13, Editor.ViewOrigin);
+  const PixelPoint cursor = IsoCellToView(4, 13, View.ViewOrigin);
   const uint32_t image = CanRaiseHill(4, 13) == 1 ? 3 : 2;
   want.Keyed(cursor.x, cursor.y, 128, 64,
              [image](int32_t x, int32_t y) { return art::RhombusPixel(image, x, y); });
@@ -252,7 +256,7 @@ TEST_F(FramePipelineTest, OverlaysCoverTheObjectsAndTheTextCoversAll) {
   reference.locked = false;
   DrawingContext* context = nullptr;
   ASSERT_EQ(GetDrawingContext(reference, context), kSurfaceOk);
-  for (const OverlayText& text : OverlayTexts(shownTime)) {
+  for (const OverlayText& text : OverlayTexts(DocumentMap, shownTime)) {
     DrawContextText(*context, DefaultGlyphFont(), text.x, text.y, {text.text, text.length});
   }
   ReleaseDrawingContext(context);
@@ -270,12 +274,12 @@ TEST_F(FramePipelineTest, EditsOfTheFrameShowInTheSameFrame) {
   ResetHeldKeys();
 
   // Scrolling shows only once ViewDirty asks for the redraw.
-  Editor.ViewOrigin = {2, 0};
+  View.ViewOrigin = {2, 0};
   RunFrame();
   EXPECT_EQ(Frame(3 * 32 + 7, 2 * 32 + 9), art::TilePixel(1, 7, 9));
-  Editor.ViewDirty = 1;
+  View.ViewDirty = true;
   RunFrame();
-  EXPECT_EQ(Editor.ViewDirty, 0u);
+  EXPECT_FALSE(View.ViewDirty);
   EXPECT_EQ(Frame(32 + 7, 2 * 32 + 9), art::TilePixel(1, 7, 9));
   EXPECT_EQ(art::PixelOf(*Surfaces.RadarBackSurface, 2, 0), kRadarViewColour);
 }
@@ -290,7 +294,7 @@ TEST_F(FramePipelineTest, TimesItsOwnStepsAndSkipsWithoutADisplay) {
   InputLatch.KeyDownPending = 1;
   RunFrame();
   EXPECT_EQ(InputLatch.KeyDownPending, 1u);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   EXPECT_EQ(FrameTimer.FrameCount, 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/document_map.h"
 #include "app/frame_timer.h"
 #include "app/key_commands.h"
 #include "app/options_refresh.h"
@@ -70,10 +71,10 @@ TEST_F(InputStepsTest, PageKeysStepTheAltitude) {
   };
   for (const Case& c : cases) {
     SetKeyHeld(vk::kShift, c.shift);
-    Map.CurrentAltitude = c.from;
+    Tool.CurrentAltitude = c.from;
     RefreshCount = 0;
     PressKey(c.key);
-    EXPECT_EQ(Map.CurrentAltitude, c.to) << c.key << " shift " << c.shift << " from " << c.from;
+    EXPECT_EQ(Tool.CurrentAltitude, c.to) << c.key << " shift " << c.shift << " from " << c.from;
     EXPECT_EQ(RefreshCount, 1);
   }
 }
@@ -95,27 +96,27 @@ TEST_F(InputStepsTest, GeneralKeysAndWhichOfThemRefreshTheOptionsDialog) {
     EXPECT_EQ(RefreshCount, c.refreshes) << c.key;
   }
   // Space once, then every toggle once.
-  EXPECT_EQ(Editor.EditMode, kTerrainMode);
-  EXPECT_EQ(Editor.TextOverlayOn, 1u);
-  EXPECT_EQ(Editor.ShowWalkMap, 1u);
-  EXPECT_EQ(Editor.ShowAltitudeMap, 1u);
-  EXPECT_EQ(Editor.ShowGrid, 1u);
-  EXPECT_EQ(Map.CurrentTileset, 0u);  // 1 + 1 wraps to 0
+  EXPECT_EQ(Tool.EditMode, kTerrainMode);
+  EXPECT_TRUE(Tool.TextOverlayOn);
+  EXPECT_TRUE(Tool.ShowWalkMap);
+  EXPECT_TRUE(Tool.ShowAltitudeMap);
+  EXPECT_TRUE(Tool.ShowGrid);
+  EXPECT_EQ(Tool.CurrentTileset, 0u);  // 1 + 1 wraps to 0
   PressKey('9');
-  EXPECT_EQ(Map.CurrentTileset, 1u);
+  EXPECT_EQ(Tool.CurrentTileset, 1u);
   PressKey('G');
-  EXPECT_EQ(Editor.ShowGrid, 0u);
+  EXPECT_FALSE(Tool.ShowGrid);
 
   // Without a dialog installed the commands still work.
   OptionsRefresh.routine = nullptr;
   PressKey(vk::kSpace);
-  EXPECT_EQ(Editor.EditMode, kDoadsMode);
+  EXPECT_EQ(Tool.EditMode, kDoadsMode);
 }
 
 TEST_F(InputStepsTest, ModeCycleAndPlayersKeys) {
   for (uint32_t want : {1u, 2u, 3u, 4u}) {
     PressKey(vk::kSpace);
-    EXPECT_EQ(Editor.EditMode, want);
+    EXPECT_EQ(Tool.EditMode, want);
   }
   // In Players mode digits choose the player (7 and 8 arm no hill), 0 does
   // nothing; each player chosen refreshes the dialog, the other keys do not.
@@ -129,52 +130,52 @@ TEST_F(InputStepsTest, ModeCycleAndPlayersKeys) {
   for (const Case& c : cases) {
     RefreshCount = 0;
     PressKey(c.key);
-    EXPECT_EQ(Editor.CurrentPlayer, c.player) << c.key;
+    EXPECT_EQ(Tool.CurrentPlayer, c.player) << c.key;
     EXPECT_EQ(RefreshCount, c.refreshes) << c.key;
   }
-  EXPECT_EQ(Editor.RaiseHillArmed, 0u);
-  EXPECT_EQ(Editor.LowerHillArmed, 0u);
-  EXPECT_EQ(Editor.HillDirection, -1);
-  EXPECT_EQ(Map.CurrentTileset, 1u);  // 9 is no tileset key here
+  EXPECT_FALSE(InputLatch.RaiseHillArmed);
+  EXPECT_FALSE(InputLatch.LowerHillArmed);
+  EXPECT_EQ(InputLatch.HillDirection, -1);
+  EXPECT_EQ(Tool.CurrentTileset, 1u);  // 9 is no tileset key here
   RefreshCount = 0;
   PressKey(vk::kSpace);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
-  Editor.EditMode = kPlayersMode;
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
+  Tool.EditMode = kPlayersMode;
   PressKey(vk::kEscape);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   EXPECT_EQ(RefreshCount, 2);  // leaving Players mode shows Select
   PressKey(vk::kEscape);       // no command outside Players mode
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
 }
 
 TEST_F(InputStepsTest, DoadKindKeysOnlyInDoadsMode) {
   for (const uint32_t mode : {kSelectMode, kTerrainMode, kResourceMode}) {
-    Editor.EditMode = mode;
+    Tool.EditMode = mode;
     PressKey('2');
-    EXPECT_EQ(Editor.CurrentDoadKind, 1u) << mode;
+    EXPECT_EQ(Tool.CurrentDoadKind, 1u) << mode;
   }
   EXPECT_EQ(RefreshCount, 0);
-  Editor.EditMode = kDoadsMode;
+  Tool.EditMode = kDoadsMode;
   const uint32_t kinds[] = {1, 5, 3, 4};
   for (uint32_t digit = 1; digit <= 4; ++digit) {
     RefreshCount = 0;
     PressKey('0' + digit);
-    EXPECT_EQ(Editor.CurrentDoadKind, kinds[digit - 1]);
+    EXPECT_EQ(Tool.CurrentDoadKind, kinds[digit - 1]);
     EXPECT_EQ(RefreshCount, 1);
   }
 }
 
 TEST_F(InputStepsTest, RightClickPlacesByModeAndBackspaceRemovesTheLast) {
-  Editor.ViewOrigin = {2, 3};
+  View.ViewOrigin = {2, 3};
   for (const uint32_t mode : {kSelectMode, kTerrainMode}) {
-    Editor.EditMode = mode;
+    Tool.EditMode = mode;
     ClickAt(100, 70, true);
   }
   EXPECT_EQ(DoadList.LastIndex, -1);
   EXPECT_EQ(ResourceList.LastIndex, -1);
 
-  Editor.EditMode = kDoadsMode;
-  Editor.CurrentDoadKind = 5;
+  Tool.EditMode = kDoadsMode;
+  Tool.CurrentDoadKind = 5;
   ClickAt(100, 70, true);  // square (5, 5)
   ClickAt(10, 10, true);
   ClickAt(40, 10, true);
@@ -187,7 +188,7 @@ TEST_F(InputStepsTest, RightClickPlacesByModeAndBackspaceRemovesTheLast) {
     EXPECT_EQ(DoadList.LastIndex, want);
   }
 
-  Editor.EditMode = kResourceMode;
+  Tool.EditMode = kResourceMode;
   ClickAt(100, 70, true);
   ASSERT_EQ(ResourceList.LastIndex, 0);
   EXPECT_EQ(ResourceList.records[0].x, 176);
@@ -198,11 +199,11 @@ TEST_F(InputStepsTest, RightClickPlacesByModeAndBackspaceRemovesTheLast) {
   EXPECT_EQ(ResourceList.LastIndex, -1);
 
   // The start of the current player moves when its 5 x 5 block is a site.
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
-  Editor.EditMode = kPlayersMode;
-  Editor.CurrentPlayer = 3;
+  FillNewTerrain(DocumentMap, Tool.CurrentAltitude);
+  RecomputeAltitudeRange(DocumentMap, Tool.CurrentAltitude);
+  ComposeTerrain(DocumentMap);
+  Tool.EditMode = kPlayersMode;
+  Tool.CurrentPlayer = 3;
   ClickAt(100, 70, true);
   EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 176);
   EXPECT_EQ(PlayerStarts.PlayerStartTable[2].y, 176);
@@ -220,12 +221,12 @@ TEST_F(InputStepsTest, LeftClickPicksWithShiftAndPaintsWithALetterKey) {
   const auto before = Grids.TileGrid;
   ClickAt(4 * 32 + 3, 5 * 32 + 3, false);
   EXPECT_TRUE(Grids.TileGrid == before);
-  EXPECT_EQ(Editor.PickedValue, 1u);
+  EXPECT_EQ(Tool.PickedValue, 1u);
 
   // Shift alone picks the whole word and paints nothing.
   SetKeyHeld(vk::kShift, true);
   ClickAt(4 * 32 + 3, 5 * 32 + 3, false);
-  EXPECT_EQ(Editor.PickedValue, 0x00420123u);
+  EXPECT_EQ(Tool.PickedValue, 0x00420123u);
   EXPECT_TRUE(Grids.TileGrid == before);
   SetKeyHeld(vk::kShift, false);
 
@@ -240,8 +241,8 @@ TEST_F(InputStepsTest, LeftClickPicksWithShiftAndPaintsWithALetterKey) {
     SetKeyHeld(c.key, true);
     SetKeyHeld('O', true);  // later in the order than every other key
     ClickAt(10 * 32, 7 * 32, false);
-    EXPECT_EQ(ReadTile(10, 7).word, c.word) << c.key;
-    EXPECT_EQ(Editor.PaintValue, c.word);
+    EXPECT_EQ(ReadTile(DocumentMap, 10, 7).word, c.word) << c.key;
+    EXPECT_EQ(Tool.PaintValue, c.word);
     ResetHeldKeys();
   }
 
@@ -249,20 +250,20 @@ TEST_F(InputStepsTest, LeftClickPicksWithShiftAndPaintsWithALetterKey) {
   SetKeyHeld(vk::kShift, true);
   SetKeyHeld('Q', true);
   ClickAt(4 * 32, 5 * 32, false);
-  EXPECT_EQ(ReadTile(4, 5).word, 0x00420123u);
+  EXPECT_EQ(ReadTile(DocumentMap, 4, 5).word, 0x00420123u);
   // The key counts when the frame consumes the click, not when it came.
   ResetHeldKeys();
   InputLatch.MouseX = 20 * 32;
   InputLatch.LeftDownPending = 1;
   SetKeyHeld('E', true);
   LeftClickStep();
-  EXPECT_EQ(ReadTile(20, 5).word, 2u);
+  EXPECT_EQ(ReadTile(DocumentMap, 20, 5).word, 2u);
 }
 
 TEST_F(InputStepsTest, HillKeysArmUntilTheirKeyUp) {
-  FillNewTerrain();
-  RecomputeAltitudeRange();
-  ComposeTerrain();
+  FillNewTerrain(DocumentMap, Tool.CurrentAltitude);
+  RecomputeAltitudeRange(DocumentMap, Tool.CurrentAltitude);
+  ComposeTerrain(DocumentMap);
   const auto flat = Grids.TerrainGrid;
   InputLatch.MouseX = 704;  // the centre of cell (5, 10)
   InputLatch.MouseY = 352;
@@ -271,32 +272,32 @@ TEST_F(InputStepsTest, HillKeysArmUntilTheirKeyUp) {
   KeyDown('8');
   KeyUp('8');
   KeyboardStep();
-  EXPECT_EQ(Editor.RaiseHillArmed, 0u);
-  EXPECT_EQ(Editor.HillDirection, -1);
+  EXPECT_FALSE(InputLatch.RaiseHillArmed);
+  EXPECT_EQ(InputLatch.HillDirection, -1);
   EXPECT_TRUE(Grids.TerrainGrid == flat);
 
   // Held: raises in the frame of the key-down and every frame after it.
   PressKey('8');
-  EXPECT_EQ(Editor.HillDirection, 1);
-  EXPECT_EQ(ReadCell(5, 10).Corners(), 15u);
+  EXPECT_EQ(InputLatch.HillDirection, 1);
+  EXPECT_EQ(ReadCell(DocumentMap, 5, 10).Corners(), 15u);
   InputLatch.MouseX += 128;  // over cell (6, 10)
   KeyboardStep();
-  EXPECT_EQ(ReadCell(6, 10).Corners(), 15u);
+  EXPECT_EQ(ReadCell(DocumentMap, 6, 10).Corners(), 15u);
   KeyUp('7');  // another key's release leaves raising armed
   KeyboardStep();
-  EXPECT_EQ(Editor.RaiseHillArmed, 1u);
+  EXPECT_TRUE(InputLatch.RaiseHillArmed);
   KeyUp('8');
   KeyboardStep();
-  EXPECT_EQ(Editor.RaiseHillArmed, 0u);
+  EXPECT_FALSE(InputLatch.RaiseHillArmed);
 
   PressKey('7');
-  EXPECT_EQ(Editor.HillDirection, 0);
-  EXPECT_EQ(Editor.LowerHillArmed, 1u);
-  EXPECT_EQ(ReadCell(6, 10).Corners(), 0u);  // lowered at once
+  EXPECT_EQ(InputLatch.HillDirection, 0);
+  EXPECT_TRUE(InputLatch.LowerHillArmed);
+  EXPECT_EQ(ReadCell(DocumentMap, 6, 10).Corners(), 0u);  // lowered at once
   KeyUp('7');
   KeyboardStep();
-  EXPECT_EQ(Editor.LowerHillArmed, 0u);
-  EXPECT_EQ(Editor.HillDirection, -1);
+  EXPECT_FALSE(InputLatch.LowerHillArmed);
+  EXPECT_EQ(InputLatch.HillDirection, -1);
 }
 
 TEST_F(InputStepsTest, XRestartsTheFrameAverage) {

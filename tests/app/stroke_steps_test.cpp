@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/document_map.h"
+#include "app/editor_edits.h"
 #include "app/input_steps.h"
 #include "app/main_window_proc.h"
 #include "app/pointer_trail.h"
@@ -75,9 +77,9 @@ class StrokeStepsTest : public EditorStateTest {
     EditorStateTest::SetUp();
     Map.MapWidth = 128;
     Map.MapHeight = 128;
-    FillNewTerrain();
-    RecomputeAltitudeRange();
-    ComposeTerrain();
+    FillNewTerrain(DocumentMap, Tool.CurrentAltitude);
+    RecomputeAltitudeRange(DocumentMap, Tool.CurrentAltitude);
+    ComposeTerrain(DocumentMap);
     start = Grids;
   }
   // Runs the events from the start map, with frames where `frameAfter`
@@ -128,9 +130,9 @@ class StrokeStepsTest : public EditorStateTest {
 };
 
 TEST_F(StrokeStepsTest, AHillStrokeGivesTheSameMapWhateverTheMomentsOfTheFrames) {
-  Editor.EditMode = kTerrainMode;
-  Editor.BrushSize = 2;
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
+  Tool.EditMode = kTerrainMode;
+  Tool.BrushSize = 2;
+  Tool.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
   for (const uint32_t key : {'8', '7'}) {
     std::vector<Event> events = {{Event::kMove, 300, 200}, {Event::kKeyDown, 0, 0, key}};
     for (const Event& move : Wander(key, 40)) events.push_back(move);
@@ -138,7 +140,7 @@ TEST_F(StrokeStepsTest, AHillStrokeGivesTheSameMapWhateverTheMomentsOfTheFrames)
     events.push_back({Event::kMove, 100, 500});  // after the release: not part of it
     if (key == '7') {
       // Lowering needs ground to lower: a raised plateau first.
-      Editor.BrushSize = 4;
+      Tool.BrushSize = 4;
       Grids = start;
       for (uint32_t y = 100; y < 560; y += 64) {
         for (uint32_t x = 100; x < 760; x += 128) {
@@ -148,8 +150,8 @@ TEST_F(StrokeStepsTest, AHillStrokeGivesTheSameMapWhateverTheMomentsOfTheFrames)
         }
       }
       start = Grids;
-      Editor.BrushSize = 2;
-      Map.CurrentAltitude = 64;
+      Tool.BrushSize = 2;
+      Tool.CurrentAltitude = 64;
     }
     SCOPED_TRACE(key == '8' ? "raising" : "lowering");
     ExpectTheSameResultWhateverTheFrames(events);
@@ -157,7 +159,7 @@ TEST_F(StrokeStepsTest, AHillStrokeGivesTheSameMapWhateverTheMomentsOfTheFrames)
 }
 
 TEST_F(StrokeStepsTest, ADragPaintsTheSameSquaresWhateverTheMomentsOfTheFrames) {
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kBoth);
+  Tool.Mirror = static_cast<uint32_t>(MirrorMode::kBoth);
   std::vector<Event> events = {{Event::kKeyDown, 0, 0, 'R'}, {Event::kLeftDown, 50, 60}};
   for (const Event& move : Wander(9, 60)) events.push_back(move);
   events.push_back({Event::kLeftUp, 700, 100});
@@ -167,7 +169,8 @@ TEST_F(StrokeStepsTest, ADragPaintsTheSameSquaresWhateverTheMomentsOfTheFrames) 
   ExpectTheSameResultWhateverTheFrames(events);
   // The release's square and its three images.
   for (const SquarePlace square : {SquarePlace{21, 3}, {106, 3}, {21, 124}, {106, 124}}) {
-    EXPECT_EQ(ReadTile(square.column, square.row).word, 3u) << square.column << "," << square.row;
+    EXPECT_EQ(ReadTile(DocumentMap, square.column, square.row).word, 3u)
+        << square.column << "," << square.row;
   }
 }
 
@@ -179,7 +182,9 @@ TEST_F(StrokeStepsTest, ADragPaintsEverySquareBetweenDistantPositions) {
   Run(events, [](size_t i) { return i == 3 ? 1 : 0; });
   // A path of painted squares, each beside the last, joins the press to the
   // release through every reported position.
-  const auto painted = [](int32_t column, int32_t row) { return ReadTile(column, row).word == 2; };
+  const auto painted = [](int32_t column, int32_t row) {
+    return ReadTile(DocumentMap, column, row).word == 2;
+  };
   for (const auto& [from, to] : std::vector<std::pair<SquarePlace, SquarePlace>>{
            {{0, 0}, {24, 18}}, {{24, 18}, {24, 0}}, {{24, 0}, {12, 9}}}) {
     std::vector<SquarePlace> reach = {from};
@@ -223,12 +228,12 @@ TEST_F(StrokeStepsTest, CtrlFillsTheRectangleAtTheReleaseAndShiftOnlyPicks) {
   for (int32_t row = 0; row < 12; ++row) {
     for (int32_t column = 0; column < 12; ++column) {
       const bool inside = column >= 3 && column <= 7 && row >= 2 && row <= 6;
-      EXPECT_EQ(ReadTile(column, row).word == 4, inside) << column << "," << row;
+      EXPECT_EQ(ReadTile(DocumentMap, column, row).word == 4, inside) << column << "," << row;
     }
   }
   EXPECT_EQ(PaintStrokeInProgress(), PaintStrokeKind::kNone);
 
-  WriteTile(TileWord{0x00420123u}, 1, 12);
+  WriteTile(DocumentMap, TileWord{0x00420123u}, 1, 12);
   start = Grids;
   const MapGrids before = Grids;
   Run({{Event::kKeyDown, 0, 0, vk::kShift},
@@ -237,11 +242,11 @@ TEST_F(StrokeStepsTest, CtrlFillsTheRectangleAtTheReleaseAndShiftOnlyPicks) {
        {Event::kMove, 600, 500},
        {Event::kLeftUp, 600, 500}},
       [](size_t) { return 1; });
-  EXPECT_EQ(Editor.PickedValue, 0x00420123u);
-  EXPECT_EQ(ReadTile(1, 12).word, 0x80000001u);  // the press paints, as a click does
+  EXPECT_EQ(Tool.PickedValue, 0x00420123u);
+  EXPECT_EQ(ReadTile(DocumentMap, 1, 12).word, 0x80000001u);  // the press paints, as a click does
   ForEachSquareAlong({40, 12 * 32 + 3}, {600, 500}, [&](SquarePlace square) {
     if (square == SquarePlace{1, 12}) return;
-    EXPECT_EQ(ReadTile(square.column, square.row),
+    EXPECT_EQ(ReadTile(DocumentMap, square.column, square.row),
               before.TileGrid[static_cast<size_t>(square.row * kTileStride + square.column)])
         << square.column << "," << square.row;
   });
@@ -258,8 +263,8 @@ TEST_F(StrokeStepsTest, AStrokeReleasedOutsideTheViewEndsWhenTheButtonIsUp) {
   EXPECT_EQ(PaintStrokeInProgress(), PaintStrokeKind::kNone);
   Send({Event::kMove, 300, 400});
   InputFrame();
-  EXPECT_NE(ReadTile(300 / 32, 400 / 32).word, 5u);
-  EXPECT_EQ(ReadTile(200 / 32, 100 / 32).word, 5u);
+  EXPECT_NE(ReadTile(DocumentMap, 300 / 32, 400 / 32).word, 5u);
+  EXPECT_EQ(ReadTile(DocumentMap, 200 / 32, 100 / 32).word, 5u);
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "app/startup_state.h"
 #include "artgen/sample_map.h"
-#include "core/grids.h"
+#include "core/editor_state.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
@@ -24,6 +25,7 @@
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
 #include "terrain/object_drawing.h"
+#include "terrain/player_markers.h"
 #include "terrain/terrain_view.h"
 
 namespace tesk {
@@ -47,7 +49,8 @@ class EditorArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDebugSink([](std::string_view) {});
-    ResetEditorToStartupState();
+    ResetEditorState();
+    ResetPlayerMarkers();
     ReleaseDisplay();
     ResetSpriteSlots();
     // Any file the loaders reject fails the test.
@@ -57,7 +60,8 @@ class EditorArtTest : public ::testing::Test {
   void TearDown() override {
     ReleaseDisplay();
     ResetSpriteSlots();
-    ResetEditorToStartupState();
+    ResetPlayerMarkers();
+    ResetEditorState();
     SetDebugSink({});
   }
 
@@ -67,6 +71,10 @@ class EditorArtTest : public ::testing::Test {
     BlitSprite(buffer.data(), kBufferSide * 2, x, y, *Sprites.slot[slot]);
     return buffer;
   }
+
+  // The map the sample views show.
+  std::unique_ptr<MapData> ownMap = std::make_unique<MapData>();
+  MapData& map = *ownMap;
 };
 
 TEST_F(EditorArtTest, SpritesLoadAndDrawWithinTheirKindsDrawingArea) {
@@ -189,12 +197,12 @@ TEST_F(EditorArtTest, RampUpperEndsFollowTheCrownInsideTheirSprites) {
 // The view at origin (0, 0) as the editor's frame draws it: the terrain
 // view, then the resource fields, the doads and the current player's start
 // marker over it.
-QImage DrawSampleView() {
-  DrawTerrainView();
+QImage DrawSampleView(const MapData& map) {
+  DrawTerrainView(map);
   CopyTerrainToFrame();
-  if (ResourceList.LastIndex >= 0) DrawResourceFields();
-  if (DoadList.LastIndex >= 0) DrawDoads();
-  DrawStartMarker();
+  if (map.resources.LastIndex >= 0) DrawResourceFields(map);
+  if (map.doads.LastIndex >= 0) DrawDoads(map);
+  DrawStartMarker(map);
   QImage view(800, 608, QImage::Format_RGB32);
   const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
   for (int32_t y = 0; y < 608; ++y) {
@@ -229,13 +237,13 @@ double SeamRatio(const QImage& view) {
 }
 
 TEST_F(EditorArtTest, SampleMapComposesIntoSeamlessTerrain) {
-  BuildSampleMap();
-  const QImage terrain = DrawSampleView();
+  BuildSampleMap(map);
+  const QImage terrain = DrawSampleView(map);
   // Tile edges are invisible on flat ground and hills alike: the squares
   // that composition puts side by side continue each other's pixels.
-  ResetDoadList();
-  ResetResourceList();
-  EXPECT_LT(SeamRatio(DrawSampleView()), 1.25);
+  ResetDoadList(map);
+  ResetResourceList(map);
+  EXPECT_LT(SeamRatio(DrawSampleView(map)), 1.25);
   // The single hill: yellow on top, grey rock on its front, brown around.
   // Its raised cell's box is squares 4..7 of rows 4 and 5; the face below it
   // shows in row 6.
@@ -251,8 +259,8 @@ TEST_F(EditorArtTest, CasesWhereStampsMeetComposeIntoSeamlessTerrain) {
   ASSERT_TRUE(QDir("..").mkpath("artwork_cases"));
   for (ArtworkCase c : kArtworkCases) {
     SCOPED_TRACE(ArtworkCaseName(c));
-    BuildArtworkCase(c);
-    const QImage view = DrawSampleView();
+    BuildArtworkCase(map, c);
+    const QImage view = DrawSampleView(map);
     EXPECT_LT(SeamRatio(view), 1.25);
     EXPECT_TRUE(view.save(QString("../artwork_cases/%1.png").arg(ArtworkCaseName(c))));
   }

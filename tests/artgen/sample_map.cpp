@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -19,56 +19,57 @@ constexpr uint32_t kBrown = 0, kYellow = 1;
 constexpr uint32_t kGroundAltitude = 64;
 
 // A new terrain of flat ground in one soil at the ground altitude.
-void NewGround(uint32_t soil) {
-  Map.CurrentAltitude = kGroundAltitude;
-  FillNewTerrain();
+void NewGround(MapData& map, uint32_t soil) {
+  FillNewTerrain(map, kGroundAltitude);
   if (soil != kBrown) {
-    for (int32_t row = 0; row < static_cast<int32_t>(Map.IsoRows); ++row) {
-      for (int32_t column = 0; column < static_cast<int32_t>(Map.IsoColumns); ++column) {
-        WriteCell(MapCell::Make(0, kGroundAltitude, soil, soil), column, row);
+    for (int32_t row = 0; row < static_cast<int32_t>(map.settings.IsoRows); ++row) {
+      for (int32_t column = 0; column < static_cast<int32_t>(map.settings.IsoColumns); ++column) {
+        WriteCell(map, MapCell::Make(0, kGroundAltitude, soil, soil), column, row);
       }
     }
   }
-  RecomputeAltitudeRange();
+  RecomputeAltitudeRange(map, kGroundAltitude);
 }
 
 // Hill edits as the editor makes them with the mouse on those cells, at
 // `altitude` with the tile set `soil`.
-void RaiseHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
+void RaiseHills(MapData& map, uint32_t altitude, uint32_t soil,
+                std::initializer_list<IsoCellRef> centres) {
   for (const IsoCellRef& centre : centres) {
-    ASSERT_TRUE(RaiseHillAt(centre, altitude, soil)) << centre.column << "," << centre.row;
+    ASSERT_TRUE(RaiseHillAt(map, centre, altitude, soil)) << centre.column << "," << centre.row;
   }
 }
 
-void LowerHills(uint32_t altitude, uint32_t soil, std::initializer_list<IsoCellRef> centres) {
+void LowerHills(MapData& map, uint32_t altitude, uint32_t soil,
+                std::initializer_list<IsoCellRef> centres) {
   for (const IsoCellRef& centre : centres) {
-    ASSERT_TRUE(LowerHillAt(centre, altitude, soil)) << centre.column << "," << centre.row;
+    ASSERT_TRUE(LowerHillAt(map, centre, altitude, soil)) << centre.column << "," << centre.row;
   }
 }
 
-void HillAndPit(uint32_t soil) {
-  NewGround(soil);
-  RaiseHills(kGroundAltitude, soil, {{1, 4}, {1, 10}, {1, 12}});
-  LowerHills(kGroundAltitude - 2, soil, {{3, 5}, {3, 11}, {3, 13}});
+void HillAndPit(MapData& map, uint32_t soil) {
+  NewGround(map, soil);
+  RaiseHills(map, kGroundAltitude, soil, {{1, 4}, {1, 10}, {1, 12}});
+  LowerHills(map, kGroundAltitude - 2, soil, {{3, 5}, {3, 11}, {3, 13}});
 }
 
 }  // namespace
 
-void BuildSampleMap() {
-  NewGround(kBrown);  // brown ground, yellow raised level
+void BuildSampleMap(MapData& map) {
+  NewGround(map, kBrown);  // brown ground, yellow raised level
   RaiseHills(
-      kGroundAltitude, kYellow,
+      map, kGroundAltitude, kYellow,
       {{1, 4}, {4, 4}, {5, 4}, {1, 10}, {1, 12}, {4, 10}, {5, 10}, {4, 11}, {4, 12}, {5, 12}});
-  ComposeTerrain();
+  ComposeTerrain(map);
   // The ramps lead from the single hill and from the pair down to the ground.
-  PlaceDoad(3, 32 * 7, 32 * 4);
-  PlaceDoad(4, 32 * 12, 32 * 4);
+  PlaceDoad(map, 3, 32 * 7, 32 * 4);
+  PlaceDoad(map, 4, 32 * 12, 32 * 4);
   const int trees[][3] = {{1, 11, 9}, {5, 13, 10}, {1, 9, 13}, {5, 10, 15}, {1, 1, 1},
                           {5, 3, 1},  {1, 23, 1},  {5, 24, 8}, {1, 2, 17},  {5, 23, 17}};
-  for (const auto& t : trees) PlaceDoad(static_cast<uint32_t>(t[0]), 32 * t[1], 32 * t[2]);
+  for (const auto& t : trees) PlaceDoad(map, static_cast<uint32_t>(t[0]), 32 * t[1], 32 * t[2]);
   const int fields[][2] = {{12, 16}, {13, 17}, {14, 16}, {20, 0}, {6, 17}};
-  for (const auto& f : fields) PlaceResource(32 * f[0] + 16, 32 * f[1] + 16, 2500, 2500);
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 19 + 16, 32 * 7 + 16};
+  for (const auto& f : fields) PlaceResource(map, 32 * f[0] + 16, 32 * f[1] + 16, 2500, 2500);
+  map.starts.PlayerStartTable[0] = PlayerStart{32 * 19 + 16, 32 * 7 + 16};
 }
 
 const char* ArtworkCaseName(ArtworkCase c) {
@@ -87,11 +88,11 @@ const char* ArtworkCaseName(ArtworkCase c) {
   return "";
 }
 
-void BuildArtworkCase(ArtworkCase c) {
+void BuildArtworkCase(MapData& map, ArtworkCase c) {
   switch (c) {
     case ArtworkCase::kStraightEdge:
-      NewGround(kBrown);
-      RaiseHills(kGroundAltitude, kYellow,
+      NewGround(map, kBrown);
+      RaiseHills(map, kGroundAltitude, kYellow,
                  {{1, 6},
                   {2, 6},
                   {3, 6},
@@ -106,26 +107,26 @@ void BuildArtworkCase(ArtworkCase c) {
                   {4, 10}});
       break;
     case ArtworkCase::kHillsApart:
-      NewGround(kBrown);
-      RaiseHills(kGroundAltitude, kYellow, {{1, 4}, {4, 4}, {3, 9}, {3, 15}});
+      NewGround(map, kBrown);
+      RaiseHills(map, kGroundAltitude, kYellow, {{1, 4}, {4, 4}, {3, 9}, {3, 15}});
       break;
     case ArtworkCase::kLevelOnLevel:
-      NewGround(kBrown);
+      NewGround(map, kBrown);
       RaiseHills(
-          kGroundAltitude, kYellow,
+          map, kGroundAltitude, kYellow,
           {{1, 4}, {2, 4}, {3, 4},  {4, 4},  {1, 6},  {2, 6},  {3, 6},  {4, 6},  {1, 8},  {2, 8},
            {3, 8}, {4, 8}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {1, 12}, {2, 12}, {3, 12}, {4, 12}});
-      RaiseHills(kGroundAltitude + 2, kBrown, {{2, 6}});
-      RaiseHills(kGroundAltitude + 2, kYellow, {{3, 10}});
+      RaiseHills(map, kGroundAltitude + 2, kBrown, {{2, 6}});
+      RaiseHills(map, kGroundAltitude + 2, kYellow, {{3, 10}});
       break;
     case ArtworkCase::kBrownPit:
-      HillAndPit(kBrown);
+      HillAndPit(map, kBrown);
       break;
     case ArtworkCase::kYellowPit:
-      HillAndPit(kYellow);
+      HillAndPit(map, kYellow);
       break;
   }
-  ComposeTerrain();
+  ComposeTerrain(map);
 }
 
 }  // namespace tesk

@@ -6,13 +6,15 @@
 
 #include <array>
 
+#include "core/map_data.h"
+
 namespace tesk {
 
 // Flat ground, a single hill, two hills joined side by side, two joined one
 // above the other, a plateau of five cells, two ramps, trees and resource
-// fields, and player 1's start. Fails the running test if a hill cannot be
-// raised.
-void BuildSampleMap();
+// fields, and player 1's start, into a map whose lists are empty. Fails the
+// running test if a hill cannot be raised.
+void BuildSampleMap(MapData& map);
 
 // The cases where the tiles of different stamps meet:
 //   StraightEdge   a yellow plateau of twelve cells with straight east-west
@@ -29,6 +31,6 @@ inline constexpr std::array<ArtworkCase, 5> kArtworkCases = {
     ArtworkCase::kStraightEdge, ArtworkCase::kHillsApart, ArtworkCase::kLevelOnLevel,
     ArtworkCase::kBrownPit, ArtworkCase::kYellowPit};
 const char* ArtworkCaseName(ArtworkCase c);
-void BuildArtworkCase(ArtworkCase c);
+void BuildArtworkCase(MapData& map, ArtworkCase c);
 
 }  // namespace tesk

@@ -11,6 +11,8 @@
 #include <QStandardItemModel>
 #include <optional>
 
+#include "app/document_map.h"
+#include "app/editor_edits.h"
 #include "app/resources.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
@@ -47,13 +49,11 @@ class BrushMirrorTest : public EditorWindowTest {
   }
   // A mouse move with the left button held, as the window system sends it.
   static void DragTo(int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), View()->mapToGlobal(QPointF(x, y)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), ViewWidget()->mapToGlobal(QPointF(x, y)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(View(), &move);
+    QApplication::sendEvent(ViewWidget(), &move);
   }
-  static IsoCellRef CellUnder(uint32_t x, uint32_t y) {
-    return PickIsoCell(x, y, Editor.ViewOrigin);
-  }
+  static IsoCellRef CellUnder(uint32_t x, uint32_t y) { return PickIsoCell(x, y, View.ViewOrigin); }
   static uint16_t FramePixel(int32_t x, int32_t y) {
     const Surface& frame = *Surfaces.SystemBackSurface;
     return frame.memory[static_cast<size_t>((y + kGuardBand) * (frame.pitch / 2) + x + kGuardBand)];
@@ -64,13 +64,13 @@ TEST_F(BrushMirrorTest, BracketKeysAndTheOptionsDialogChooseTheBrushOfTheHillKey
   EXPECT_EQ(List(kOptionsBrushList)->currentText(), "1");
   TapKey(Qt::Key_BracketRight);
   TapKey(Qt::Key_BracketRight);
-  EXPECT_EQ(Editor.BrushSize, 3u);
+  EXPECT_EQ(Tool.BrushSize, 3u);
   EXPECT_EQ(List(kOptionsBrushList)->currentText(), "3");
   EXPECT_EQ(Notice(), "Brush size 3");
   for (int i = 0; i < 3; ++i) TapKey(Qt::Key_BracketRight);
-  EXPECT_EQ(Editor.BrushSize, 4u);
+  EXPECT_EQ(Tool.BrushSize, 4u);
   Choose(kOptionsBrushList, 2);
-  EXPECT_EQ(Editor.BrushSize, 3u);
+  EXPECT_EQ(Tool.BrushSize, 3u);
 
   // Key 8 raises the 25 cells of the brush around the cell under the mouse.
   const IsoCellRef centre = CellUnder(400, 300);
@@ -81,17 +81,18 @@ TEST_F(BrushMirrorTest, BracketKeysAndTheOptionsDialogChooseTheBrushOfTheHillKey
   Pass();
   const auto brush = BrushAround(centre, 3);
   for (const IsoCellRef cell : brush.Cells()) {
-    EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 15u) << cell.column << "," << cell.row;
+    EXPECT_EQ(ReadCell(DocumentMap, cell.column, cell.row).Corners(), 15u)
+        << cell.column << "," << cell.row;
   }
   // One step of the history.
   ChooseMenu(kMenuUndo);
   for (const IsoCellRef cell : brush.Cells()) {
-    EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 0u);
+    EXPECT_EQ(ReadCell(DocumentMap, cell.column, cell.row).Corners(), 0u);
   }
   TapKey(Qt::Key_BracketLeft);
   TapKey(Qt::Key_BracketLeft);
   TapKey(Qt::Key_BracketLeft);
-  EXPECT_EQ(Editor.BrushSize, 1u);
+  EXPECT_EQ(Tool.BrushSize, 1u);
   EXPECT_EQ(Notice(), "Brush size 1");
 }
 
@@ -101,7 +102,7 @@ TEST_F(BrushMirrorTest, MirrorsThatTheMapSizeRulesOutAreGreyWithTheReason) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Enabled(mirrors, i)) << i;  // 256 x 256
   EXPECT_EQ(Note(), "");
   Choose(kOptionsMirrorList, 1);
-  EXPECT_EQ(Editor.Mirror, static_cast<uint32_t>(MirrorMode::kLeftRight));
+  EXPECT_EQ(Tool.Mirror, static_cast<uint32_t>(MirrorMode::kLeftRight));
 
   NewMap("128");  // 126 x 126
   EXPECT_EQ(mirrors->currentText(), "None");
@@ -114,11 +115,11 @@ TEST_F(BrushMirrorTest, MirrorsThatTheMapSizeRulesOutAreGreyWithTheReason) {
 
   // The View menu's item steps through the modes that fit.
   ChooseMenu(kMenuNextMirror);
-  EXPECT_EQ(Editor.Mirror, static_cast<uint32_t>(MirrorMode::kTopBottom));
+  EXPECT_EQ(Tool.Mirror, static_cast<uint32_t>(MirrorMode::kTopBottom));
   EXPECT_EQ(Notice(), "Mirror: Top-Bottom");
   EXPECT_EQ(mirrors->currentText(), "Top-Bottom");
   ChooseMenu(kMenuNextMirror);
-  EXPECT_EQ(Editor.Mirror, static_cast<uint32_t>(MirrorMode::kNone));
+  EXPECT_EQ(Tool.Mirror, static_cast<uint32_t>(MirrorMode::kNone));
   ChooseMenu(kMenuNextMirror);
 
   // A ramp has no top-bottom image: the status bar says so and only the
@@ -141,33 +142,33 @@ TEST_F(BrushMirrorTest, MirrorsThatTheMapSizeRulesOutAreGreyWithTheReason) {
 }
 
 TEST_F(BrushMirrorTest, ADragPaintsAlongItsWayAndItsImagesAsOneStep) {
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
+  Tool.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
   const auto start = Grids.TileGrid;
   MoveMouse(20, 20);
   PressKey(Qt::Key_E);
-  QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, QPoint(20, 20));
   Pass();
   DragTo(300, 20);
   DragTo(300, 400);
   Pass();
-  QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(300, 400));
+  QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, QPoint(300, 400));
   Pass();
   ReleaseKey(Qt::Key_E);
   for (int32_t column = 0; column <= 9; ++column) {
-    EXPECT_EQ(ReadTile(column, 0).word, 2u) << column;
-    EXPECT_EQ(ReadTile(255 - column, 0).word, 2u) << column;
+    EXPECT_EQ(ReadTile(DocumentMap, column, 0).word, 2u) << column;
+    EXPECT_EQ(ReadTile(DocumentMap, 255 - column, 0).word, 2u) << column;
   }
-  for (int32_t row = 0; row <= 12; ++row) EXPECT_EQ(ReadTile(9, row).word, 2u) << row;
+  for (int32_t row = 0; row <= 12; ++row) EXPECT_EQ(ReadTile(DocumentMap, 9, row).word, 2u) << row;
   ChooseMenu(kMenuUndo);
   EXPECT_TRUE(Grids.TileGrid == start);
 }
 
 TEST_F(BrushMirrorTest, BrushStrokesMirrorsAndDragsActUnderThePointerAtEveryScale) {
-  Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
-  Editor.BrushSize = 2;
+  Tool.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
+  Tool.BrushSize = 2;
   for (const uint32_t menu : {kMenuActualSize, kMenuZoomOut, kMenuZoomOut}) {
     ChooseMenu(menu);
-    const uint32_t scale = Editor.ViewScale;
+    const uint32_t scale = View.ViewScale;
     // The window pixel (x, y) shows the full-size view pixel (x, y) * scale.
     const IsoCellRef centre = CellUnder(400 * scale, 300 * scale);
     MoveMouse(400, 300);
@@ -178,28 +179,28 @@ TEST_F(BrushMirrorTest, BrushStrokesMirrorsAndDragsActUnderThePointerAtEveryScal
     const MapMirror mirror = MirrorInEffect();
     const auto brush = BrushAround(centre, 2);
     for (const IsoCellRef cell : brush.Cells()) {
-      EXPECT_EQ(ReadCell(cell.column, cell.row).Corners(), 15u) << scale;
+      EXPECT_EQ(ReadCell(DocumentMap, cell.column, cell.row).Corners(), 15u) << scale;
       const std::optional<IsoCellRef> image =
           MirrorCell(cell, MirrorImage::kLeftRight, mirror.extent);
       ASSERT_TRUE(image.has_value());
-      EXPECT_EQ(ReadCell(image->column, image->row).Corners(), 15u) << scale;
+      EXPECT_EQ(ReadCell(DocumentMap, image->column, image->row).Corners(), 15u) << scale;
     }
     // A drag with E held paints every square along its way, window pixels
     // 20 to 300 across.
     const int32_t row = static_cast<int32_t>(500 * scale / 32);
     MoveMouse(20, 500);
     PressKey(Qt::Key_E);
-    QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(20, 500));
+    QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, QPoint(20, 500));
     Pass();
     DragTo(300, 500);
     Pass();
-    QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(300, 500));
+    QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, QPoint(300, 500));
     Pass();
     ReleaseKey(Qt::Key_E);
     Pass();
     for (int32_t column = static_cast<int32_t>(20 * scale / 32);
          column <= static_cast<int32_t>(300 * scale / 32); ++column) {
-      EXPECT_EQ(ReadTile(column, row).word, 2u) << scale << ": " << column;
+      EXPECT_EQ(ReadTile(DocumentMap, column, row).word, 2u) << scale << ": " << column;
     }
     ChooseMenu(kMenuUndo);
     ChooseMenu(kMenuUndo);
@@ -208,11 +209,11 @@ TEST_F(BrushMirrorTest, BrushStrokesMirrorsAndDragsActUnderThePointerAtEveryScal
 
 TEST_F(BrushMirrorTest, TheViewShowsTheMirrorLines) {
   // The vertical centre line of the 256 x 256 map is at map pixel 4096.
-  while (32 * static_cast<int32_t>(Editor.ViewOrigin.column) + kViewWidth / 2 < 4096) {
+  while (32 * static_cast<int32_t>(View.ViewOrigin.column) + kViewWidth / 2 < 4096) {
     Bar(Shell.HorizontalScrollBar)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     Pass();
   }
-  const int32_t x = 4096 - 32 * static_cast<int32_t>(Editor.ViewOrigin.column);
+  const int32_t x = 4096 - 32 * static_cast<int32_t>(View.ViewOrigin.column);
   ASSERT_GT(x, 0);
   ASSERT_LT(x, kViewWidth);
   const uint16_t before = FramePixel(x, 4);

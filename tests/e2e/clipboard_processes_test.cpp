@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/document_edits.h"
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "document/open_save.h"
 #include "editor_window_fixture.h"
@@ -26,10 +28,10 @@ class ClipboardProcessesTest : public EditorWindowTest {
  protected:
   static void Drag(QPoint from, QPoint to) {
     MoveMouse(from.x(), from.y());
-    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, from);
     Pass();
     MoveMouse(to.x(), to.y());
-    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, to);
     Pass();
   }
 };
@@ -38,9 +40,9 @@ TEST_F(ClipboardProcessesTest, ACopyInOneEditorPastesInAnother) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     GTEST_SKIP() << "needs an X server: run under xvfb-run";
   }
-  ASSERT_TRUE(RaiseHillAt(kHill, Map.CurrentAltitude, 1));
-  ComposeTerrain();
-  DrawTerrainView();
+  ASSERT_TRUE(RaiseHillAt(DocumentMap, kHill, Tool.CurrentAltitude, 1));
+  ComposeTerrain(DocumentMap);
+  DrawTerrainView(DocumentMap);
   Pass();
   Drag({40, 40}, {720, 560});
   TapKey(Qt::Key_C, Qt::ControlModifier);

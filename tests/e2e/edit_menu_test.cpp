@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "document/document.h"
 #include "editor_window_fixture.h"
@@ -89,18 +90,18 @@ TEST_F(EditMenuTest, YWithoutCtrlStillPaintsAndThePaintIsAStep) {
   Click(Qt::LeftButton, 40, 40);
   Pass();
   ReleaseKey(Qt::Key_Y);
-  EXPECT_EQ(ReadTile(1, 1).word, 5u);
+  EXPECT_EQ(ReadTile(DocumentMap, 1, 1).word, 5u);
   EXPECT_EQ(Item(0), "&Undo Paint Square\tCtrl+Z");
   TapKey(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_NE(ReadTile(1, 1).word, 5u);
+  EXPECT_NE(ReadTile(DocumentMap, 1, 1).word, 5u);
   // Ctrl+Y held redoes; its Y is the shortcut's, so a click paints nothing.
   PressKey(Qt::Key_Y, Qt::ControlModifier);
   MoveMouse(72, 40);
   Click(Qt::LeftButton, 72, 40);
   Pass();
   ReleaseKey(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(ReadTile(1, 1).word, 5u);
-  EXPECT_NE(ReadTile(2, 1).word, 5u);
+  EXPECT_EQ(ReadTile(DocumentMap, 1, 1).word, 5u);
+  EXPECT_NE(ReadTile(DocumentMap, 2, 1).word, 5u);
   EXPECT_EQ(Item(0), "&Undo Paint Square\tCtrl+Z");
   EXPECT_EQ(Item(1), "&Redo\tCtrl+Y (disabled)");
 }
@@ -125,8 +126,8 @@ TEST_F(EditMenuTest, UndoOfOpenAndNewMapRestoresCaptionPathAndAClampedView) {
     Bar(Shell.VerticalScrollBar)->triggerAction(QAbstractSlider::SliderPageStepAdd);
     Pass();
   }
-  ASSERT_EQ(Editor.ViewOrigin.column, 256u - 25u);
-  ASSERT_EQ(Editor.ViewOrigin.row, 256u - 18u);
+  ASSERT_EQ(View.ViewOrigin.column, 256u - 25u);
+  ASSERT_EQ(View.ViewOrigin.row, 256u - 18u);
 
   ChooseMenu(kMenuOpenMap);
   ASSERT_EQ(Map.MapWidth, 62u);
@@ -139,13 +140,13 @@ TEST_F(EditMenuTest, UndoOfOpenAndNewMapRestoresCaptionPathAndAClampedView) {
   // shows unsaved changes.
   EXPECT_EQ(caption(), "Tesk Map Editor v0.07 - Untitled*");
   EXPECT_EQ(Document.UntitledFlag, 1u);
-  EXPECT_EQ(Editor.ViewOrigin.column, 256u - 25u);
+  EXPECT_EQ(View.ViewOrigin.column, 256u - 25u);
 
   // Redone, the view comes into the small map, and the bars show it.
   ChooseMenu(kMenuRedo);
   EXPECT_EQ(caption(), "Tesk Map Editor v0.07 - " + path);
-  EXPECT_EQ(Editor.ViewOrigin.column, 62u - 25u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 62u - 18u);
+  EXPECT_EQ(View.ViewOrigin.column, 62u - 25u);
+  EXPECT_EQ(View.ViewOrigin.row, 62u - 18u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 62 - 25);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->maximum(), 62 - 25 + 1);
   EXPECT_TRUE(messageBoxes.empty());

@@ -73,7 +73,7 @@ class EditorWindowTest : public ::testing::Test {
   // One pass of the editor's loop: the pending events, then a frame.
   static void Pass() { ASSERT_TRUE(RunLoopPass()); }
 
-  static QWidget* View() { return Client(Shell.MainWindow); }
+  static QWidget* ViewWidget() { return Client(Shell.MainWindow); }
   static QScrollBar* Bar(WindowHandle bar) { return qobject_cast<QScrollBar*>(Widget(bar)); }
   static QString StatusText(int part) {
     return static_cast<qtbackend::StatusBarWidget*>(Widget(Shell.StatusBar))->PartText(part);
@@ -92,18 +92,18 @@ class EditorWindowTest : public ::testing::Test {
 
   // Mouse and keys as the user makes them, on the view.
   static void MoveMouse(int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), View()->mapToGlobal(QPointF(x, y)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), ViewWidget()->mapToGlobal(QPointF(x, y)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(View(), &move);
+    QApplication::sendEvent(ViewWidget(), &move);
   }
   static void Click(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(View(), button, {}, QPoint(x, y));
+    QTest::mouseClick(ViewWidget(), button, {}, QPoint(x, y));
   }
   static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyPress(View(), key, modifiers);
+    QTest::keyPress(ViewWidget(), key, modifiers);
   }
   static void ReleaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyRelease(View(), key, modifiers);
+    QTest::keyRelease(ViewWidget(), key, modifiers);
   }
   static void TapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     PressKey(key, modifiers);

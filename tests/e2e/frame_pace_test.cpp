@@ -16,9 +16,9 @@ namespace {
 class FramePaceTest : public EditorWindowTest {
  protected:
   static void MoveHolding(Qt::MouseButtons buttons, int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), View()->mapToGlobal(QPointF(x, y)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), ViewWidget()->mapToGlobal(QPointF(x, y)),
                      Qt::NoButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(View(), &move);
+    QApplication::sendEvent(ViewWidget(), &move);
   }
   // Frames the pass after `act` runs.
   static uint32_t FramesOfAPassAfter(const std::function<void()>& act) {
@@ -46,13 +46,13 @@ TEST_F(FramePaceTest, AtRestAPassRunsAFrameOnlyAfterAMessageOrWhileSomethingIsHe
       {"nothing after the release", nothing, 0},
       {"the left button pressed",
        [] {
-         QTest::mousePress(View(), Qt::LeftButton, {}, {50, 50});
+         QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, {50, 50});
        },
        1},
       {"the button still held", nothing, 1},
       {"the button released",
        [] {
-         QTest::mouseRelease(View(), Qt::LeftButton, {}, {50, 50});
+         QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, {50, 50});
        },
        1},
       {"nothing after the click", nothing, 0},
@@ -66,7 +66,7 @@ TEST_F(FramePaceTest, AtRestAPassRunsAFrameOnlyAfterAMessageOrWhileSomethingIsHe
 
 TEST_F(FramePaceTest, TheFrameTimeOfTheTextOverlayRestsWithTheFrames) {
   TapKey(Qt::Key_Insert);
-  ASSERT_EQ(Editor.TextOverlayOn, 1u);
+  ASSERT_TRUE(Tool.TextOverlayOn);
   Pass();  // the frame after the key's, which changed what the overlay shows
   const std::string shown = FrameTimer.FrameTimeText;
   EXPECT_EQ(FramesOfAPassAfter([] {}), 0u);
@@ -75,7 +75,7 @@ TEST_F(FramePaceTest, TheFrameTimeOfTheTextOverlayRestsWithTheFrames) {
 }
 
 TEST_F(FramePaceTest, EveryPositionReportedWithAButtonHeldGetsAFrameOfItsOwn) {
-  QTest::mousePress(View(), Qt::LeftButton, {}, {40, 40});
+  QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, {40, 40});
   // Four positions in one pass: a frame for the press's and the first two
   // moves' before the next replaces them, and the pass's frame for the last.
   EXPECT_EQ(FramesOfAPassAfter([] {
@@ -84,7 +84,7 @@ TEST_F(FramePaceTest, EveryPositionReportedWithAButtonHeldGetsAFrameOfItsOwn) {
               MoveHolding(Qt::LeftButton, 220, 40);
             }),
             4u);
-  QTest::mouseRelease(View(), Qt::LeftButton, {}, {220, 40});
+  QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, {220, 40});
   Pass();
   // Without a button the positions of one pass share its frame.
   EXPECT_EQ(FramesOfAPassAfter([] {
@@ -97,13 +97,13 @@ TEST_F(FramePaceTest, EveryPositionReportedWithAButtonHeldGetsAFrameOfItsOwn) {
 TEST_F(FramePaceTest, TheContinuousPaceRunsAFrameOnEveryPass) {
   SetFramePace(FramePace::Continuous);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(FramesOfAPassAfter([] {}), 1u);
-  QTest::mousePress(View(), Qt::LeftButton, {}, {40, 40});
+  QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, {40, 40});
   EXPECT_EQ(FramesOfAPassAfter([] {
               MoveHolding(Qt::LeftButton, 100, 40);
               MoveHolding(Qt::LeftButton, 160, 40);
             }),
             1u);
-  QTest::mouseRelease(View(), Qt::LeftButton, {}, {160, 40});
+  QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, {160, 40});
 }
 
 TEST_F(FramePaceTest, WaitingEndsWithTheMessageThatCameAndAFrameFollows) {

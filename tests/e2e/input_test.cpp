@@ -1,5 +1,6 @@
 // Keys and mouse buttons of the running editor, from the real events to
 // the map, through the latch that the next frame consumes.
+#include "app/document_map.h"
 #include "app/frame_pace.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
@@ -14,15 +15,15 @@ namespace {
 class InputTest : public EditorWindowTest {
  protected:
   static MapCell CellUnder(uint32_t x, uint32_t y) {
-    const IsoCellRef cell = PickIsoCell(x, y, Editor.ViewOrigin);
-    return ReadCell(cell.column, cell.row);
+    const IsoCellRef cell = PickIsoCell(x, y, View.ViewOrigin);
+    return ReadCell(DocumentMap, cell.column, cell.row);
   }
   // Window-system auto-repeat: a release and a press, both repeats.
   static void Repeat(Qt::Key key, const char* text) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
-    QApplication::sendEvent(View(), &release);
+    QApplication::sendEvent(ViewWidget(), &release);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-    QApplication::sendEvent(View(), &press);
+    QApplication::sendEvent(ViewWidget(), &press);
   }
 };
 
@@ -40,8 +41,8 @@ TEST_P(HeldKeyPaceTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
   PressKey(Qt::Key_8);
   Pass();
   EXPECT_NE(CellUnder(a.x(), a.y()), flat);
-  EXPECT_EQ(Editor.RaiseHillArmed, 1u);
-  EXPECT_EQ(Editor.HillDirection, 1);
+  EXPECT_TRUE(InputLatch.RaiseHillArmed);
+  EXPECT_EQ(InputLatch.HillDirection, 1);
   // Held, the key acts in every pass, also one without any event.
   const uint32_t frames = FrameTimer.FrameCount;
   Pass();
@@ -59,8 +60,8 @@ TEST_P(HeldKeyPaceTest, Key8HeldRaisesUnderEveryReportedPositionUntilReleased) {
   ReleaseKey(Qt::Key_8);
   MoveMouse(a.x(), a.y() + 256);
   Pass();
-  EXPECT_EQ(Editor.RaiseHillArmed, 0u);
-  EXPECT_EQ(Editor.HillDirection, -1);
+  EXPECT_FALSE(InputLatch.RaiseHillArmed);
+  EXPECT_EQ(InputLatch.HillDirection, -1);
   EXPECT_NE(CellUnder(a.x(), a.y() + 128), flat);
   EXPECT_EQ(CellUnder(a.x(), a.y() + 256), flat);
   MoveMouse(300, 520);
@@ -81,7 +82,7 @@ TEST_F(InputTest, APressAndReleaseBetweenTwoFramesDoNothing) {
   ReleaseKey(Qt::Key_7);
   Pass();
   EXPECT_EQ(CellUnder(300, 300), flat);
-  EXPECT_EQ(Editor.LowerHillArmed, 0u);
+  EXPECT_FALSE(InputLatch.LowerHillArmed);
   PressKey(Qt::Key_8);
   ReleaseKey(Qt::Key_8);
   Pass();
@@ -90,24 +91,24 @@ TEST_F(InputTest, APressAndReleaseBetweenTwoFramesDoNothing) {
 
 TEST_F(InputTest, ShiftClickPicksAndQClickPaintsThePickedWord) {
   const TileWord source = TileWord{0x80000001u};
-  WriteTile(source, 2, 1);
+  WriteTile(DocumentMap, source, 2, 1);
   PressKey(Qt::Key_Shift, Qt::ShiftModifier);
   Click(Qt::LeftButton, 70, 40);  // square (2, 1)
   Pass();
   ReleaseKey(Qt::Key_Shift);
-  EXPECT_EQ(Editor.PickedValue, source.word);
+  EXPECT_EQ(Tool.PickedValue, source.word);
   EXPECT_FALSE(IsKeyHeld(0x10));
 
   PressKey(Qt::Key_Q);
   Click(Qt::LeftButton, 5 * 32 + 3, 7 * 32 + 3);
   Pass();
   ReleaseKey(Qt::Key_Q);
-  EXPECT_EQ(ReadTile(5, 7), source);
+  EXPECT_EQ(ReadTile(DocumentMap, 5, 7), source);
   // A click with no letter held paints nothing.
-  const TileWord before = ReadTile(6, 7);
+  const TileWord before = ReadTile(DocumentMap, 6, 7);
   Click(Qt::LeftButton, 6 * 32 + 3, 7 * 32 + 3);
   Pass();
-  EXPECT_EQ(ReadTile(6, 7), before);
+  EXPECT_EQ(ReadTile(DocumentMap, 6, 7), before);
 }
 
 TEST_F(InputTest, TheLetterIsReadWhenTheFrameTakesTheClick) {
@@ -115,24 +116,24 @@ TEST_F(InputTest, TheLetterIsReadWhenTheFrameTakesTheClick) {
   PressKey(Qt::Key_E);  // held after the click, before the frame
   Pass();
   ReleaseKey(Qt::Key_E);
-  EXPECT_EQ(ReadTile(8, 3).word, 2u);
+  EXPECT_EQ(ReadTile(DocumentMap, 8, 3).word, 2u);
 }
 
 TEST_F(InputTest, ADoubleClickPaintsOnce) {
   PressKey(Qt::Key_W);
-  QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseClick(ViewWidget(), Qt::LeftButton, {}, QPoint(40, 40));
   Pass();
-  WriteTile(TileWord{7}, 1, 1);
-  QTest::mouseDClick(View(), Qt::LeftButton, {}, QPoint(40, 40));
+  WriteTile(DocumentMap, TileWord{7}, 1, 1);
+  QTest::mouseDClick(ViewWidget(), Qt::LeftButton, {}, QPoint(40, 40));
   Pass();
   ReleaseKey(Qt::Key_W);
-  EXPECT_EQ(ReadTile(1, 1).word, 7u);
+  EXPECT_EQ(ReadTile(DocumentMap, 1, 1).word, 7u);
 }
 
 TEST_F(InputTest, RightClicksPlaceByModeAndBackspaceRemoves) {
   TapKey(Qt::Key_Space);
   TapKey(Qt::Key_Space);
-  ASSERT_EQ(Editor.EditMode, kDoadsMode);
+  ASSERT_EQ(Tool.EditMode, kDoadsMode);
   Click(Qt::RightButton, 3 * 32 + 5, 4 * 32 + 9);
   Pass();
   ASSERT_EQ(DoadList.LastIndex, 0);
@@ -148,7 +149,7 @@ TEST_F(InputTest, RightClicksPlaceByModeAndBackspaceRemoves) {
   EXPECT_EQ(DoadList.LastIndex, 0);
 
   TapKey(Qt::Key_Space);
-  ASSERT_EQ(Editor.EditMode, kResourceMode);
+  ASSERT_EQ(Tool.EditMode, kResourceMode);
   Click(Qt::RightButton, 6 * 32 + 1, 2 * 32 + 1);
   Pass();
   ASSERT_EQ(ResourceList.LastIndex, 0);
@@ -161,9 +162,9 @@ TEST_F(InputTest, RightClicksPlaceByModeAndBackspaceRemoves) {
   EXPECT_EQ(DoadList.LastIndex, 0);
 
   TapKey(Qt::Key_Space);
-  ASSERT_EQ(Editor.EditMode, kPlayersMode);
+  ASSERT_EQ(Tool.EditMode, kPlayersMode);
   TapKey(Qt::Key_3);
-  EXPECT_EQ(Editor.CurrentPlayer, 3u);
+  EXPECT_EQ(Tool.CurrentPlayer, 3u);
   Click(Qt::RightButton, 15 * 32 + 2, 10 * 32 + 2);
   Pass();
   EXPECT_EQ(PlayerStarts.PlayerStartTable[2].x, 15 * 32 + 16);
@@ -171,7 +172,7 @@ TEST_F(InputTest, RightClicksPlaceByModeAndBackspaceRemoves) {
 
   // Select and Terrain place nothing.
   TapKey(Qt::Key_Escape);
-  ASSERT_EQ(Editor.EditMode, kSelectMode);
+  ASSERT_EQ(Tool.EditMode, kSelectMode);
   Click(Qt::RightButton, 300, 300);
   Pass();
   TapKey(Qt::Key_Space);
@@ -185,13 +186,13 @@ TEST_F(InputTest, SpaceCyclesTheModesAndEscapeLeavesPlayersMode) {
   const uint32_t cycle[] = {kTerrainMode, kDoadsMode, kResourceMode, kPlayersMode, kSelectMode};
   for (uint32_t mode : cycle) {
     TapKey(Qt::Key_Space);
-    EXPECT_EQ(Editor.EditMode, mode);
+    EXPECT_EQ(Tool.EditMode, mode);
   }
   TapKey(Qt::Key_Escape);  // no command outside Players mode
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   for (int i = 0; i < 4; ++i) TapKey(Qt::Key_Space);
   TapKey(Qt::Key_Escape);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
 }
 
 TEST_F(InputTest, PageKeysStepTheAltitudeByTwoOrWithShiftByOne) {
@@ -207,13 +208,13 @@ TEST_F(InputTest, PageKeysStepTheAltitudeByTwoOrWithShiftByOne) {
       {255, Qt::Key_PageUp, true, 0},  {64, Qt::Key_PageDown, true, 63},
   };
   for (const Case& c : cases) {
-    Map.CurrentAltitude = c.from;
+    Tool.CurrentAltitude = c.from;
     // QTest presses Shift before the key and lets it go after it.
     const Qt::KeyboardModifiers modifiers = c.shift ? Qt::ShiftModifier : Qt::NoModifier;
     PressKey(c.key, modifiers);
     Pass();
     ReleaseKey(c.key, modifiers);
-    EXPECT_EQ(Map.CurrentAltitude, c.to) << c.from << " " << c.key << " " << c.shift;
+    EXPECT_EQ(Tool.CurrentAltitude, c.to) << c.from << " " << c.key << " " << c.shift;
   }
 }
 
@@ -221,7 +222,7 @@ TEST_F(InputTest, LetterKeysOfACyrillicLayoutActByTheirPlaces) {
   // The key a Cyrillic layout gives, with the XKB key code of its place.
   const auto cyrillic = [](QEvent::Type type, int key, quint32 scanCode) {
     QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, QString(QChar(key)));
-    QApplication::sendEvent(View(), &event);
+    QApplication::sendEvent(ViewWidget(), &event);
   };
   struct Case {
     int key;  // on the key of
@@ -239,14 +240,14 @@ TEST_F(InputTest, LetterKeysOfACyrillicLayoutActByTheirPlaces) {
     Click(Qt::LeftButton, static_cast<int>(32 * column + 5), 32 * 4 + 5);
     Pass();
     cyrillic(QEvent::KeyRelease, c.key, c.scanCode);
-    EXPECT_EQ(ReadTile(static_cast<int32_t>(column), 4).word, c.painted) << c.key;
+    EXPECT_EQ(ReadTile(DocumentMap, static_cast<int32_t>(column), 4).word, c.painted) << c.key;
     ++column;
   }
   // G and X are commands too.
   cyrillic(QEvent::KeyPress, 0x041F, 42);
   cyrillic(QEvent::KeyRelease, 0x041F, 42);
   Pass();
-  EXPECT_EQ(Editor.ShowGrid, 1u);
+  EXPECT_TRUE(Tool.ShowGrid);
 }
 
 TEST_F(InputTest, KeysGoToTheWindowThatHasTheFocus) {
@@ -257,7 +258,7 @@ TEST_F(InputTest, KeysGoToTheWindowThatHasTheFocus) {
   EXPECT_TRUE(IsKeyHeld(0x20));
   QTest::keyRelease(&other, Qt::Key_Space);
   Pass();
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   EXPECT_FALSE(IsKeyHeld(0x20));
 }
 

@@ -3,7 +3,9 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include "app/document_map.h"
 #include "app/main_window_proc.h"
+#include "app/scroll_bars.h"
 #include "editor_window_fixture.h"
 #include "render/surface_set.h"
 #include "support/scroll_bar_parts.h"
@@ -70,8 +72,8 @@ TEST_F(MainWindowTest, TheFirstFrameShowsTheDefaultMapAtTheTopLeft) {
   EXPECT_EQ(differences, 0);
   // Terrain, not the black of a cleared frame.
   EXPECT_NE(picture.pixelColor(400, 300), QColor(0, 0, 0));
-  EXPECT_EQ(Editor.ViewOrigin.column, 0u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 0u);
+  EXPECT_EQ(View.ViewOrigin.column, 0u);
+  EXPECT_EQ(View.ViewOrigin.row, 0u);
 }
 
 TEST_F(MainWindowTest, MouseMovesWriteTheFiveStatusTexts) {
@@ -84,24 +86,25 @@ TEST_F(MainWindowTest, MouseMovesWriteTheFiveStatusTexts) {
   EXPECT_EQ(InputLatch.MouseX, 0u);
 
   MoveMouse(300, 200);
-  const IsoCellRef cell = PickIsoCell(300, 200, Editor.ViewOrigin);
+  const IsoCellRef cell = PickIsoCell(300, 200, View.ViewOrigin);
   EXPECT_EQ(StatusText(0), "Mouse position: 300, 200");
   EXPECT_EQ(StatusText(1), "Base Altitude: 64");
   EXPECT_EQ(StatusText(2), QString("Iso X,Y: %1, %2").arg(cell.column).arg(cell.row));
   EXPECT_EQ(StatusText(3), "Iso Tile: 0");
-  EXPECT_EQ(StatusText(4),
-            QString("Iso Tileset: %1").arg(ReadCell(cell.column, cell.row).TilesetByte()));
+  EXPECT_EQ(
+      StatusText(4),
+      QString("Iso Tileset: %1").arg(ReadCell(DocumentMap, cell.column, cell.row).TilesetByte()));
   EXPECT_EQ(InputLatch.MouseX, 300u);
   EXPECT_EQ(InputLatch.MouseY, 200u);
 }
 
 TEST_F(MainWindowTest, ScrollBarActionsMoveTheViewWithinTheMap) {
-  const uint32_t& column = Editor.ViewOrigin.column;
+  const uint32_t& column = View.ViewOrigin.column;
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(column, 1u);
-  EXPECT_EQ(Editor.ViewDirty, 1u);
+  EXPECT_TRUE(View.ViewDirty);
   Pass();
-  EXPECT_EQ(Editor.ViewDirty, 0u);
+  EXPECT_FALSE(View.ViewDirty);
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarSubLine);
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarSubLine);
   EXPECT_EQ(column, 0u);
@@ -110,23 +113,23 @@ TEST_F(MainWindowTest, ScrollBarActionsMoveTheViewWithinTheMap) {
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 25);
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarSubPage);
   EXPECT_EQ(column, 0u);  // page left from 25 gives 0
-  Editor.ViewOrigin.column = 26;
+  View.ViewOrigin.column = 26;
   UpdateScrollBars();
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarSubPage);
   EXPECT_EQ(column, 1u);
-  Editor.ViewOrigin.column = 231 - 3;
+  View.ViewOrigin.column = 231 - 3;
   UpdateScrollBars();
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarAddPage);
   EXPECT_EQ(column, 231u);  // page right from M - 3 gives M
-  Editor.ViewDirty = 0;
+  View.ViewDirty = false;
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(column, 231u);
-  EXPECT_EQ(Editor.ViewDirty, 1u);
+  EXPECT_TRUE(View.ViewDirty);
 
-  const uint32_t& row = Editor.ViewOrigin.row;
+  const uint32_t& row = View.ViewOrigin.row;
   ClickBar(Shell.VerticalScrollBar, QStyle::SC_ScrollBarAddPage);
   EXPECT_EQ(row, 18u);
-  Editor.ViewOrigin.row = 238;
+  View.ViewOrigin.row = 238;
   UpdateScrollBars();
   ClickBar(Shell.VerticalScrollBar, QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(row, 238u);
@@ -138,19 +141,19 @@ TEST_F(MainWindowTest, DraggingTheThumbRunsAFrameAtEveryStepAndStopsAtTheLastOri
   const uint32_t framesBefore = FrameTimer.FrameCount;
   QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
   QTest::mouseMove(bar, thumb + QPoint(0, 100));
-  const uint32_t tracked = Editor.ViewOrigin.row;
+  const uint32_t tracked = View.ViewOrigin.row;
   EXPECT_GT(tracked, 0u);
   EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 1);
   // The frame ran at once: the view already shows the new origin.
-  EXPECT_EQ(Editor.ViewDirty, 1u);
+  EXPECT_TRUE(View.ViewDirty);
   QTest::mouseMove(bar, QPoint(thumb.x(), bar->height() + 300));
-  EXPECT_EQ(Editor.ViewOrigin.row, 238u);
+  EXPECT_EQ(View.ViewOrigin.row, 238u);
   EXPECT_EQ(FrameTimer.FrameCount, framesBefore + 2);
   QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(thumb.x(), bar->height() + 300));
-  EXPECT_EQ(Editor.ViewOrigin.row, 238u);
+  EXPECT_EQ(View.ViewOrigin.row, 238u);
   EXPECT_EQ(bar->value(), 238);
   Pass();
-  EXPECT_EQ(Editor.ViewDirty, 0u);
+  EXPECT_FALSE(View.ViewDirty);
 }
 
 TEST_F(MainWindowTest, ASmallMapDoesNotScroll) {
@@ -159,8 +162,8 @@ TEST_F(MainWindowTest, ASmallMapDoesNotScroll) {
   UpdateScrollBars();
   ClickBar(Shell.HorizontalScrollBar, QStyle::SC_ScrollBarAddLine);
   ClickBar(Shell.VerticalScrollBar, QStyle::SC_ScrollBarAddPage);
-  EXPECT_EQ(Editor.ViewOrigin.column, 0u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 0u);
+  EXPECT_EQ(View.ViewOrigin.column, 0u);
+  EXPECT_EQ(View.ViewOrigin.row, 0u);
 }
 
 TEST_F(MainWindowTest, APaintPresentsTheLastFrameEvenWhileNoFrameRuns) {

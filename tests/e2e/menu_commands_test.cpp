@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "app/document_map.h"
 #include "app/frame_pace.h"
 #include "app/frame_pipeline.h"
 #include "app/keyboard_help.h"
@@ -123,9 +124,9 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
 
 TEST_F(MenuCommandsTest, EachShortcutRunsItsCommandFromTheView) {
   Widget(Shell.MainWindow)->activateWindow();
-  View()->setFocus();
+  ViewWidget()->setFocus();
   const auto shortcut = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(View(), key, Qt::ControlModifier | modifiers);
+    QTest::keyClick(ViewWidget(), key, Qt::ControlModifier | modifiers);
     Pass();
   };
   shortcut(Qt::Key_O, Qt::NoModifier);
@@ -142,10 +143,10 @@ TEST_F(MenuCommandsTest, EachShortcutRunsItsCommandFromTheView) {
   shortcut(Qt::Key_N, Qt::NoModifier);
   EXPECT_TRUE(newMapShown);
   // None of them reached the key commands (O is a paint key, S none).
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   Widget(Shell.MainWindow)->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Shell.MainWindow)));
-  QTest::keyClick(View(), Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(ViewWidget(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(RunLoopPass());
   EXPECT_FALSE(WindowExists(Shell.MainWindow));
 }
@@ -161,16 +162,16 @@ TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
                   lists[2]->count() == 3 && lists[2]->itemText(2) == "128";
     QTest::mouseClick(Button(dialog, "Create new map"), Qt::LeftButton);
   });
-  Editor.ViewOrigin = {200, 220};
+  View.ViewOrigin = {200, 220};
   ChooseMenu(kMenuNewMap);
   EXPECT_TRUE(listsFilled);
   EXPECT_EQ(Map.MapWidth, 126u);
   EXPECT_EQ(Map.MapHeight, 126u);
-  EXPECT_EQ(Map.CurrentAltitude, 64u);
+  EXPECT_EQ(Tool.CurrentAltitude, 64u);
   EXPECT_EQ(Document.UntitledFlag, 1u);
   // The bars take the new size; the view stays where it was.
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->maximum(), 126 - 25 + 1);
-  EXPECT_EQ(Editor.ViewOrigin.column, 200u);
+  EXPECT_EQ(View.ViewOrigin.column, 200u);
 }
 
 TEST_F(MenuCommandsTest, NewMapTakesTypedSizesAndStaysOpenOnABadEntry) {
@@ -183,7 +184,7 @@ TEST_F(MenuCommandsTest, NewMapTakesTypedSizesAndStaysOpenOnABadEntry) {
     // Still open, nothing built, but the altitude is taken.
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Map.MapWidth, 256u);
-    EXPECT_EQ(Map.CurrentAltitude, 64u);
+    EXPECT_EQ(Tool.CurrentAltitude, 64u);
     // Escape and the close box do not end it either.
     QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.close();
@@ -198,11 +199,11 @@ TEST_F(MenuCommandsTest, NewMapTakesTypedSizesAndStaysOpenOnABadEntry) {
   EXPECT_EQ(attempts, 2);
   EXPECT_EQ(Map.MapWidth, 254u);
   EXPECT_EQ(Map.MapHeight, 42u);
-  EXPECT_EQ(Map.CurrentAltitude, 44u);
+  EXPECT_EQ(Tool.CurrentAltitude, 44u);
 }
 
 TEST_F(MenuCommandsTest, NewMapCancelChangesNothingButStillRefreshes) {
-  PlaceDoad(1, 64, 64);
+  PlaceDoad(DocumentMap, 1, 64, 64);
   WhenModalShows(
       [&](QDialog& dialog) { QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton); });
   ChooseMenu(kMenuNewMap);
@@ -243,8 +244,8 @@ TEST_F(MenuCommandsTest, TheAboutBoxShowsItsTextsAndEndsOnlyWithOk) {
 }
 
 TEST_F(MenuCommandsTest, OptionsShowsTheStateAndItsControlsChangeIt) {
-  Map.CurrentAltitude = 70;
-  Editor.ShowGrid = 1;
+  Tool.CurrentAltitude = 70;
+  Tool.ShowGrid = true;
   ChooseMenu(kMenuOptions);
   const WindowHandle options = Shell.OptionsDialogHandle;
   ASSERT_NE(options, 0u);
@@ -265,36 +266,36 @@ TEST_F(MenuCommandsTest, OptionsShowsTheStateAndItsControlsChangeIt) {
       qtbackend::FindRecord(GetDlgItem(options, kOptionsAltitudeUpDown))->widget.data());
   ASSERT_NE(upDown, nullptr);
   upDown->upArrow->click();
-  EXPECT_EQ(Map.CurrentAltitude, 71u);
-  Map.CurrentAltitude = 255;
+  EXPECT_EQ(Tool.CurrentAltitude, 71u);
+  Tool.CurrentAltitude = 255;
   SetDlgItemInt(options, kOptionsCurrentAltitude, 255);
   upDown->upArrow->click();
-  EXPECT_EQ(Map.CurrentAltitude, 255u);
+  EXPECT_EQ(Tool.CurrentAltitude, 255u);
 
   // Choosing a mode fills the item list; choosing an item sets it.
   modes->setFocus();
   QTest::keyClick(modes, Qt::Key_Down);
   QTest::keyClick(modes, Qt::Key_Down);
-  EXPECT_EQ(Editor.EditMode, kDoadsMode);
+  EXPECT_EQ(Tool.EditMode, kDoadsMode);
   QComboBox* items = Control<QComboBox>(options, kOptionsItemList);
   ASSERT_EQ(items->count(), 4);
   EXPECT_EQ(items->currentText(), "Tree 1");
   items->setFocus();
   QTest::keyClick(items, Qt::Key_End);
-  EXPECT_EQ(Editor.CurrentDoadKind, 4u);
+  EXPECT_EQ(Tool.CurrentDoadKind, 4u);
   EXPECT_EQ(items->currentText(), "Ramp 1 - South West");
 
   // A check box toggles the flag and runs a frame at once.
   const uint32_t frames = FrameTimer.FrameCount;
   Control<QCheckBox>(options, kOptionsShowWalkMap)->click();
-  EXPECT_EQ(Editor.ShowWalkMap, 1u);
+  EXPECT_TRUE(Tool.ShowWalkMap);
   EXPECT_EQ(FrameTimer.FrameCount, frames + 1);
   // G shows its change in the mark at once, so mark and flag stay together.
   TapKey(Qt::Key_G);
-  EXPECT_EQ(Editor.ShowGrid, 0u);
+  EXPECT_FALSE(Tool.ShowGrid);
   EXPECT_FALSE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
   Control<QCheckBox>(options, kOptionsShowGrid)->click();
-  EXPECT_EQ(Editor.ShowGrid, 1u);
+  EXPECT_TRUE(Tool.ShowGrid);
   EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
 }
 
@@ -316,7 +317,7 @@ TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->count(), 5);
   // Space in Players mode goes to Select, and the dialog shows it.
   for (int i = 0; i < 4; ++i) TapKey(Qt::Key_Space);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Select");
   EXPECT_EQ(items->count(), 0);
 }
@@ -402,7 +403,7 @@ TEST_F(MenuCommandsTest, ShowAllStartPositionsDrawsEveryPlayersMarkerInItsColour
   EXPECT_TRUE(item->isChecked());
   EXPECT_EQ(shownAt(1), PlayerColour(1));
   EXPECT_EQ(shownAt(3), PlayerColour(3));
-  Editor.CurrentPlayer = 3;  // whoever is current
+  Tool.CurrentPlayer = 3;  // whoever is current
   ShowFrame();
   EXPECT_EQ(shownAt(1), PlayerColour(1));
 
@@ -424,7 +425,7 @@ TEST_F(MenuCommandsTest, OptionsOpensOnceClosesWithItsCloseBoxAndOpensAfresh) {
   EXPECT_FALSE(WindowExists(first));
   EXPECT_EQ(Shell.OptionsDialogHandle, 0u);
   Pass();
-  Map.CurrentAltitude = 80;
+  Tool.CurrentAltitude = 80;
   ChooseMenu(kMenuOptions);
   ASSERT_NE(Shell.OptionsDialogHandle, 0u);
   EXPECT_NE(Shell.OptionsDialogHandle, first);
@@ -457,17 +458,17 @@ TEST_F(MenuCommandsTest, TheMiniMapShowsTheRadarAndAClickScrollsTheView) {
   EXPECT_EQ(differences, 0);
 
   QTest::mouseClick(Client(mini), Qt::LeftButton, {}, QPoint(200, 150));
-  EXPECT_EQ(Editor.ViewOrigin.column, 188u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 141u);
-  EXPECT_EQ(Editor.ViewDirty, 1u);
+  EXPECT_EQ(View.ViewOrigin.column, 188u);
+  EXPECT_EQ(View.ViewOrigin.row, 141u);
+  EXPECT_TRUE(View.ViewDirty);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 188);
   EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 141);
   QTest::mouseClick(Client(mini), Qt::LeftButton, {}, QPoint(12, 9));
-  EXPECT_EQ(Editor.ViewOrigin.column, 0u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 0u);
+  EXPECT_EQ(View.ViewOrigin.column, 0u);
+  EXPECT_EQ(View.ViewOrigin.row, 0u);
   QTest::mouseClick(Client(mini), Qt::LeftButton, {}, QPoint(259, 259));
-  EXPECT_EQ(Editor.ViewOrigin.column, 231u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 238u);
+  EXPECT_EQ(View.ViewOrigin.column, 231u);
+  EXPECT_EQ(View.ViewOrigin.row, 238u);
 
   frame->close();
   EXPECT_EQ(Shell.MiniMapWindowHandle, 0u);
@@ -482,7 +483,7 @@ TEST_F(MenuCommandsTest, OpenAndSaveGoThroughTheDialogs) {
   const std::string path = (folder / "hills.isotiles").string();
 
   // Save of an untitled map asks for a name.
-  PlaceDoad(3, 320, 640);
+  PlaceDoad(DocumentMap, 3, 320, 640);
   fileDialogAnswer = path;
   ChooseMenu(kMenuSaveMap);
   ASSERT_EQ(fileDialogKinds.size(), 1u);

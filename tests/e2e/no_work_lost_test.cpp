@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "document/map_file_set.h"
 #include "document/map_file_writers.h"
@@ -50,8 +51,9 @@ class NoWorkLostTest : public EditorWindowTest {
   // The files Save would write for the map in memory.
   static SetBytes Encoded() {
     const auto text = [](const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); };
-    return {text(EncodeTerrainFile()), text(EncodeIsoTilesFile()), text(EncodeDoadsFile()),
-            text(EncodeResourcesFile()), text(EncodePlayersFile())};
+    return {text(EncodeTerrainFile(DocumentMap)), text(EncodeIsoTilesFile(DocumentMap)),
+            text(EncodeDoadsFile(DocumentMap)), text(EncodeResourcesFile(DocumentMap)),
+            text(EncodePlayersFile(DocumentMap))};
   }
   size_t FilesInFolder() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
@@ -204,14 +206,14 @@ TEST_F(NoWorkLostTest, EveryKindOfEditMarksTheMapAndEditsThatChangeNothingDoNot)
       {"a drag painted along with a letter held",
        [] {
          PressKey(Qt::Key_E);
-         QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(40, 40));
+         QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, QPoint(40, 40));
          Pass();
          QMouseEvent move(QEvent::MouseMove, QPointF(200, 40),
-                          View()->mapToGlobal(QPointF(200, 40)), Qt::NoButton, Qt::LeftButton,
+                          ViewWidget()->mapToGlobal(QPointF(200, 40)), Qt::NoButton, Qt::LeftButton,
                           Qt::NoModifier);
-         QApplication::sendEvent(View(), &move);
+         QApplication::sendEvent(ViewWidget(), &move);
          Pass();
-         QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(200, 40));
+         QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, QPoint(200, 40));
          Pass();
          ReleaseKey(Qt::Key_E);
          Pass();
@@ -219,15 +221,15 @@ TEST_F(NoWorkLostTest, EveryKindOfEditMarksTheMapAndEditsThatChangeNothingDoNot)
        true},
       {"a start placed with its mirror image",
        [] {
-         Editor.EditMode = kPlayersMode;
-         Editor.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
+         Tool.EditMode = kPlayersMode;
+         Tool.Mirror = static_cast<uint32_t>(MirrorMode::kLeftRight);
          Click(Qt::RightButton, 300, 300);
          Pass();
        },
        true},
       {"a hill stroke with a brush of 3",
        [] {
-         Editor.BrushSize = 3;
+         Tool.BrushSize = 3;
          RaiseHillAt(400, 300);
        },
        true},
@@ -238,16 +240,16 @@ TEST_F(NoWorkLostTest, EveryKindOfEditMarksTheMapAndEditsThatChangeNothingDoNot)
        },
        false},
   };
-  const EditorState chosen = Editor;
+  const ToolState chosen = Tool;
   for (const auto& c : cases) {
     SaveAs("marks.isotiles");
     ASSERT_FALSE(IsMapModified()) << c.name;
     c.act();
     EXPECT_EQ(IsMapModified(), c.changes) << c.name;
     EXPECT_EQ(Caption().ends_with("*"), c.changes) << c.name;
-    Editor.EditMode = chosen.EditMode;
-    Editor.Mirror = chosen.Mirror;
-    Editor.BrushSize = chosen.BrushSize;
+    Tool.EditMode = chosen.EditMode;
+    Tool.Mirror = chosen.Mirror;
+    Tool.BrushSize = chosen.BrushSize;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/map_names.h"
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "app/view_scrolling.h"
 #include "editor_window_fixture.h"
@@ -32,7 +33,7 @@ class ProblemsWindowTest : public EditorWindowTest {
   static QString Summary() { return Control<QLabel>(ProblemsWindow(), kProblemsSummary)->text(); }
   // Space until the mode comes.
   static void ModeTo(uint32_t mode) {
-    while (Editor.EditMode != mode) TapKey(Qt::Key_Space);
+    while (Tool.EditMode != mode) TapKey(Qt::Key_Space);
   }
   static void RightClick(int x, int y) {
     Click(Qt::RightButton, x, y);
@@ -106,8 +107,8 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
   QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
   Pass();
   // The start's tile at the view's middle (column 12, row 9).
-  EXPECT_EQ(Editor.ViewOrigin.column, 100u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 100u);
+  EXPECT_EQ(View.ViewOrigin.column, 100u);
+  EXPECT_EQ(View.ViewOrigin.row, 100u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 100);
   EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 100);
 
@@ -131,7 +132,7 @@ TEST_F(ProblemsWindowTest, ReachabilityScreensWhatTheCurrentPlayerReachesAndOffL
   Pass();
   ReleaseKey(Qt::Key_W);
   Pass();
-  ASSERT_TRUE(ReadTile(3, 3).Blocked());
+  ASSERT_TRUE(ReadTile(DocumentMap, 3, 3).Blocked());
   const std::vector<uint16_t> before = FramePixels();
   const uint16_t open = FramePixel(5 * 32, 5 * 32);
   const uint16_t openNext = FramePixel(5 * 32 + 1, 5 * 32);

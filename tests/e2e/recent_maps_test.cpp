@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/command_line.h"
+#include "app/document_map.h"
 #include "app/resources.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
@@ -80,9 +81,9 @@ class RecentMapsTest : public EditorWindowTest {
 
 TEST_F(RecentMapsTest, OpenedAndSavedSetsAreListedNewestFirstAndKeptAcrossARestart) {
   EXPECT_FALSE(RecentMenu()->isEnabled());
-  PlaceDoad(1, 64, 64);
+  PlaceDoad(DocumentMap, 1, 64, 64);
   SaveAs(work / "a.isotiles");
-  PlaceDoad(5, 128, 64);
+  PlaceDoad(DocumentMap, 5, 128, 64);
   SaveAs(work / "b.isotiles");
   Open(work / "a.doads");  // any file of the set names it
   EXPECT_EQ(RecentMaps(), (std::vector<std::string>{(work / "a.isotiles").string(),
@@ -168,7 +169,7 @@ TEST_F(RecentMapsTest, ThePathArgumentOpensTheSetFromTheWorkingFolder) {
   const fs::path relative = "tesk_argument_" + std::to_string(getpid());
   fs::remove_all(relative);
   fs::create_directories(relative);
-  PlaceDoad(3, 96, 160);
+  PlaceDoad(DocumentMap, 3, 96, 160);
   SaveAs(relative / "hills.isotiles");
   Restart();
   ASSERT_EQ(DoadList.LastIndex, -1);

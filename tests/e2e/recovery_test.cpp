@@ -22,6 +22,8 @@
 #include <iterator>
 
 #include "app/autosave.h"
+#include "app/document_map.h"
+#include "app/left_recovery_sets.h"
 #include "app/resources.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
@@ -87,8 +89,9 @@ class RecoveryTest : public EditorWindowTest {
   }
   static SetBytes Encoded() {
     const auto text = [](const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); };
-    return {text(EncodeTerrainFile()), text(EncodeIsoTilesFile()), text(EncodeDoadsFile()),
-            text(EncodeResourcesFile()), text(EncodePlayersFile())};
+    return {text(EncodeTerrainFile(DocumentMap)), text(EncodeIsoTilesFile(DocumentMap)),
+            text(EncodeDoadsFile(DocumentMap)), text(EncodeResourcesFile(DocumentMap)),
+            text(EncodePlayersFile(DocumentMap))};
   }
   static std::string Caption() { return Widget(Shell.MainWindow)->windowTitle().toStdString(); }
 
@@ -144,7 +147,7 @@ class RecoveryTest : public EditorWindowTest {
     fs::create_directories(session);
     std::ofstream(session / "lock").close();
     std::ofstream(session / "origin", std::ios::binary) << origin;
-    EXPECT_TRUE(WholeSetDone(SaveMapSetCopy((session / "map.isotiles").string())));
+    EXPECT_TRUE(WholeSetDone(SaveMapSetCopy(DocumentMap, (session / "map.isotiles").string())));
     return session;
   }
 
@@ -213,9 +216,9 @@ TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
   QuestionRecorder::Uninstall();  // the real box
   for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::NoButton}) {
     // The left map: the start-up map with a doad; then this editor's own map.
-    ResetMapModule();
-    FillNewTerrain();
-    PlaceDoad(1, 96, 96);
+    ClearGridsAndSettings(DocumentMap);
+    FillNewTerrain(DocumentMap, ToolState{}.CurrentAltitude);
+    PlaceDoad(DocumentMap, 1, 96, 96);
     const SetBytes left = Encoded();
     const fs::path session = LeaveDeadSession("4242-AbCdEf", origin);
     DoadList.LastIndex = -1;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "app/document_edits.h"
+#include "app/document_map.h"
 #include "app/map_problems.h"
 #include "app/resources.h"
 #include "document/open_save.h"
@@ -24,20 +26,20 @@ class RegionEditingTest : public EditorWindowTest {
   // A hill of nine cells around (3, 6) and a tree beside it, as the editor
   // draws them.
   static void BuildHillAndTree() {
-    ASSERT_TRUE(RaiseHillAt(kHill, Map.CurrentAltitude, 1));
-    ComposeTerrain();
-    PlaceDoad(1, 32 * 12, 32 * 8);
-    DrawTerrainView();
+    ASSERT_TRUE(RaiseHillAt(DocumentMap, kHill, Tool.CurrentAltitude, 1));
+    ComposeTerrain(DocumentMap);
+    PlaceDoad(DocumentMap, 1, 32 * 12, 32 * 8);
+    DrawTerrainView(DocumentMap);
     Pass();
   }
   static void Drag(QPoint from, QPoint to) {
     MoveMouse(from.x(), from.y());
-    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, from);
     Pass();
     MoveMouse((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
     Pass();
     MoveMouse(to.x(), to.y());
-    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, to);
     Pass();
   }
   static QString RegionStatus() { return StatusText(static_cast<int>(kProblemsStatusPart)); }
@@ -46,8 +48,9 @@ class RegionEditingTest : public EditorWindowTest {
     for (const HillFootprintCell& part : HillFootprint(kHill.column, kHill.row)) {
       const SquareSpot box = CellBoxOrigin(part.cell);
       const IsoCellRef moved = CellWithBoxAt({box.column + by.column, box.row + by.row});
-      EXPECT_EQ(ReadCell(moved.column, moved.row), ReadCell(part.cell.column, part.cell.row));
-      EXPECT_NE(ReadCell(moved.column, moved.row).Corners(), 0u);
+      EXPECT_EQ(ReadCell(DocumentMap, moved.column, moved.row),
+                ReadCell(DocumentMap, part.cell.column, part.cell.row));
+      EXPECT_NE(ReadCell(DocumentMap, moved.column, moved.row).Corners(), 0u);
     }
   }
   static constexpr IsoCellRef kHill{3, 6};
@@ -84,7 +87,7 @@ TEST_F(RegionEditingTest, DragCopyPasteClickAndSaveWriteTheCopyAtItsNewPlace) {
   EXPECT_TRUE(messageBoxes.empty());
   // The saved set, opened into a cleared map, holds the copy.
   Grids.TerrainGrid.fill(MapCell{});
-  ResetDoadList();
+  ResetDoadList(DocumentMap);
   OpenMapSet(fileDialogAnswer);
   ASSERT_EQ(DoadList.LastIndex, 1);
   ExpectHillMovedBy(by);
@@ -108,7 +111,7 @@ TEST_F(RegionEditingTest, AClickClearsTheSelectionAndEscapeDropsAFloatingCopy) {
   TapKey(Qt::Key_Escape);
   Pass();
   EXPECT_EQ(RegionStatus(), problems);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
 }
 
 TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
@@ -131,9 +134,9 @@ TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
 // the hill it was refused on, a held 8 raises one again. The outline and the
 // click follow the ground as it is now.
 TEST_F(RegionEditingTest, TheFloatingCopysFitFollowsTheGroundChangedUnderIt) {
-  ASSERT_TRUE(RaiseHillAt(kHill, Map.CurrentAltitude, 1));
-  ComposeTerrain();
-  DrawTerrainView();
+  ASSERT_TRUE(RaiseHillAt(DocumentMap, kHill, Tool.CurrentAltitude, 1));
+  ComposeTerrain(DocumentMap);
+  DrawTerrainView(DocumentMap);
   Pass();
   Drag({300, 300}, {700, 560});  // flat ground
   TapKey(Qt::Key_C, Qt::ControlModifier);
@@ -145,7 +148,7 @@ TEST_F(RegionEditingTest, TheFloatingCopysFitFollowsTheGroundChangedUnderIt) {
 
   TapKey(Qt::Key_Delete);
   Pass();
-  EXPECT_EQ(ReadCell(kHill.column, kHill.row).Corners(), 0u);
+  EXPECT_EQ(ReadCell(DocumentMap, kHill.column, kHill.row).Corners(), 0u);
   EXPECT_TRUE(RegionStatus().startsWith("Paste ")) << RegionStatus().toStdString();
 
   PressKey(Qt::Key_8);

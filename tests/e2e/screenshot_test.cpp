@@ -62,7 +62,7 @@ TEST_F(EditorWindowTest, ScreenshotOfTheEditorWithOptionsAndMiniMap) {
   // The screen shows the view's frame where the main window's client area is.
   const QImage screen = shot.toImage();
   const QImage& view = Client(Shell.MainWindow)->Picture();
-  const QPoint origin = View()->mapToGlobal(QPoint(0, 0)) - frame.topLeft();
+  const QPoint origin = ViewWidget()->mapToGlobal(QPoint(0, 0)) - frame.topLeft();
   int same = 0;
   int looked = 0;
   for (int y = 400; y < 600; y += 23) {

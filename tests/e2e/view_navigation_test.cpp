@@ -3,7 +3,7 @@
 // bars do and moving the bars with it.
 #include <QWheelEvent>
 
-#include "app/main_window_proc.h"
+#include "app/scroll_bars.h"
 #include "app/view_scrolling.h"
 #include "editor_window_fixture.h"
 #include "terrain/geometry.h"
@@ -14,23 +14,23 @@ namespace {
 class ViewNavigationTest : public EditorWindowTest {
  protected:
   static void Wheel(QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWheelEvent wheel(QPointF(400, 300), View()->mapToGlobal(QPointF(400, 300)), QPoint(), angle,
-                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(View(), &wheel);
+    QWheelEvent wheel(QPointF(400, 300), ViewWidget()->mapToGlobal(QPointF(400, 300)), QPoint(),
+                      angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ViewWidget(), &wheel);
   }
   static void MiddleTo(int x, int y, Qt::MouseButtons held = Qt::MiddleButton) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), View()->mapToGlobal(QPointF(x, y)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), ViewWidget()->mapToGlobal(QPointF(x, y)),
                      Qt::NoButton, held, Qt::NoModifier);
-    QApplication::sendEvent(View(), &move);
+    QApplication::sendEvent(ViewWidget(), &move);
   }
   static void PlaceView(uint32_t column, uint32_t row) {
-    Editor.ViewOrigin = {column, row};
+    View.ViewOrigin = {column, row};
     UpdateScrollBars();
   }
   // The origin, and the bars showing it.
   static void ExpectView(uint32_t column, uint32_t row, const char* after) {
-    EXPECT_EQ(Editor.ViewOrigin.column, column) << after;
-    EXPECT_EQ(Editor.ViewOrigin.row, row) << after;
+    EXPECT_EQ(View.ViewOrigin.column, column) << after;
+    EXPECT_EQ(View.ViewOrigin.row, row) << after;
     EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), static_cast<int>(column)) << after;
     EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), static_cast<int>(row)) << after;
   }
@@ -50,7 +50,7 @@ TEST_F(ViewNavigationTest, ArrowKeysMoveBySquareOrWithShiftByAViewAndStopAtTheEd
       {Qt::Key_Left, Qt::ShiftModifier, 0, 18},  {Qt::Key_Up, Qt::ShiftModifier, 0, 0},
   };
   for (const Step& step : fromTopLeft) {
-    Editor.ViewDirty = 0;
+    View.ViewDirty = false;
     TapKey(step.key, step.modifiers);
     ExpectView(step.column, step.row, "from the top left");
   }
@@ -64,17 +64,17 @@ TEST_F(ViewNavigationTest, ArrowKeysMoveBySquareOrWithShiftByAViewAndStopAtTheEd
   for (const Step& step : toBottomRight) {
     PressKey(step.key, step.modifiers);
     // The view moves at once, as with the bars; the next frame draws it.
-    EXPECT_EQ(Editor.ViewDirty, 1u);
+    EXPECT_TRUE(View.ViewDirty);
     ReleaseKey(step.key, step.modifiers);
     Pass();
     ExpectView(step.column, step.row, "to the bottom right");
   }
-  EXPECT_EQ(Editor.ViewDirty, 0u);  // the frame redrew the view
+  EXPECT_FALSE(View.ViewDirty);  // the frame redrew the view
 }
 
 TEST_F(ViewNavigationTest, ArrowKeysActInEveryModeAndLeaveTheKeyLatchAlone) {
   for (int i = 0; i < 4; ++i) TapKey(Qt::Key_Space);
-  ASSERT_EQ(Editor.EditMode, kPlayersMode);
+  ASSERT_EQ(Tool.EditMode, kPlayersMode);
   TapKey(Qt::Key_Down);
   ExpectView(0, 1, "in Players mode");
   // Space, then an arrow before the frame: Space still runs.
@@ -83,7 +83,7 @@ TEST_F(ViewNavigationTest, ArrowKeysActInEveryModeAndLeaveTheKeyLatchAlone) {
   Pass();
   ReleaseKey(Qt::Key_Right);
   ReleaseKey(Qt::Key_Space);
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
   ExpectView(1, 1, "with Space pending");
 }
 
@@ -115,12 +115,12 @@ TEST_F(ViewNavigationTest, TheWheelScrollsThreeSquaresANotchAndAcrossWithShiftOr
   Wheel(QPoint(0, -120));
   ExpectView(100, 238, "bottom edge");
   Pass();
-  EXPECT_EQ(Editor.ViewDirty, 0u);
+  EXPECT_FALSE(View.ViewDirty);
 }
 
 TEST_F(ViewNavigationTest, TheMiddleButtonDragsTheMapAlongWithTheMouse) {
   PlaceView(10, 10);
-  QTest::mousePress(View(), Qt::MiddleButton, {}, QPoint(400, 300));
+  QTest::mousePress(ViewWidget(), Qt::MiddleButton, {}, QPoint(400, 300));
   // Two squares left and three up: the map follows the mouse.
   MiddleTo(400 - 64, 300 - 96);
   ExpectView(12, 13, "dragged up and left");
@@ -128,13 +128,13 @@ TEST_F(ViewNavigationTest, TheMiddleButtonDragsTheMapAlongWithTheMouse) {
   ExpectView(12, 13, "within the square");
   MiddleTo(400 + 320, 300 + 150);
   ExpectView(0, 6, "dragged right and down, stopped at the left edge");
-  QTest::mouseRelease(View(), Qt::MiddleButton, {}, QPoint(720, 450));
+  QTest::mouseRelease(ViewWidget(), Qt::MiddleButton, {}, QPoint(720, 450));
   MiddleTo(100, 100, Qt::NoButton);
   ExpectView(0, 6, "after the release");
 
   // Towards the far corner the view stops at the largest origin.
   PlaceView(225, 230);
-  QTest::mousePress(View(), Qt::MiddleButton, {}, QPoint(700, 500));
+  QTest::mousePress(ViewWidget(), Qt::MiddleButton, {}, QPoint(700, 500));
   MiddleTo(100, 100);
   ExpectView(231, 238, "far corner");
   // A release outside the view ends the drag at the next move inside.
@@ -142,7 +142,7 @@ TEST_F(ViewNavigationTest, TheMiddleButtonDragsTheMapAlongWithTheMouse) {
   MiddleTo(700, 500);
   ExpectView(231, 238, "the drag has ended");
   // The status bar names the cell under the mouse at the new origin.
-  const IsoCellRef cell = PickIsoCell(700, 500, Editor.ViewOrigin);
+  const IsoCellRef cell = PickIsoCell(700, 500, View.ViewOrigin);
   EXPECT_EQ(StatusText(2), QString("Iso X,Y: %1, %2").arg(cell.column).arg(cell.row));
 }
 

@@ -14,16 +14,16 @@ namespace {
 class ViewZoomTest : public EditorWindowTest {
  protected:
   static void CtrlWheel(int angle) {
-    QWheelEvent wheel(QPointF(400, 300), View()->mapToGlobal(QPointF(400, 300)), QPoint(),
+    QWheelEvent wheel(QPointF(400, 300), ViewWidget()->mapToGlobal(QPointF(400, 300)), QPoint(),
                       QPoint(0, angle), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
                       false);
-    QApplication::sendEvent(View(), &wheel);
+    QApplication::sendEvent(ViewWidget(), &wheel);
     Pass();
   }
   // The scale, and the bars paging by the whole squares that 800 x 600
   // window pixels show at it.
   static void ExpectScale(uint32_t scale, const char* after) {
-    EXPECT_EQ(Editor.ViewScale, scale) << after;
+    EXPECT_EQ(View.ViewScale, scale) << after;
     EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->pageStep(), static_cast<int>(800 * scale / 32))
         << after;
     EXPECT_EQ(Bar(Shell.VerticalScrollBar)->pageStep(), static_cast<int>(600 * scale / 32))
@@ -33,7 +33,7 @@ class ViewZoomTest : public EditorWindowTest {
 
 TEST_F(ViewZoomTest, ShortcutsMenuAndCtrlWheelStepThroughTheThreeScales) {
   Widget(Shell.MainWindow)->activateWindow();
-  View()->setFocus();
+  ViewWidget()->setFocus();
   ExpectScale(1, "at start-up");
   struct Step {
     Qt::Key key;
@@ -45,12 +45,12 @@ TEST_F(ViewZoomTest, ShortcutsMenuAndCtrlWheelStepThroughTheThreeScales) {
       {Qt::Key_Minus, 2}, {Qt::Key_Minus, 4}, {Qt::Key_0, 1},
   };
   for (const Step& step : keys) {
-    QTest::keyClick(View(), step.key, Qt::ControlModifier);
+    QTest::keyClick(ViewWidget(), step.key, Qt::ControlModifier);
     Pass();
     ExpectScale(step.scale, "shortcut");
   }
   // The keys reached no key command (0 is a paint key).
-  EXPECT_EQ(Editor.EditMode, kSelectMode);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
 
   const std::pair<uint32_t, uint32_t> menu[] = {
       {kMenuZoomOut, 2}, {kMenuZoomOut, 4}, {kMenuZoomIn, 2}, {kMenuActualSize, 1}};
@@ -65,24 +65,24 @@ TEST_F(ViewZoomTest, ShortcutsMenuAndCtrlWheelStepThroughTheThreeScales) {
   for (const auto& [angle, scale] : wheel) {
     CtrlWheel(angle);
     ExpectScale(scale, "Ctrl+wheel");
-    EXPECT_EQ(Editor.ViewOrigin.row, 0u) << "Ctrl+wheel does not scroll";
+    EXPECT_EQ(View.ViewOrigin.row, 0u) << "Ctrl+wheel does not scroll";
   }
 }
 
 TEST_F(ViewZoomTest, ZoomingOutNearTheFarEdgeKeepsTheViewInsideTheMap) {
-  Editor.ViewOrigin = {231, 238};  // the largest origin at 1:1 of 256 x 256
+  View.ViewOrigin = {231, 238};  // the largest origin at 1:1 of 256 x 256
   ChooseMenu(kMenuZoomOut);
-  EXPECT_EQ(Editor.ViewOrigin.column, 256u - 50u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 256u - 37u);
+  EXPECT_EQ(View.ViewOrigin.column, 256u - 50u);
+  EXPECT_EQ(View.ViewOrigin.row, 256u - 37u);
   ChooseMenu(kMenuZoomOut);
-  EXPECT_EQ(Editor.ViewOrigin.column, 256u - 100u);
-  EXPECT_EQ(Editor.ViewOrigin.row, 256u - 75u);
+  EXPECT_EQ(View.ViewOrigin.column, 256u - 100u);
+  EXPECT_EQ(View.ViewOrigin.row, 256u - 75u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 156);
   EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 181);
 }
 
 TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
-  Editor.ViewOrigin = {20, 30};
+  View.ViewOrigin = {20, 30};
   struct Case {
     uint32_t menu;
     uint32_t scale;
@@ -94,10 +94,10 @@ TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
       {kMenuActualSize, 1, 10, 47}, {kMenuZoomOut, 2, 16, 64}, {kMenuZoomOut, 4, 27, 100}};
   for (const Case& c : cases) {
     ChooseMenu(c.menu);
-    ASSERT_EQ(Editor.ViewScale, c.scale);
+    ASSERT_EQ(View.ViewScale, c.scale);
     // The middle of the cell's 128 x 64 box, in the full-size view, and the
     // window pixel that shows it.
-    const PixelPoint box = IsoCellToView(c.column, c.row, Editor.ViewOrigin);
+    const PixelPoint box = IsoCellToView(c.column, c.row, View.ViewOrigin);
     const int x = (box.x + 64) / static_cast<int>(c.scale);
     const int y = (box.y + 32) / static_cast<int>(c.scale);
     ASSERT_TRUE(x >= 0 && x < 800 && y >= 0 && y < 600) << x << ", " << y;
@@ -108,10 +108,10 @@ TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
 }
 
 TEST_F(ViewZoomTest, TheSmallerScalesShowSampledPixelsOfTheFullSizeTerrain) {
-  Editor.ViewOrigin = {40, 50};
+  View.ViewOrigin = {40, 50};
   for (const uint32_t scale : {2u, 4u}) {
     ChooseMenu(kMenuZoomOut);
-    ASSERT_EQ(Editor.ViewScale, scale);
+    ASSERT_EQ(View.ViewScale, scale);
     Pass();
     // The terrain of the view's squares drawn at full size, beside the frame.
     const LockedPixels terrain = LockSurface(*Surfaces.ZoomTerrainSurface);

@@ -189,7 +189,7 @@ class GoldenRunTest : public EditorWindowTest {
   // Options dialog or mini-map opened after it, nor a dialog that closed.
   static void ActivateMainWindow() {
     Widget(Shell.MainWindow)->activateWindow();
-    View()->setFocus();
+    ViewWidget()->setFocus();
     Pass();
   }
   // A left drag through the points, with the letter key held (Qt::Key_unknown
@@ -198,15 +198,15 @@ class GoldenRunTest : public EditorWindowTest {
     const QPoint from = points.front(), to = points.back();
     MoveMouse(from.x(), from.y());
     if (letter != Qt::Key_unknown) PressKey(letter);
-    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, from);
     Pass();
     for (const QPoint& point : points) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(point), View()->mapToGlobal(QPointF(point)),
+      QMouseEvent move(QEvent::MouseMove, QPointF(point), ViewWidget()->mapToGlobal(QPointF(point)),
                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(View(), &move);
+      QApplication::sendEvent(ViewWidget(), &move);
       Pass();
     }
-    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, to);
     Pass();
     if (letter != Qt::Key_unknown) ReleaseKey(letter);
     Pass();

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/new_map.h"
 #include "mapcli/mapcli_fixture.h"
 #include "objects/doads.h"
@@ -19,21 +19,25 @@ namespace tesk {
 namespace {
 
 constexpr int kDiffer = 1, kUnreadable = 2, kUsage = 64;
+// The base altitude of the maps built here: New Map leaves the editor
+// raising hills from it.
+constexpr uint32_t kGroundAltitude = 64;
 
 // A 30 x 20 map with the single hill of the sample map (its top a level up
 // at (3..9, 4) and around), player 1's start on the hill, player 2's on the
 // ground at (20, 10) and player 3's at (25, 15), a resource field at
 // (15, 10), and with `ramp` the south-east ramp that leads up the hill.
-void BuildHillMap(bool ramp) {
-  MapCliTest::StartFromStartupMap();
-  StartNewMap(30, 20, 64);
-  ASSERT_TRUE(RaiseHillAt({1, 4}, Map.CurrentAltitude, Map.CurrentTileset));
-  ComposeTerrain();
-  if (ramp) PlaceDoad(3, 32 * 7, 32 * 4);
-  PlaceResource(32 * 15 + 16, 32 * 10 + 16, 2500, 2500);
+void BuildHillMap(MapCliTest& test, bool ramp) {
+  test.StartFromStartupMap();
+  MapData& map = test.map;
+  StartNewMap(map, 30, 20, kGroundAltitude);
+  ASSERT_TRUE(RaiseHillAt(map, {1, 4}, kGroundAltitude, kStartupTool.CurrentTileset));
+  ComposeTerrain(map);
+  if (ramp) PlaceDoad(map, 3, 32 * 7, 32 * 4);
+  PlaceResource(map, 32 * 15 + 16, 32 * 10 + 16, 2500, 2500);
   const std::pair<int32_t, int32_t> starts[] = {{5, 4}, {20, 10}, {25, 15}};
   for (size_t i = 0; i < 3; ++i) {
-    PlayerStarts.PlayerStartTable[i] =
+    map.starts.PlayerStartTable[i] =
         PlayerStart{32 * starts[i].first + 16, 32 * starts[i].second + 16, 25000};
   }
 }
@@ -64,12 +68,12 @@ class AnalysisCommandsTest : public MapCliTest {
 };
 
 TEST_F(AnalysisCommandsTest, AnalyzeWithoutTheRampLeavesTheHillApart) {
-  BuildHillMap(false);
-  const std::string map = SaveSet("hill");
-  const ToolRun run = Run({"analyze", QString::fromStdString(map), "--json"});
+  BuildHillMap(*this, false);
+  const std::string set = SaveSet("hill");
+  const ToolRun run = Run({"analyze", QString::fromStdString(set), "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const QJsonObject result = Json(run);
-  EXPECT_EQ(result["map"].toString().toStdString(), map);
+  EXPECT_EQ(result["map"].toString().toStdString(), set);
   ASSERT_EQ(result["starts"].toArray().size(), 3);
   EXPECT_FALSE(RouteOf(result, 1, 2)["reachable"].toBool());
   EXPECT_FALSE(RouteOf(result, 3, 1)["reachable"].toBool());
@@ -98,7 +102,7 @@ TEST_F(AnalysisCommandsTest, AnalyzeWithoutTheRampLeavesTheHillApart) {
   EXPECT_LT(hilltop, 40);
   EXPECT_DOUBLE_EQ(fairness["reachableSquares"]["least"].toDouble(), hilltop);
 
-  const ToolRun text = Run({"analyze", QString::fromStdString(map)});
+  const ToolRun text = Run({"analyze", QString::fromStdString(set)});
   ASSERT_EQ(text.exitCode, 0) << text.err;
   for (const char* line :
        {"Player 01 - Yellow: start at tile (5, 4), map pixel (176, 144)\n",
@@ -113,9 +117,9 @@ TEST_F(AnalysisCommandsTest, AnalyzeWithoutTheRampLeavesTheHillApart) {
 }
 
 TEST_F(AnalysisCommandsTest, AnalyzeWithTheRampAndItsPicture) {
-  BuildHillMap(true);
-  const std::string map = SaveSet("ramp");
-  const ToolRun run = Run({"analyze", QString::fromStdString(map), "--json", "-o", "reach.png"});
+  BuildHillMap(*this, true);
+  const std::string set = SaveSet("ramp");
+  const ToolRun run = Run({"analyze", QString::fromStdString(set), "--json", "-o", "reach.png"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const QJsonObject result = Json(run);
   const QJsonObject up = RouteOf(result, 2, 1);
@@ -124,7 +128,7 @@ TEST_F(AnalysisCommandsTest, AnalyzeWithTheRampAndItsPicture) {
   EXPECT_TRUE(result["unreachableStarts"].toArray().isEmpty());
   EXPECT_EQ(StartOf(result, 1)["reachableSquares"], StartOf(result, 2)["reachableSquares"]);
 
-  ASSERT_EQ(Run({"render", QString::fromStdString(map), "-o", "plain.png"}).exitCode, 0);
+  ASSERT_EQ(Run({"render", QString::fromStdString(set), "-o", "plain.png"}).exitCode, 0);
   const QImage reach = ReadPicture("reach.png");
   const QImage plain = ReadPicture("plain.png");
   ASSERT_EQ(reach.size(), QSize(30 * 32, 20 * 32));
@@ -138,13 +142,13 @@ TEST_F(AnalysisCommandsTest, AnalyzeWithTheRampAndItsPicture) {
 }
 
 TEST_F(AnalysisCommandsTest, DiffOfASetWithItselfIsEmpty) {
-  BuildHillMap(true);
-  const std::string map = SaveSet("same");
-  const ToolRun text = Run({"diff", QString::fromStdString(map), Path("same.players").c_str()});
+  BuildHillMap(*this, true);
+  const std::string set = SaveSet("same");
+  const ToolRun text = Run({"diff", QString::fromStdString(set), Path("same.players").c_str()});
   EXPECT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_EQ(text.out, "A: " + map + "\nB: " + Path("same.players") + "\nno changes\n");
+  EXPECT_EQ(text.out, "A: " + set + "\nB: " + Path("same.players") + "\nno changes\n");
   const ToolRun run =
-      Run({"diff", QString::fromStdString(map), QString::fromStdString(map), "--json"});
+      Run({"diff", QString::fromStdString(set), QString::fromStdString(set), "--json"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const QJsonObject result = Json(run);
   EXPECT_TRUE(result["same"].toBool());
@@ -155,10 +159,10 @@ TEST_F(AnalysisCommandsTest, DiffOfASetWithItselfIsEmpty) {
 }
 
 TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
-  BuildHillMap(false);
+  BuildHillMap(*this, false);
   const QString before = QString::fromStdString(SaveSet("before"));
-  PlaceDoad(1, 32 * 20, 32 * 5);
-  ResourceList.records[0].amount = 1000;
+  PlaceDoad(map, 1, 32 * 20, 32 * 5);
+  map.resources.records[0].amount = 1000;
   const QString after = QString::fromStdString(SaveSet("after"));
 
   const ToolRun run = Run({"diff", before, after, "--json", "-o", "diff.png"});
@@ -199,9 +203,9 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   EXPECT_EQ(PixelAt(picture, 580 + 64, 56), cyan);
 
   // A hill raised: its nine cells, and no square apart from them.
-  BuildHillMap(false);
-  ASSERT_TRUE(RaiseHillAt({4, 12}, Map.CurrentAltitude, Map.CurrentTileset));
-  ComposeTerrain();
+  BuildHillMap(*this, false);
+  ASSERT_TRUE(RaiseHillAt(map, {4, 12}, kGroundAltitude, kStartupTool.CurrentTileset));
+  ComposeTerrain(map);
   const QJsonObject hill =
       Json(Run({"diff", before, QString::fromStdString(SaveSet("hill")), "--json"}));
   EXPECT_EQ(hill["isoCells"].toArray().size(), 9);
@@ -210,12 +214,12 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
 }
 
 TEST_F(AnalysisCommandsTest, DiffNeedsTwoReadableSets) {
-  BuildHillMap(false);
-  const QString map = QString::fromStdString(SaveSet("one"));
-  const ToolRun one = Run({"diff", map});
+  BuildHillMap(*this, false);
+  const QString set = QString::fromStdString(SaveSet("one"));
+  const ToolRun one = Run({"diff", set});
   EXPECT_EQ(one.exitCode, kUsage);
   EXPECT_NE(one.err.find("diff takes A B"), std::string::npos) << one.err;
-  const ToolRun missing = Run({"diff", map, "gone.isotiles"});
+  const ToolRun missing = Run({"diff", set, "gone.isotiles"});
   EXPECT_EQ(missing.exitCode, kUnreadable);
   EXPECT_NE(missing.err.find("gone.isotiles: no such file"), std::string::npos) << missing.err;
 }
@@ -223,8 +227,8 @@ TEST_F(AnalysisCommandsTest, DiffNeedsTwoReadableSets) {
 // Each file read alone, as git hands textconv one file under a name of its
 // own, without the rest of the set.
 TEST_F(AnalysisCommandsTest, DumpPrintsOneFileOfASetAsLines) {
-  BuildHillMap(true);
-  const uint32_t topSlot = ReadTile(5, 4).TileSlot();
+  BuildHillMap(*this, true);
+  const uint32_t topSlot = ReadTile(map, 5, 4).TileSlot();
   SaveSet("dump");
   std::filesystem::create_directory(folder / "alone");
   const struct {
@@ -277,16 +281,16 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
   };
   git({"init", "-q"});
   std::filesystem::create_directory(folder / "maps");
-  BuildHillMap(false);
+  BuildHillMap(*this, false);
   SaveSet("maps/hill");
   git({"add", "maps"});
   git({"commit", "-q", "-m", "hill"});
-  PlaceDoad(3, 32 * 7, 32 * 4);
+  PlaceDoad(map, 3, 32 * 7, 32 * 4);
   SaveSet("maps/hill");
   git({"commit", "-q", "-a", "-m", "ramp"});
   StartFromStartupMap();
-  BuildHillMap(true);
-  PlayerStarts.PlayerStartTable[2].x += 32;
+  BuildHillMap(*this, true);
+  map.starts.PlayerStartTable[2].x += 32;
   SaveSet("maps/hill");
 
   auto difftool = [this](const QStringList& arguments) {

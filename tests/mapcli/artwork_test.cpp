@@ -32,11 +32,11 @@ class ArtworkTest : public MapCliTest {
     }
     install = fs::canonical(install);
     StartFromStartupMap();
-    map = SaveSet("map");
+    set = SaveSet("map");
   }
   ToolRun Render() const {
     return RunProgram(QString::fromStdString((install / "bin" / "tesk-map").string()),
-                      {"render", QString::fromStdString(map), "-o", "out.png"});
+                      {"render", QString::fromStdString(set), "-o", "out.png"});
   }
   // The asset table's path ("..\BITMAPS\...") in the copied tree.
   fs::path Installed(std::string_view asset) const {
@@ -46,7 +46,7 @@ class ArtworkTest : public MapCliTest {
   }
 
   fs::path install;
-  std::string map;
+  std::string set;
 };
 
 TEST_F(ArtworkTest, TheCopiedTreeRenders) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/new_map.h"
 #include "mapcli/mapcli_fixture.h"
 #include "objects/doads.h"
@@ -38,11 +38,11 @@ std::string Messages(const QJsonObject& result) {
 
 // A map that passes every rule: the start-up 256 x 256 map with a tree, a
 // resource field and player 1's start well apart.
-void BuildValidMap() {
-  MapCliTest::StartFromStartupMap();
-  PlaceDoad(1, 32 * 10, 32 * 10);
-  PlaceResource(32 * 40 + 16, 32 * 40 + 16, 2500, 2500);
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 20 + 16, 32 * 20 + 16, 25000};
+void BuildValidMap(MapCliTest& test) {
+  test.StartFromStartupMap();
+  PlaceDoad(test.map, 1, 32 * 10, 32 * 10);
+  PlaceResource(test.map, 32 * 40 + 16, 32 * 40 + 16, 2500, 2500);
+  test.map.starts.PlayerStartTable[0] = PlayerStart{32 * 20 + 16, 32 * 20 + 16, 25000};
 }
 
 void AppendBytes(const std::string& path, size_t count) {
@@ -97,7 +97,7 @@ TEST_F(CommandsTest, HelpVersionAndWrongCommandLines) {
 }
 
 TEST_F(CommandsTest, AValidMapPassesFromAnyFileOfItsSet) {
-  BuildValidMap();
+  BuildValidMap(*this);
   SaveSet("valid");
   for (const char* file : {"valid.isotiles", "valid.doads", "valid.players"}) {
     const ToolRun run = Run({"check", file});
@@ -118,51 +118,57 @@ TEST_F(CommandsTest, AValidMapPassesFromAnyFileOfItsSet) {
 TEST_F(CommandsTest, EachBrokenRuleFailsCheckWithItsReason) {
   const struct {
     const char* name;
-    std::function<void()> change;
+    std::function<void(MapData&)> change;
     std::set<std::string> rules;
   } cases[] = {
-      {"no resource field", [] { ResourceList.LastIndex = -1; }, {"resources"}},
-      {"no doad", [] { DoadList.LastIndex = -1; }, {"doads"}},
-      {"no start position", [] { ResetPlayerStarts(); }, {"start-points"}},
-      {"odd width", [] { Map.MapWidth = 255; }, {"even-size"}},
-      {"odd height", [] { Map.MapHeight = 125; }, {"even-size"}},
+      {"no resource field", [](MapData& map) { map.resources.LastIndex = -1; }, {"resources"}},
+      {"no doad", [](MapData& map) { map.doads.LastIndex = -1; }, {"doads"}},
+      {"no start position", [](MapData& map) { ResetPlayerStarts(map); }, {"start-points"}},
+      {"odd width", [](MapData& map) { map.settings.MapWidth = 255; }, {"even-size"}},
+      {"odd height", [](MapData& map) { map.settings.MapHeight = 125; }, {"even-size"}},
       {"start past the right edge",
-       [] {
-         PlayerStarts.PlayerStartTable[4] = {32 * 256 + 16, 80, 25000};
+       [](MapData& map) {
+         map.starts.PlayerStartTable[4] = {32 * 256 + 16, 80, 25000};
        },
        {"start-position"}},
       {"start above the map",
-       [] {
-         PlayerStarts.PlayerStartTable[2] = {80, -20, 25000};
+       [](MapData& map) {
+         map.starts.PlayerStartTable[2] = {80, -20, 25000};
        },
        {"start-position"}},
       {"start whose block leaves the map",
-       [] {
-         PlayerStarts.PlayerStartTable[1] = {32 * 1 + 16, 32 * 30 + 16, 25000};
+       [](MapData& map) {
+         map.starts.PlayerStartTable[1] = {32 * 1 + 16, 32 * 30 + 16, 25000};
        },
        {"start-position"}},
       {"start within four tiles of a resource field",
-       [] { PlaceResource(32 * 24 + 16, 32 * 20 + 16, 2500, 2500); },
+       [](MapData& map) { PlaceResource(map, 32 * 24 + 16, 32 * 20 + 16, 2500, 2500); },
        {"start-position"}},
-      {"start on a doad's anchor", [] { PlaceDoad(5, 32 * 21, 32 * 19); }, {"start-position"}},
+      {"start on a doad's anchor",
+       [](MapData& map) { PlaceDoad(map, 5, 32 * 21, 32 * 19); },
+       {"start-position"}},
       {"start on ground a ramp blocks",
-       [] {
+       [](MapData& map) {
          // The south-west ramp at (30, 30) blocks (34, 31), inside the
          // block of a start at (36, 33).
-         PlaceDoad(4, 32 * 30, 32 * 30);
-         PlayerStarts.PlayerStartTable[0] = {32 * 36 + 16, 32 * 33 + 16, 25000};
+         PlaceDoad(map, 4, 32 * 30, 32 * 30);
+         map.starts.PlayerStartTable[0] = {32 * 36 + 16, 32 * 33 + 16, 25000};
        },
        {"start-position"}},
-      {"doad of no known kind", [] { PlaceDoad(7, 32 * 50, 32 * 50); }, {"doad-kind"}},
-      {"doad past the bottom edge", [] { PlaceDoad(3, 32 * 50, 32 * 256); }, {"doad-position"}},
+      {"doad of no known kind",
+       [](MapData& map) { PlaceDoad(map, 7, 32 * 50, 32 * 50); },
+       {"doad-kind"}},
+      {"doad past the bottom edge",
+       [](MapData& map) { PlaceDoad(map, 3, 32 * 50, 32 * 256); },
+       {"doad-position"}},
       {"resource field left of the map",
-       [] { PlaceResource(-16, 400, 2500, 2500); },
+       [](MapData& map) { PlaceResource(map, -16, 400, 2500, 2500); },
        {"resource-position"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    BuildValidMap();
-    c.change();
+    BuildValidMap(*this);
+    c.change(map);
     SaveSet("broken");
     const ToolRun run = Run({"check", "broken.isotiles", "--json"});
     EXPECT_EQ(run.exitCode, kInvalid) << run.out << run.err;
@@ -174,7 +180,7 @@ TEST_F(CommandsTest, EachBrokenRuleFailsCheckWithItsReason) {
 
 TEST_F(CommandsTest, TheTextReportNamesEveryReason) {
   StartFromStartupMap();
-  Map.MapWidth = 127;
+  map.settings.MapWidth = 127;
   SaveSet("bare");
   const ToolRun run = Run({"check", "bare.isotiles"});
   EXPECT_EQ(run.exitCode, kInvalid);
@@ -260,8 +266,8 @@ TEST_F(CommandsTest, FilesMissingOfTheWrongSizeOrPastACapacityFailCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    BuildValidMap();
-    PlaceResource(32 * 60 + 16, 32 * 60 + 16, 2500, 2500);
+    BuildValidMap(*this);
+    PlaceResource(map, 32 * 60 + 16, 32 * 60 + 16, 2500, 2500);
     SaveSet("set");
     c.damage(*this);
     const ToolRun run = Run({"check", "set.isotiles", "--json"});
@@ -311,15 +317,15 @@ TEST_F(CommandsTest, AMapThatCannotBeReadExitsWithTwo) {
 
 TEST_F(CommandsTest, InfoGivesTheMapsNumbers) {
   StartFromStartupMap();
-  StartNewMap(126, 94, 64);
-  WriteCell(MapCell::Make(0, 70, 0, 1), 3, 7);  // one cell three levels up
-  PlaceDoad(1, 320, 320);
-  PlaceDoad(3, 640, 320);
-  PlaceDoad(1, 960, 320);
-  PlaceDoad(9, 1280, 320);
-  PlaceResource(400, 208, 1000, 2500);
-  PlaceResource(1200, 1200, 2500, 2500);
-  PlayerStarts.PlayerStartTable[1] = PlayerStart{176, 208, 30000};
+  StartNewMap(map, 126, 94, 64);
+  WriteCell(map, MapCell::Make(0, 70, 0, 1), 3, 7);  // one cell three levels up
+  PlaceDoad(map, 1, 320, 320);
+  PlaceDoad(map, 3, 640, 320);
+  PlaceDoad(map, 1, 960, 320);
+  PlaceDoad(map, 9, 1280, 320);
+  PlaceResource(map, 400, 208, 1000, 2500);
+  PlaceResource(map, 1200, 1200, 2500, 2500);
+  map.starts.PlayerStartTable[1] = PlayerStart{176, 208, 30000};
   SaveSet("facts");
 
   const ToolRun json = Run({"info", "facts.resources", "--json"});
@@ -380,7 +386,7 @@ TEST_F(CommandsTest, InfoGivesTheMapsNumbers) {
 }
 
 TEST_F(CommandsTest, InfoWarnsOfFilesItCouldNotReadAndGoesOn) {
-  BuildValidMap();
+  BuildValidMap(*this);
   SaveSet("part");
   std::filesystem::remove(Path("part.resources"));
   const ToolRun run = Run({"info", "part.isotiles", "--json"});
@@ -406,7 +412,7 @@ TEST_F(CommandsTest, NewWritesTheSetTheNewMapDialogMakes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
     StartFromStartupMap();
-    StartNewMap(NewMapSideFromEntry(c.width), NewMapSideFromEntry(c.height),
+    StartNewMap(map, NewMapSideFromEntry(c.width), NewMapSideFromEntry(c.height),
                 NewMapAltitudeFromEntry(c.entryAltitude));
     SaveSet("expected");
     const ToolRun run = Run(QStringList{"new", "made"} + c.options);

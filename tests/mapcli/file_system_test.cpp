@@ -9,7 +9,7 @@
 #include <iterator>
 #include <map>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "mapcli/mapcli_fixture.h"
 #include "objects/doads.h"
 #include "support/fixture_files.h"
@@ -26,7 +26,7 @@ class FileSystemTest : public MapCliTest {
   // A small valid-looking set written by the editor's writers.
   std::string SmallSet(const std::string& base) {
     StartFromStartupMap();
-    PlaceDoad(1, 320, 320);
+    PlaceDoad(map, 1, 320, 320);
     return SaveSet(base);
   }
   std::map<std::string, std::string> SetContents(const std::string& base) const {

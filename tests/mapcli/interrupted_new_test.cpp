@@ -14,7 +14,6 @@
 #include <map>
 #include <thread>
 
-#include "app/startup_state.h"
 #include "document/map_file_report.h"
 #include "document/open_save.h"
 #include "mapcli/mapcli_fixture.h"
@@ -60,9 +59,9 @@ class InterruptedNewTest : public MapCliTest {
 
 TEST_F(InterruptedNewTest, KilledAtAnyMomentItLeavesTheWholeOldOrTheWholeNewSet) {
   StartFromStartupMap();
-  PlaceDoad(1, 320, 320);
-  PlaceResource(1296, 1296, 2500, 2500);
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{656, 656, 25000};
+  PlaceDoad(map, 1, 320, 320);
+  PlaceResource(map, 1296, 1296, 2500, 2500);
+  map.starts.PlayerStartTable[0] = PlayerStart{656, 656, 25000};
   SaveSet("m");
   const Folder oldFiles = Contents();
   const Clock::time_point start = Clock::now();
@@ -80,8 +79,8 @@ TEST_F(InterruptedNewTest, KilledAtAnyMomentItLeavesTheWholeOldOrTheWholeNewSet)
     Restore(oldFiles);
     const auto delay = whole * 6 / 5 * i / kMoments;
     kills += NewKilledAfter(delay);
-    ResetEditorToStartupState();
-    const MapSetReport report = OpenMapSet(Path("m.isotiles"));
+    StartFromStartupMap();
+    const MapSetReport report = OpenMapSet(map, Path("m.isotiles"), kStartupTool.CurrentAltitude);
     const Folder now = Contents();
     const bool isOld = now == oldFiles, isNew = now == newFiles;
     EXPECT_TRUE(isOld || isNew) << "moment " << i << ": " << now.size() << " files";

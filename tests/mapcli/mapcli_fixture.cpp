@@ -9,19 +9,38 @@
 #include <QProcess>
 #include <fstream>
 
-#include "app/startup_map.h"
-#include "app/startup_state.h"
 #include "document/document.h"
 #include "document/map_file_set.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
+#include "render/rle_sprite.h"
+#include "render/surface_set.h"
 #include "support/fixture_files.h"
+#include "terrain/player_markers.h"
+#include "terrain/terrain_image.h"
 
 namespace tesk {
 
+namespace {
+
+// What a test may have changed beside its map: the file identity its saves
+// take, the editor's choices, and the display and artwork it loaded.
+void ResetProcessState() {
+  ResetDocumentState();
+  ResetEditorState();
+  ReleaseDisplay();
+  ResetSpriteSlots();
+  ResetPlayerMarkers();
+}
+
+}  // namespace
+
 void MapCliTest::SetUp() {
   StartToolkit();
-  ResetEditorToStartupState();
+  ResetProcessState();
   SetDebugSink([](std::string_view) {});
   folder = FreshTestFolder("tesk_mapcli_");
 }
@@ -29,7 +48,7 @@ void MapCliTest::SetUp() {
 void MapCliTest::TearDown() {
   std::filesystem::remove_all(folder);
   SetDebugSink({});
-  ResetEditorToStartupState();
+  ResetProcessState();
 }
 
 ToolRun MapCliTest::Run(const QStringList& arguments) const {
@@ -93,15 +112,20 @@ QJsonObject MapCliTest::Json(const ToolRun& run) {
 }
 
 void MapCliTest::StartFromStartupMap() {
-  ResetEditorToStartupState();
-  BuildStartupMap();
+  ClearGridsAndSettings(map);
+  ResetDoadList(map);
+  ResetResourceList(map);
+  ResetPlayerStarts(map);
+  FillNewTerrain(map, kStartupTool.CurrentAltitude);
+  RecomputeAltitudeRange(map, kStartupTool.CurrentAltitude);
+  ComposeTerrain(map);
 }
 
 std::string MapCliTest::SaveSet(const std::string& base) const {
   const std::string stem = (folder / base).string();
   EXPECT_TRUE(SetMapPath(stem + ".isotiles"));
   Document.ExtensionOffset = static_cast<uint32_t>(stem.size() + 1);
-  WriteMapFiles();
+  WriteMapFiles(map);
   return stem + ".isotiles";
 }
 

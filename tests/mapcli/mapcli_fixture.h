@@ -9,10 +9,18 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/editor_state.h"
+#include "core/map_data.h"
+
 namespace tesk {
+
+// The altitude and the tile set the editor edits at after its start-up, as
+// tesk-map runs it.
+inline constexpr ToolState kStartupTool{};
 
 struct ToolRun {
   int exitCode = -1;
@@ -36,17 +44,20 @@ class MapCliTest : public ::testing::Test {
   // The JSON object a run printed; fails the test when it is not one.
   static QJsonObject Json(const ToolRun& run);
 
-  // The start-up map of the editor, then the map built by the test: call
-  // before changing the map state.
-  static void StartFromStartupMap();
-  // Writes the current map state as the set base in the test's folder with
-  // the editor's writers; returns the path of its .isotiles file.
+  // Makes map the start-up map of the editor (flat terrain at the start-up
+  // altitude, composed, no objects); the test then builds on it.
+  void StartFromStartupMap();
+  // Writes map as the set base in the test's folder with the editor's
+  // writers; returns the path of its .isotiles file.
   std::string SaveSet(const std::string& base) const;
   std::string Path(const std::string& name) const { return (folder / name).string(); }
   // A PNG the program wrote, as 565 pixels (each channel's top bits).
   QImage ReadPicture(const std::string& name) const;
 
   std::filesystem::path folder;
+  // The map the test builds and SaveSet writes.
+  std::unique_ptr<MapData> ownMap = std::make_unique<MapData>();
+  MapData& map = *ownMap;
 };
 
 }  // namespace tesk

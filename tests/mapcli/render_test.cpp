@@ -6,10 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/startup_map.h"
-#include "app/startup_state.h"
 #include "core/editor_state.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 #include "document/new_map.h"
 #include "document/open_save.h"
@@ -30,55 +28,61 @@ namespace tesk {
 namespace {
 
 constexpr uint32_t kWidth = 62, kHeight = 46;  // 2.5 views across, 2.4 down
+// The base altitude of the maps built here: New Map leaves the editor
+// raising hills from it.
+constexpr uint32_t kGroundAltitude = 64;
 
 // The objects a picture must show across the seams between the program's
 // views (every 25 columns and 19 rows) and at the map's edges.
-void PlaceSeamObjects() {
-  PlaceDoad(1, 32 * 24, 32 * 10);  // its sprite crosses column 25
-  PlaceDoad(5, 32 * 40, 32 * 19);  // anchored on row 19
-  PlaceDoad(3, 32 * 23, 32 * 17);  // a ramp over both seams
-  PlaceDoad(4, 32 * 60, 32 * 44);  // at the bottom-right corner
-  PlaceDoad(1, 32 * 30, 32 * 0);   // sprite above the map
+void PlaceSeamObjects(MapData& map) {
+  PlaceDoad(map, 1, 32 * 24, 32 * 10);  // its sprite crosses column 25
+  PlaceDoad(map, 5, 32 * 40, 32 * 19);  // anchored on row 19
+  PlaceDoad(map, 3, 32 * 23, 32 * 17);  // a ramp over both seams
+  PlaceDoad(map, 4, 32 * 60, 32 * 44);  // at the bottom-right corner
+  PlaceDoad(map, 1, 32 * 30, 32 * 0);   // sprite above the map
   for (const auto& [c, r] : {std::pair{24, 18}, {25, 19}, {0, 0}, {61, 45}, {49, 37}, {10, 30}}) {
-    PlaceResource(32 * c + 16, 32 * r + 16, 2500, 2500);
+    PlaceResource(map, 32 * c + 16, 32 * r + 16, 2500, 2500);
   }
 }
 
 // A 62 x 46 map with single and joined hills on both sides of the seams.
-void BuildHillyMap() {
-  MapCliTest::StartFromStartupMap();
-  StartNewMap(kWidth, kHeight, 64);
+void BuildHillyMap(MapCliTest& test) {
+  test.StartFromStartupMap();
+  MapData& map = test.map;
+  StartNewMap(map, kWidth, kHeight, kGroundAltitude);
   const IsoCellRef hills[] = {{1, 4}, {5, 4}, {6, 4}, {5, 17}, {6, 18}, {10, 30}, {12, 36}};
   for (const IsoCellRef& hill : hills) {
-    ASSERT_TRUE(RaiseHillAt(hill, Map.CurrentAltitude, Map.CurrentTileset))
+    ASSERT_TRUE(RaiseHillAt(map, hill, kGroundAltitude, kStartupTool.CurrentTileset))
         << hill.column << "," << hill.row;
   }
-  ComposeTerrain();
+  ComposeTerrain(map);
 }
 
 class RenderTest : public MapCliTest {
  protected:
   // The editor as it stands after start-up with its artwork and an Open of
-  // the set: the state its frames are drawn from.
-  static void OpenInEditor(const std::string& path) {
-    ResetEditorToStartupState();
+  // the set: the state its frames are drawn from, with the set's map in map.
+  void OpenInEditor(const std::string& path) {
     const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
     ASSERT_FALSE(failed) << failed->file;
-    BuildStartupMap();
-    const std::string message = MapSetReportMessage(OpenMapSet(path));
-    EXPECT_EQ(message, "") << "the editor's Open reported it";
+    AllocateRadarImages();
+    StartFromStartupMap();
+    const MapSetReport report = OpenMapSet(map, path, kStartupTool.CurrentAltitude);
+    EXPECT_EQ(MapSetReportMessage(report), "") << "the editor's Open reported it";
+    DrawTerrainView(map);
+    BuildRadarImage(map);
   }
 
   // The frame the editor draws at this origin: the terrain view, then the
   // resource fields and doads, and the start marker of the current player.
-  static void DrawEditorFrame(ViewOriginPoint origin, bool objects) {
-    Editor.ViewOrigin = origin;
-    DrawTerrainView();
+  void DrawEditorFrame(ViewOriginPoint origin, bool objects) const {
+    View.ViewOrigin = origin;
+    DrawTerrainView(map);
     CopyTerrainToFrame();
     if (!objects) return;
-    DrawResourceFields();
-    DrawDoads();
-    DrawStartMarker();
+    DrawResourceFields(map);
+    DrawDoads(map);
+    DrawStartMarker(map);
   }
   // Frame pixel at map pixel (x, y) of the frame drawn at origin.
   static uint16_t FramePixel(ViewOriginPoint origin, int32_t x, int32_t y) {
@@ -136,8 +140,8 @@ class RenderTest : public MapCliTest {
 };
 
 TEST_F(RenderTest, ThePictureIsTheEditorsFrameAtEveryOrigin) {
-  BuildHillyMap();
-  PlaceSeamObjects();
+  BuildHillyMap(*this);
+  PlaceSeamObjects(map);
   const std::string set = SaveSet("hills");
   const ToolRun run = Run({"render", "hills.isotiles", "-o", "hills.png"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -147,7 +151,7 @@ TEST_F(RenderTest, ThePictureIsTheEditorsFrameAtEveryOrigin) {
   ASSERT_EQ(picture.height(), 32 * static_cast<int>(kHeight));
 
   OpenInEditor(set);
-  Editor.CurrentPlayer = 0;  // the editor's frame then draws no start marker
+  Tool.CurrentPlayer = 0;  // the editor's frame then draws no start marker
   for (const ViewOriginPoint origin : Origins()) {
     DrawEditorFrame(origin, true);
     EXPECT_TRUE(SameAsFrame(picture, origin));
@@ -155,9 +159,9 @@ TEST_F(RenderTest, ThePictureIsTheEditorsFrameAtEveryOrigin) {
 }
 
 TEST_F(RenderTest, WithoutObjectsThePictureIsTheTerrainView) {
-  BuildHillyMap();
-  PlaceSeamObjects();
-  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 5 + 16, 32 * 5 + 16, 25000};
+  BuildHillyMap(*this);
+  PlaceSeamObjects(map);
+  map.starts.PlayerStartTable[0] = PlayerStart{32 * 5 + 16, 32 * 5 + 16, 25000};
   const std::string set = SaveSet("bare");
   const ToolRun run = Run({"render", "bare.players", "--no-objects", "-o", "bare.png"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -194,11 +198,11 @@ bool OfPlayersColour(int player, int r, int g, int b) {
 // All eight start positions, each drawn where the editor draws that
 // player's marker, with its shape, in the player's colour.
 TEST_F(RenderTest, TheStartMarkersOfAllEightPlayersInTheirColours) {
-  BuildHillyMap();
+  BuildHillyMap(*this);
   const int starts[8][2] = {{3, 3},  {10, 3},  {17, 3},  {24, 18},
                             {3, 40}, {40, 10}, {50, 30}, {58, 42}};
   for (int p = 0; p < 8; ++p) {
-    PlayerStarts.PlayerStartTable[static_cast<size_t>(p)] =
+    map.starts.PlayerStartTable[static_cast<size_t>(p)] =
         PlayerStart{32 * starts[p][0] + 16, 32 * starts[p][1] + 16, 25000};
   }
   const std::string set = SaveSet("starts");
@@ -220,7 +224,7 @@ TEST_F(RenderTest, TheStartMarkersOfAllEightPlayersInTheirColours) {
     const ViewOriginPoint origin{
         static_cast<uint32_t>(std::clamp(left / 32 - 1, 0, static_cast<int>(kWidth) - 25)),
         static_cast<uint32_t>(std::clamp(top / 32 - 1, 0, static_cast<int>(kHeight) - 19))};
-    Editor.CurrentPlayer = 0;
+    Tool.CurrentPlayer = 0;
     DrawEditorFrame(origin, true);
     int coloured = 0, wrong = 0;
     for (int32_t dy = 0; dy < 160; ++dy) {
@@ -249,10 +253,10 @@ TEST_F(RenderTest, TheStartMarkersOfAllEightPlayersInTheirColours) {
 }
 
 TEST_F(RenderTest, TheRadarPictureIsTheRadarOfTheWholeMap) {
-  BuildHillyMap();
-  PlaceSeamObjects();
-  PlayerStarts.PlayerStartTable[2] = PlayerStart{32 * 30 + 16, 32 * 20 + 16, 25000};
-  PlayerStarts.PlayerStartTable[6] = PlayerStart{32 * 5 + 16, 32 * 40 + 16, 25000};
+  BuildHillyMap(*this);
+  PlaceSeamObjects(map);
+  map.starts.PlayerStartTable[2] = PlayerStart{32 * 30 + 16, 32 * 20 + 16, 25000};
+  map.starts.PlayerStartTable[6] = PlayerStart{32 * 5 + 16, 32 * 40 + 16, 25000};
   const std::string set = SaveSet("radar");
   const ToolRun withDots = Run({"render", "radar.isotiles", "--radar"});
   ASSERT_EQ(withDots.exitCode, 0) << withDots.err;
@@ -291,8 +295,8 @@ TEST_F(RenderTest, TheRadarPictureIsTheRadarOfTheWholeMap) {
 }
 
 TEST_F(RenderTest, ScaledPicturesAndTheDefaultOutputName) {
-  BuildHillyMap();
-  PlaceSeamObjects();
+  BuildHillyMap(*this);
+  PlaceSeamObjects(map);
   SaveSet("scaled");
   ASSERT_EQ(Run({"render", "scaled.doads", "-o", "full.png"}).exitCode, 0);
   const ToolRun larger = Run({"render", "scaled.doads", "--scale", "2"});
@@ -345,12 +349,12 @@ TEST_F(RenderTest, ScaledPicturesAreThoseOfQImageScaled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " + c.scale +
                  (c.radar ? " radar" : ""));
-    MapCliTest::StartFromStartupMap();
-    StartNewMap(c.width, c.height, 64);
-    ASSERT_TRUE(RaiseHillAt({5, 4}, Map.CurrentAltitude, Map.CurrentTileset));
-    ComposeTerrain();
-    PlaceDoad(1, 32 * 4, 32 * 10);
-    PlaceResource(32 * 12 + 16, 32 * 15 + 16, 2500, 2500);
+    StartFromStartupMap();
+    StartNewMap(map, c.width, c.height, kGroundAltitude);
+    ASSERT_TRUE(RaiseHillAt(map, {5, 4}, kGroundAltitude, kStartupTool.CurrentTileset));
+    ComposeTerrain(map);
+    PlaceDoad(map, 1, 32 * 4, 32 * 10);
+    PlaceResource(map, 32 * 12 + 16, 32 * 15 + 16, 2500, 2500);
     SaveSet("sized");
     QStringList full{"render", "sized.isotiles", "-o", "full.png"};
     if (c.radar) full << "--radar";

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/player_starts.h"
 #include "terrain/geometry.h"
 #include "tools/mapcli/cli_output.h"
@@ -139,18 +139,18 @@ void DrawDiffOutlines(QImage& picture, const MapDiff& diff) {
   }
 }
 
-bool WriteMapPictureWith(const std::string& out, const std::function<void(QImage&)>& drawOver,
-                         std::string& error) {
-  if (Map.MapWidth == 0 || Map.MapHeight == 0) {
+bool WriteMapPictureWith(const MapData& map, const std::string& out,
+                         const std::function<void(QImage&)>& drawOver, std::string& error) {
+  if (map.settings.MapWidth == 0 || map.settings.MapHeight == 0) {
     error = "the map has no squares to draw";
     return false;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && Map.MapWidth * Map.MapHeight >= 64 * 64;
+  progress.shown = ErrorIsTerminal() && map.settings.MapWidth * map.settings.MapHeight >= 64 * 64;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };
-  QImage picture = DrawWholeMap(true, report("drawing"));
+  QImage picture = DrawWholeMap(map, true, report("drawing"));
   if (picture.isNull()) {
     progress.End();
     error = "not enough memory for the picture";

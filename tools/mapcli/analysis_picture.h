@@ -8,6 +8,7 @@
 
 #include "analysis/map_analysis.h"
 #include "analysis/map_diff.h"
+#include "core/map_data.h"
 
 namespace tesk::mapcli {
 
@@ -28,7 +29,7 @@ void DrawDiffOutlines(QImage& picture, const MapDiff& diff);
 // drawing on top, written to out as a PNG (with a progress line on a
 // terminal for large maps). False, with the reason in error, when it cannot
 // be drawn or written.
-bool WriteMapPictureWith(const std::string& out, const std::function<void(QImage&)>& drawOver,
-                         std::string& error);
+bool WriteMapPictureWith(const MapData& map, const std::string& out,
+                         const std::function<void(QImage&)>& drawOver, std::string& error);
 
 }  // namespace tesk::mapcli

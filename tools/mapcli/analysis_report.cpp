@@ -21,8 +21,8 @@ std::string NumberText(double value) {
       .toStdString();
 }
 
-const PlayerStart& StartOf(int player) {
-  return PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+const PlayerStart& StartOf(const MapData& map, int player) {
+  return map.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
 }
 
 std::string SquareText(uint32_t square) {
@@ -60,8 +60,8 @@ QJsonObject RouteJson(const StartRoute& route) {
   return json;
 }
 
-std::string FieldText(int32_t index) {
-  const ResourceRecord& field = ResourceList.records[static_cast<size_t>(index)];
+std::string FieldText(const MapData& map, int32_t index) {
+  const ResourceRecord& field = map.resources.records[static_cast<size_t>(index)];
   return "field " + std::to_string(index) + " at " + PositionText(field.x, field.y) + ", amount " +
          N(field.amount);
 }
@@ -72,11 +72,12 @@ std::string SquaresText(uint32_t cost) {
   return QString::number(CostInSquares(cost), 'f', 1).toStdString();
 }
 
-std::string AnalysisText(const std::string& mapPath, const MapAnalysis& analysis) {
+std::string AnalysisText(const MapData& map, const std::string& mapPath,
+                         const MapAnalysis& analysis) {
   std::string text = "map: " + mapPath + "\n";
   if (analysis.starts.empty()) text += "start positions: none\n";
   for (const StartReach& reach : analysis.starts) {
-    const PlayerStart& start = StartOf(reach.player);
+    const PlayerStart& start = StartOf(map, reach.player);
     text += PlayerName(reach.player) + ": start at " + PositionText(start.x, start.y) +
             (reach.insideMap ? "" : ", outside the map") + "\n";
     text += "  reachable squares: " + N(reach.reachableSquares) + "\n";
@@ -92,7 +93,8 @@ std::string AnalysisText(const std::string& mapPath, const MapAnalysis& analysis
   text += "resource fields no start reaches: " +
           (analysis.unreachableFields.empty() ? "none" : N(analysis.unreachableFields.size())) +
           "\n";
-  for (const int32_t index : analysis.unreachableFields) text += "  " + FieldText(index) + "\n";
+  for (const int32_t index : analysis.unreachableFields)
+    text += "  " + FieldText(map, index) + "\n";
   text += "starts no other start reaches: ";
   if (analysis.unreachableStarts.empty()) text += "none";
   for (size_t i = 0; i < analysis.unreachableStarts.size(); ++i) {
@@ -114,10 +116,11 @@ std::string AnalysisText(const std::string& mapPath, const MapAnalysis& analysis
   return text;
 }
 
-QJsonObject AnalysisJson(const std::string& mapPath, const MapAnalysis& analysis) {
+QJsonObject AnalysisJson(const MapData& map, const std::string& mapPath,
+                         const MapAnalysis& analysis) {
   QJsonArray starts;
   for (const StartReach& reach : analysis.starts) {
-    const PlayerStart& start = StartOf(reach.player);
+    const PlayerStart& start = StartOf(map, reach.player);
     QJsonObject fields;
     for (size_t r = 0; r < kResourceRadii.size(); ++r) {
       fields[QString("within%1").arg(kResourceRadii[r])] = TallyJson(reach.within[r]);
@@ -135,7 +138,7 @@ QJsonObject AnalysisJson(const std::string& mapPath, const MapAnalysis& analysis
   }
   QJsonArray unreachableFields;
   for (const int32_t index : analysis.unreachableFields) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(index)];
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(index)];
     QJsonObject entry = PositionJson(field.x, field.y);
     entry["index"] = index;
     entry["amount"] = static_cast<qint64>(field.amount);

@@ -36,22 +36,25 @@ int RunAnalyzeCommand(const QStringList& arguments) {
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;
 
   std::string path;
-  status = OpenSetFromStartup(map, parser.isSet(output), path);
+  MapData opened;
+  status = OpenSetFromStartup(opened, map, parser.isSet(output), path);
   if (status != kExitOk) return status;
   MapAnalysis analysis;
-  AnalyzeMap(analysis);
+  AnalyzeMap(opened, analysis);
   if (parser.isSet(json)) {
-    PrintOutput(
-        QJsonDocument(AnalysisJson(path, analysis)).toJson(QJsonDocument::Indented).toStdString());
+    PrintOutput(QJsonDocument(AnalysisJson(opened, path, analysis))
+                    .toJson(QJsonDocument::Indented)
+                    .toStdString());
   } else {
-    PrintOutput(AnalysisText(path, analysis));
+    PrintOutput(AnalysisText(opened, path, analysis));
   }
   if (!parser.isSet(output)) return kExitOk;
   const std::string out = AbsolutePath(ArgumentBytes(parser.value(output)));
   std::string error = PictureOutputRefusal(out);
   if (!error.empty() ||
       !WriteMapPictureWith(
-          out, [&analysis](QImage& picture) { DrawAnalysisOverlay(picture, analysis); }, error)) {
+          opened, out, [&analysis](QImage& picture) { DrawAnalysisOverlay(picture, analysis); },
+          error)) {
     PrintError(error);
     return kExitFailed;
   }

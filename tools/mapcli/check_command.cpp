@@ -30,10 +30,11 @@ int RunCheckCommand(const QStringList& arguments) {
 
   std::string path;
   MapSetReport report;
-  if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
+  MapData opened;
+  if (!OpenMapArgument(opened, map, path, report)) return kExitUnreadable;
   const std::string interrupted = InterruptedSaveText(report.interruptedSave);
   if (!interrupted.empty()) PrintWarning(report.path + ": " + interrupted);
-  const std::vector<MapProblem> findings = CheckOpenedMap(report);
+  const std::vector<MapProblem> findings = CheckOpenedMap(opened, report);
   if (parser.isSet(json)) {
     QJsonArray reasons;
     for (const MapProblem& finding : findings) {

@@ -2,7 +2,7 @@
 #include <QJsonDocument>
 
 #include "analysis/map_diff.h"
-#include "analysis/map_snapshot.h"
+#include "core/map_data.h"
 #include "tools/mapcli/analysis_picture.h"
 #include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
@@ -42,14 +42,12 @@ int RunDiffCommand(const QStringList& arguments) {
   if (!ParseCommand(parser, syntax, arguments, 2, sets, status)) return status;
 
   DiffedSets paths;
-  MapSnapshot before, after;
-  if (OpenSetFromStartup(sets[0], false, paths.before) != kExitOk) return kExitTrouble;
-  TakeMapSnapshot(before);
-  // B stays open: the picture shows it.
-  if (OpenSetFromStartup(sets[1], parser.isSet(output), paths.after) != kExitOk) {
+  MapData before, after;
+  if (OpenSetFromStartup(before, sets[0], false, paths.before) != kExitOk) return kExitTrouble;
+  // The picture shows B.
+  if (OpenSetFromStartup(after, sets[1], parser.isSet(output), paths.after) != kExitOk) {
     return kExitTrouble;
   }
-  TakeMapSnapshot(after);
   MapDiff diff;
   DiffMaps(before, after, diff);
   if (parser.isSet(json)) {
@@ -62,7 +60,7 @@ int RunDiffCommand(const QStringList& arguments) {
     std::string error = PictureOutputRefusal(out);
     if (!error.empty() ||
         !WriteMapPictureWith(
-            out, [&diff](QImage& picture) { DrawDiffOutlines(picture, diff); }, error)) {
+            after, out, [&diff](QImage& picture) { DrawDiffOutlines(picture, diff); }, error)) {
       PrintError(error);
       return kExitTrouble;
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/map_names.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/map_file_set.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -22,45 +22,45 @@ std::string N(int64_t n) {
   return std::to_string(n);
 }
 
-void AppendSquares(std::string& text) {
-  text += "terrain: " + N(Map.MapWidth) + " x " + N(Map.MapHeight) + " squares\n";
+void AppendSquares(const MapData& map, std::string& text) {
+  text += "terrain: " + N(map.settings.MapWidth) + " x " + N(map.settings.MapHeight) + " squares\n";
   for (int32_t r = 0; r < kTileSide; ++r) {
     for (int32_t c = 0; c < kTileSide; ++c) {
-      text += "square (" + N(c) + ", " + N(r) + "): " + TileWordText(ReadTile(c, r)) + "\n";
+      text += "square (" + N(c) + ", " + N(r) + "): " + TileWordText(ReadTile(map, c, r)) + "\n";
     }
   }
 }
 
-void AppendCells(std::string& text) {
-  text += "isotiles: " + N(Map.IsoColumns) + " x " + N(Map.IsoRows) + " cells\n";
-  const uint32_t cells = IsoCellsInUse();
+void AppendCells(const MapData& map, std::string& text) {
+  text += "isotiles: " + N(map.settings.IsoColumns) + " x " + N(map.settings.IsoRows) + " cells\n";
+  const uint32_t cells = IsoCellsInUse(map);
   for (uint32_t i = 0; i < cells; ++i) {
     text += "cell (" + N(i % kIsoStride) + ", " + N(i / kIsoStride) +
-            "): " + CellWordText(Grids.TerrainGrid[i]) + "\n";
+            "): " + CellWordText(map.grids.TerrainGrid[i]) + "\n";
   }
 }
 
-void AppendDoads(std::string& text) {
-  text += "doads: " + N(DoadList.LastIndex + 1) + "\n";
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    const DoadRecord& doad = DoadList.records[static_cast<size_t>(i)];
+void AppendDoads(const MapData& map, std::string& text) {
+  text += "doads: " + N(map.doads.LastIndex + 1) + "\n";
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
     text += "doad " + N(i) + ": kind " + N(doad.kind) + " (" + DoadKindName(doad.kind) + ") at " +
             PositionText(doad.x, doad.y) + "\n";
   }
 }
 
-void AppendFields(std::string& text) {
-  text += "resource fields: " + N(ResourceList.LastIndex + 1) + "\n";
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+void AppendFields(const MapData& map, std::string& text) {
+  text += "resource fields: " + N(map.resources.LastIndex + 1) + "\n";
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     text += "field " + N(i) + ": at " + PositionText(field.x, field.y) + ", amount " +
             N(field.amount) + " of " + N(field.maxAmount) + "\n";
   }
 }
 
-void AppendPlayers(std::string& text) {
+void AppendPlayers(const MapData& map, std::string& text) {
   for (int player = 1; player <= kPlayerCount; ++player) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const PlayerStart& start = map.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
     // A record with one coordinate of -1 is no start either; it shows both.
     std::string where = "start at " + PositionText(start.x, start.y);
     if (!start.IsSet()) {
@@ -88,14 +88,15 @@ int RunDumpCommand(const QStringList& arguments) {
   if (!ParseCommand(parser, syntax, arguments, file, status)) return status;
   std::string path;
   std::string_view extension;
-  status = ReadOneSetFile(file, path, extension);
+  MapData map;
+  status = ReadOneSetFile(map, file, path, extension);
   if (status != kExitOk) return status;
   std::string text;
-  if (extension == kTerrainExtension) AppendSquares(text);
-  if (extension == kIsoTilesExtension) AppendCells(text);
-  if (extension == kDoadsExtension) AppendDoads(text);
-  if (extension == kResourcesExtension) AppendFields(text);
-  if (extension == kPlayersExtension) AppendPlayers(text);
+  if (extension == kTerrainExtension) AppendSquares(map, text);
+  if (extension == kIsoTilesExtension) AppendCells(map, text);
+  if (extension == kDoadsExtension) AppendDoads(map, text);
+  if (extension == kResourcesExtension) AppendFields(map, text);
+  if (extension == kPlayersExtension) AppendPlayers(map, text);
   PrintOutput(text);
   return kExitOk;
 }

@@ -3,39 +3,50 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "app/startup_map.h"
 #include "document/open_save.h"
+#include "objects/doads.h"
+#include "objects/player_starts.h"
+#include "objects/resources.h"
+#include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
-#include "render/fatal_failure.h"
+#include "terrain/terrain_image.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/display_report.h"
 
 namespace tesk::mapcli {
 
-bool StartEditorCore(bool withArtwork, std::string& error) {
-  SetFatalFailureHandler(&EndOnFailedDrawing);
-  if (withArtwork) {
-    // The asset paths are relative ("..\BITMAPS\..."): they are read from
-    // the program's own folder, as the editor's launcher starts it there.
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (KindOfPath(ResolvePath("..\\BITMAPS")) != PathKind::kFolder) {
-      error = "the artwork is missing: " +
-              QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
-              " holds no BITMAPS folder";
-      QDir::setCurrent(previous);
-      return false;
-    }
-    const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
-    if (failed) error = DescribeDisplayFailure(*failed);
+bool LoadEditorArtwork(std::string& error) {
+  // The asset paths are relative ("..\BITMAPS\..."): they are read from the
+  // program's own folder, as the editor's launcher starts it there.
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  if (KindOfPath(ResolvePath("..\\BITMAPS")) != PathKind::kFolder) {
+    error = "the artwork is missing: " +
+            QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
+            " holds no BITMAPS folder";
     QDir::setCurrent(previous);
-    if (failed) return false;
+    return false;
   }
-  BuildStartupMap();
+  const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
+  if (failed) error = DescribeDisplayFailure(*failed);
+  QDir::setCurrent(previous);
+  if (failed) return false;
+  AllocateRadarImages();
   return true;
+}
+
+void MakeStartupMap(MapData& map) {
+  ClearGridsAndSettings(map);
+  ResetDoadList(map);
+  ResetResourceList(map);
+  ResetPlayerStarts(map);
+  FillNewTerrain(map, kStartupAltitude);
+  RecomputeAltitudeRange(map, kStartupAltitude);
+  ComposeTerrain(map);
+  OutputDebugText("\r\n--Ok Here3--");
 }
 
 bool OpenReadableFile(const std::string& path, FileReader& reader, std::string& error) {
@@ -46,11 +57,12 @@ bool OpenReadableFile(const std::string& path, FileReader& reader, std::string& 
   return false;
 }
 
-bool OpenSetLikeEditor(const std::string& path, MapSetReport& report, std::string& error) {
+bool OpenSetLikeEditor(MapData& map, const std::string& path, MapSetReport& report,
+                       std::string& error) {
   FileReader probe;
   if (!OpenReadableFile(path, probe, error)) return false;
   CloseFile(probe);
-  report = OpenMapSet(path);
+  report = OpenMapSet(map, path, kStartupAltitude);
   if (!report.pathTaken) {
     error = MapSetReportMessage(report);
     return false;
@@ -70,15 +82,17 @@ void PrintOpenWarnings(const MapSetReport& report) {
   }
 }
 
-bool SaveSetLikeEditor(const std::string& path, std::string& error) {
-  error = MapSetReportMessage(SaveMapSet(path));
+bool SaveSetLikeEditor(const MapData& map, const std::string& path, std::string& error) {
+  error = MapSetReportMessage(SaveMapSet(map, path));
   return error.empty();
 }
 
-bool OpenMapArgument(const std::string& map, std::string& path, MapSetReport& report) {
-  path = AbsolutePath(map);
+bool OpenMapArgument(MapData& map, const std::string& argument, std::string& path,
+                     MapSetReport& report) {
+  path = AbsolutePath(argument);
+  MakeStartupMap(map);
   std::string error;
-  if (StartEditorCore(false, error) && OpenSetLikeEditor(path, report, error)) return true;
+  if (OpenSetLikeEditor(map, path, report, error)) return true;
   PrintOpenWarnings(report);
   PrintError(error);
   return false;

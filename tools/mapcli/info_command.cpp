@@ -23,12 +23,14 @@ int RunInfoCommand(const QStringList& arguments) {
 
   std::string path;
   MapSetReport report;
-  if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
+  MapData opened;
+  if (!OpenMapArgument(opened, map, path, report)) return kExitUnreadable;
   PrintOpenWarnings(report);
   if (parser.isSet(json)) {
-    PrintOutput(QJsonDocument(MapInfoJson(path)).toJson(QJsonDocument::Indented).toStdString());
+    PrintOutput(
+        QJsonDocument(MapInfoJson(opened, path)).toJson(QJsonDocument::Indented).toStdString());
   } else {
-    PrintOutput(MapInfoText(path));
+    PrintOutput(MapInfoText(opened, path));
   }
   return kExitOk;
 }

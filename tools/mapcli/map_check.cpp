@@ -19,10 +19,10 @@ void CheckFiles(const MapSetReport& report, std::vector<MapProblem>& findings) {
 
 }  // namespace
 
-std::vector<MapProblem> CheckOpenedMap(const MapSetReport& report) {
+std::vector<MapProblem> CheckOpenedMap(const MapData& map, const MapSetReport& report) {
   std::vector<MapProblem> findings;
   CheckFiles(report, findings);
-  for (MapProblem& problem : FindMapProblems()) findings.push_back(std::move(problem));
+  for (MapProblem& problem : FindMapProblems(map)) findings.push_back(std::move(problem));
   return findings;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Whether the opened map is valid for the game, and every reason why not.
+// Whether an opened map is valid for the game, and every reason why not.
 
 #include <vector>
 
 #include "analysis/map_rules.h"
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 
 namespace tesk::mapcli {
@@ -13,6 +14,7 @@ namespace tesk::mapcli {
 // the readers did not read whole), and not a mix left by an interrupted save
 // (rule "files"); then the map's own rules, which the editor's Problems
 // window shows too (FindMapProblems).
-std::vector<MapProblem> CheckOpenedMap(const MapSetReport& report);
+// The report is the open that read map.
+std::vector<MapProblem> CheckOpenedMap(const MapData& map, const MapSetReport& report);
 
 }  // namespace tesk::mapcli

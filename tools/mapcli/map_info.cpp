@@ -4,7 +4,7 @@
 #include <map>
 
 #include "analysis/map_names.h"
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -18,10 +18,10 @@ int64_t TileOf(int32_t pixel) {
   return pixel >= 0 ? pixel / 32 : -((-int64_t{pixel} + 31) / 32);
 }
 
-std::map<uint32_t, int> DoadsByKind() {
+std::map<uint32_t, int> DoadsByKind(const MapData& map) {
   std::map<uint32_t, int> counts;
-  for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-    ++counts[DoadList.records[static_cast<size_t>(i)].kind];
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    ++counts[map.doads.records[static_cast<size_t>(i)].kind];
   }
   return counts;
 }
@@ -30,18 +30,18 @@ struct ResourceTotals {
   uint64_t amount = 0;
   uint64_t maxAmount = 0;
 };
-ResourceTotals TotalResources() {
+ResourceTotals TotalResources(const MapData& map) {
   ResourceTotals totals;
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    totals.amount += ResourceList.records[static_cast<size_t>(i)].amount;
-    totals.maxAmount += ResourceList.records[static_cast<size_t>(i)].maxAmount;
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    totals.amount += map.resources.records[static_cast<size_t>(i)].amount;
+    totals.maxAmount += map.resources.records[static_cast<size_t>(i)].maxAmount;
   }
   return totals;
 }
 
-int StartsSet() {
+int StartsSet(const MapData& map) {
   int set = 0;
-  for (const PlayerStart& start : PlayerStarts.PlayerStartTable) set += start.IsSet() ? 1 : 0;
+  for (const PlayerStart& start : map.starts.PlayerStartTable) set += start.IsSet() ? 1 : 0;
   return set;
 }
 
@@ -59,27 +59,27 @@ QJsonObject PositionJson(int32_t x, int32_t y) {
           {"row", static_cast<qint64>(TileOf(y))}};
 }
 
-std::string MapInfoText(const std::string& mapPath) {
+std::string MapInfoText(const MapData& map, const std::string& mapPath) {
   auto n = [](auto value) { return std::to_string(value); };
   std::string text = "map: " + mapPath + "\n";
-  text += "size: " + n(Map.MapWidth) + " x " + n(Map.MapHeight) + " squares\n";
-  text += "iso size: " + n(Map.IsoColumns) + " x " + n(Map.IsoRows) + " cells\n";
-  text += "altitude: " + n(Map.MinAltitude) + " to " + n(Map.MaxAltitude) + "\n";
-  text += "doads: " + n(DoadList.LastIndex + 1) + "\n";
-  for (const auto& [kind, count] : DoadsByKind()) {
+  text += "size: " + n(map.settings.MapWidth) + " x " + n(map.settings.MapHeight) + " squares\n";
+  text += "iso size: " + n(map.settings.IsoColumns) + " x " + n(map.settings.IsoRows) + " cells\n";
+  text += "altitude: " + n(map.settings.MinAltitude) + " to " + n(map.settings.MaxAltitude) + "\n";
+  text += "doads: " + n(map.doads.LastIndex + 1) + "\n";
+  for (const auto& [kind, count] : DoadsByKind(map)) {
     text += "  kind " + n(kind) + " (" + DoadKindName(kind) + "): " + n(count) + "\n";
   }
-  const ResourceTotals totals = TotalResources();
-  text += "resource fields: " + n(ResourceList.LastIndex + 1) + ", amount " + n(totals.amount) +
+  const ResourceTotals totals = TotalResources(map);
+  text += "resource fields: " + n(map.resources.LastIndex + 1) + ", amount " + n(totals.amount) +
           " of " + n(totals.maxAmount) + "\n";
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     text += "  " + PositionText(field.x, field.y) + ": " + n(field.amount) + " of " +
             n(field.maxAmount) + "\n";
   }
-  text += "start positions: " + n(StartsSet()) + " of " + n(kPlayerCount) + "\n";
+  text += "start positions: " + n(StartsSet(map)) + " of " + n(kPlayerCount) + "\n";
   for (int player = 1; player <= kPlayerCount; ++player) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const PlayerStart& start = map.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
     text += "  " + PlayerName(player) + ": " +
             (start.IsSet() ? PositionText(start.x, start.y) : std::string("none")) +
             ", start amount " + n(start.startAmount) + "\n";
@@ -87,16 +87,16 @@ std::string MapInfoText(const std::string& mapPath) {
   return text;
 }
 
-QJsonObject MapInfoJson(const std::string& mapPath) {
+QJsonObject MapInfoJson(const MapData& map, const std::string& mapPath) {
   QJsonArray kinds;
-  for (const auto& [kind, count] : DoadsByKind()) {
+  for (const auto& [kind, count] : DoadsByKind(map)) {
     kinds.append(QJsonObject{{"kind", static_cast<qint64>(kind)},
                              {"name", QString::fromStdString(DoadKindName(kind))},
                              {"count", count}});
   }
   QJsonArray fields;
-  for (int32_t i = 0; i <= ResourceList.LastIndex; ++i) {
-    const ResourceRecord& field = ResourceList.records[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     QJsonObject entry = PositionJson(field.x, field.y);
     entry["amount"] = static_cast<qint64>(field.amount);
     entry["maxAmount"] = static_cast<qint64>(field.maxAmount);
@@ -104,7 +104,7 @@ QJsonObject MapInfoJson(const std::string& mapPath) {
   }
   QJsonArray starts;
   for (int player = 1; player <= kPlayerCount; ++player) {
-    const PlayerStart& start = PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)];
+    const PlayerStart& start = map.starts.PlayerStartTable[static_cast<size_t>(player - 1)];
     QJsonObject entry = start.IsSet() ? PositionJson(start.x, start.y)
                                       : QJsonObject{{"x", start.x}, {"y", start.y}};
     entry["player"] = player;
@@ -113,17 +113,17 @@ QJsonObject MapInfoJson(const std::string& mapPath) {
     entry["startAmount"] = static_cast<qint64>(start.startAmount);
     starts.append(entry);
   }
-  const ResourceTotals totals = TotalResources();
+  const ResourceTotals totals = TotalResources(map);
   return {
       {"map", QString::fromStdString(mapPath)},
-      {"size", QJsonObject{{"width", static_cast<qint64>(Map.MapWidth)},
-                           {"height", static_cast<qint64>(Map.MapHeight)}}},
-      {"isoSize", QJsonObject{{"columns", static_cast<qint64>(Map.IsoColumns)},
-                              {"rows", static_cast<qint64>(Map.IsoRows)}}},
-      {"altitude", QJsonObject{{"min", static_cast<qint64>(Map.MinAltitude)},
-                               {"max", static_cast<qint64>(Map.MaxAltitude)}}},
-      {"doads", QJsonObject{{"count", DoadList.LastIndex + 1}, {"byKind", kinds}}},
-      {"resourceFields", QJsonObject{{"count", ResourceList.LastIndex + 1},
+      {"size", QJsonObject{{"width", static_cast<qint64>(map.settings.MapWidth)},
+                           {"height", static_cast<qint64>(map.settings.MapHeight)}}},
+      {"isoSize", QJsonObject{{"columns", static_cast<qint64>(map.settings.IsoColumns)},
+                              {"rows", static_cast<qint64>(map.settings.IsoRows)}}},
+      {"altitude", QJsonObject{{"min", static_cast<qint64>(map.settings.MinAltitude)},
+                               {"max", static_cast<qint64>(map.settings.MaxAltitude)}}},
+      {"doads", QJsonObject{{"count", map.doads.LastIndex + 1}, {"byKind", kinds}}},
+      {"resourceFields", QJsonObject{{"count", map.resources.LastIndex + 1},
                                      {"totalAmount", static_cast<qint64>(totals.amount)},
                                      {"totalMaxAmount", static_cast<qint64>(totals.maxAmount)},
                                      {"fields", fields}}},

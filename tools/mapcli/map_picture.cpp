@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "objects/doads.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
@@ -17,11 +17,11 @@
 namespace tesk::mapcli {
 namespace {
 
-uint32_t PictureColumns() {
-  return std::min<uint32_t>(Map.MapWidth, kTileSide);
+uint32_t PictureColumns(const MapData& map) {
+  return std::min<uint32_t>(map.settings.MapWidth, kTileSide);
 }
-uint32_t PictureRows() {
-  return std::min<uint32_t>(Map.MapHeight, kTileSide);
+uint32_t PictureRows(const MapData& map) {
+  return std::min<uint32_t>(map.settings.MapHeight, kTileSide);
 }
 
 // The part of a view, in squares, in which the editor's frame shows every
@@ -116,14 +116,15 @@ void CopyFromFrame(PictureBand& band, Surface& frame, ViewOriginPoint origin, ui
 // terrain, then (withObjects) the objects in the frame's order, with the
 // start markers of all players (player 8 on top) in their own colours.
 // False when the terrain could not be copied into the frame.
-bool DrawView(PictureSurfaces& surfaces, const ViewArea& view, bool withObjects) {
-  DrawTerrainViewTo(*surfaces.terrain, view);
+bool DrawView(const MapData& map, PictureSurfaces& surfaces, const ViewArea& view,
+              bool withObjects) {
+  DrawTerrainViewTo(map, *surfaces.terrain, view);
   const Rect whole{0, 0, kViewWidth, kViewHeight};
   if (Blt(*surfaces.frame, &kVisibleArea, *surfaces.terrain, &whole) != kSurfaceOk) return false;
   if (!withObjects) return true;
-  DrawResourceFieldsTo(*surfaces.frame, view);
-  DrawDoadsTo(*surfaces.frame, view);
-  DrawAllStartMarkersTo(*surfaces.frame, view);
+  DrawResourceFieldsTo(map, *surfaces.frame, view);
+  DrawDoadsTo(map, *surfaces.frame, view);
+  DrawAllStartMarkersTo(map, *surfaces.frame, view);
   return true;
 }
 
@@ -135,14 +136,14 @@ uint32_t OriginFor(uint32_t first, uint32_t margin) {
 
 }  // namespace
 
-QSize WholeMapPictureSize() {
-  return {static_cast<int>(32 * PictureColumns()), static_cast<int>(32 * PictureRows())};
+QSize WholeMapPictureSize(const MapData& map) {
+  return {static_cast<int>(32 * PictureColumns(map)), static_cast<int>(32 * PictureRows(map))};
 }
 
-bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
+bool DrawWholeMapInBands(const MapData& map, bool withObjects, const PictureBandSink& sink,
                          const PictureProgress& progress) {
-  const uint32_t columns = PictureColumns();
-  const uint32_t rows = PictureRows();
+  const uint32_t columns = PictureColumns(map);
+  const uint32_t rows = PictureRows(map);
   PictureSurfaces surfaces;
   if (!MakePictureSurfaces(surfaces)) return false;
   // Without objects every square of a view is complete.
@@ -158,7 +159,7 @@ bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
     band.rows = static_cast<int32_t>(32 * std::min(area.rows, rows - firstRow));
     for (uint32_t firstColumn = 0; firstColumn < columns; firstColumn += area.columns) {
       const ViewArea view{{OriginFor(firstColumn, area.left), OriginFor(firstRow, area.top)}};
-      if (!DrawView(surfaces, view, withObjects)) return false;
+      if (!DrawView(map, surfaces, view, withObjects)) return false;
       CopyFromFrame(band, *surfaces.frame, view.origin, firstColumn - view.origin.column,
                     firstRow - view.origin.row, area.columns, area.rows);
     }
@@ -168,12 +169,12 @@ bool DrawWholeMapInBands(bool withObjects, const PictureBandSink& sink,
   return true;
 }
 
-QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
-  QImage picture(WholeMapPictureSize(), QImage::Format_RGB16);
+QImage DrawWholeMap(const MapData& map, bool withObjects, const PictureProgress& progress) {
+  QImage picture(WholeMapPictureSize(map), QImage::Format_RGB16);
   if (picture.isNull()) return {};
   int y = 0;
   const bool drawn = DrawWholeMapInBands(
-      withObjects,
+      map, withObjects,
       [&picture, &y](const uint16_t* pixels, size_t stride, int rows) {
         for (int i = 0; i < rows; ++i, ++y) {
           std::memcpy(picture.scanLine(y), pixels + stride * static_cast<size_t>(i),
@@ -185,14 +186,15 @@ QImage DrawWholeMap(bool withObjects, const PictureProgress& progress) {
   return drawn ? picture : QImage();
 }
 
-QImage DrawRadarPicture(bool withObjects) {
+QImage DrawRadarPicture(const MapData& map, bool withObjects) {
   const uint16_t* image = RadarImages.RadarBaseImage;
   if (image == nullptr) return {};
+  BuildRadarImage(map);
   if (withObjects) {
-    ComposeWholeMapRadarImage();
+    ComposeWholeMapRadarImage(map);
     image = RadarImages.RadarWorkImage;
   }
-  QImage picture(static_cast<int>(PictureColumns()), static_cast<int>(PictureRows()),
+  QImage picture(static_cast<int>(PictureColumns(map)), static_cast<int>(PictureRows(map)),
                  QImage::Format_RGB16);
   for (int y = 0; y < picture.height(); ++y) {
     std::memcpy(picture.scanLine(y), image + static_cast<size_t>(y) * kRadarSide,

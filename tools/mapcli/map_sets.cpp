@@ -4,8 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "app/startup_map.h"
-#include "app/startup_state.h"
 #include "document/map_file_readers.h"
 #include "document/map_file_set.h"
 #include "platform/files.h"
@@ -18,11 +16,17 @@ namespace {
 
 struct OneFileDecoder {
   std::string_view extension;
-  MapFileResult (*decode)(std::span<const uint8_t> bytes);
+  MapFileResult (*decode)(MapData& map, std::span<const uint8_t> bytes);
 };
+// The .isotiles decoder gives a map without cells the altitude range of
+// the editor's start-up.
+MapFileResult DecodeIsoTilesFileAtStartup(MapData& map, std::span<const uint8_t> bytes) {
+  return DecodeIsoTilesFile(map, bytes, kStartupAltitude);
+}
+
 constexpr std::array<OneFileDecoder, 5> kDecoders = {{
     {kTerrainExtension, &DecodeTerrainFile},
-    {kIsoTilesExtension, &DecodeIsoTilesFile},
+    {kIsoTilesExtension, &DecodeIsoTilesFileAtStartup},
     {kDoadsExtension, &DecodeDoadsFile},
     {kResourcesExtension, &DecodeResourcesFile},
     {kPlayersExtension, &DecodePlayersFile},
@@ -30,21 +34,22 @@ constexpr std::array<OneFileDecoder, 5> kDecoders = {{
 
 }  // namespace
 
-int OpenSetFromStartup(const std::string& map, bool withArtwork, std::string& path) {
-  ResetEditorToStartupState();
+int OpenSetFromStartup(MapData& map, const std::string& argument, bool withArtwork,
+                       std::string& path) {
   MapSetReport report;
   if (!withArtwork) {
-    if (!OpenMapArgument(map, path, report)) return kExitUnreadable;
+    if (!OpenMapArgument(map, argument, path, report)) return kExitUnreadable;
     PrintOpenWarnings(report);
     return kExitOk;
   }
-  path = AbsolutePath(map);
+  path = AbsolutePath(argument);
   std::string error;
-  if (!StartEditorCore(true, error)) {
+  if (!LoadEditorArtwork(error)) {
     PrintError(error);
     return kExitArtwork;
   }
-  const bool read = OpenSetLikeEditor(path, report, error);
+  MakeStartupMap(map);
+  const bool read = OpenSetLikeEditor(map, path, report, error);
   PrintOpenWarnings(report);
   if (!read) {
     PrintError(error);
@@ -53,9 +58,9 @@ int OpenSetFromStartup(const std::string& map, bool withArtwork, std::string& pa
   return kExitOk;
 }
 
-int ReadOneSetFile(const std::string& file, std::string& path, std::string_view& extension) {
-  ResetEditorToStartupState();
-  BuildStartupMap();
+int ReadOneSetFile(MapData& map, const std::string& file, std::string& path,
+                   std::string_view& extension) {
+  MakeStartupMap(map);
   path = AbsolutePath(file);
   const std::string name = path.substr(path.find_last_of('/') + 1);
   const size_t dot = name.find_last_of('.');
@@ -81,7 +86,7 @@ int ReadOneSetFile(const std::string& file, std::string& path, std::string_view&
   AppendFileBytes(input, bytes, kMapFileHeaderFieldBytes);
   AppendFileBytes(input, bytes, MapFileBytesWanted(decoder->extension, bytes) - bytes.size());
   CloseFile(input);
-  const MapFileResult result = decoder->decode(bytes);
+  const MapFileResult result = decoder->decode(map, bytes);
   for (const std::string& note : result.notes) PrintWarning(path + ": " + note);
   extension = decoder->extension;
   return kExitOk;

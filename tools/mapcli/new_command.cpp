@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <cstdint>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "document/new_map.h"
 #include "platform/files.h"
 #include "tools/mapcli/cli_output.h"
@@ -78,20 +78,19 @@ int RunNewCommand(const QStringList& arguments) {
                (path == "/" ? "" : path) + "/map");
     return kExitFailed;
   }
+  // New Map changes the map the editor has open: here its start-up map.
+  MapData map;
+  MakeStartupMap(map);
+  const uint32_t baseAltitude = NewMapAltitudeFromEntry(base);
+  StartNewMap(map, NewMapSideFromEntry(width), NewMapSideFromEntry(height), baseAltitude);
   std::string error;
-  if (!StartEditorCore(false, error)) {
+  if (!SaveSetLikeEditor(map, path, error)) {
     PrintError(error);
     return kExitFailed;
   }
-  StartNewMap(NewMapSideFromEntry(width), NewMapSideFromEntry(height),
-              NewMapAltitudeFromEntry(base));
-  if (!SaveSetLikeEditor(path, error)) {
-    PrintError(error);
-    return kExitFailed;
-  }
-  PrintOutput(path + ": a new map of " + std::to_string(Map.MapWidth) + " x " +
-              std::to_string(Map.MapHeight) + " squares at altitude " +
-              std::to_string(Map.CurrentAltitude) + "\n");
+  PrintOutput(path + ": a new map of " + std::to_string(map.settings.MapWidth) + " x " +
+              std::to_string(map.settings.MapHeight) + " squares at altitude " +
+              std::to_string(baseAltitude) + "\n");
   return kExitOk;
 }
 

@@ -1,7 +1,7 @@
 // tesk-map render MAP [-o out.png] [--radar] [--no-objects] [--scale N]
 #include <cmath>
 
-#include "core/grids.h"
+#include "core/map_data.h"
 #include "tools/mapcli/argument_bytes.h"
 #include "tools/mapcli/cli_output.h"
 #include "tools/mapcli/commands.h"
@@ -53,16 +53,16 @@ void ScalePicture(QImage& picture, QSize size) {
 // drawing through scaling into the PNG one row of views at a time; only a
 // picture that is small already (the radar, or a map that Qt would scale by
 // painting) is drawn whole first. False, with the reason in error.
-bool RenderPicture(bool radar, bool objects, QSize size, const std::string& out,
+bool RenderPicture(const MapData& map, bool radar, bool objects, QSize size, const std::string& out,
                    const std::string& mapPath, const PictureProgress& progress,
                    std::string& error) {
   const std::string noMemory = mapPath + ": not enough memory for the picture";
-  const QSize source = radar
-                           ? QSize(static_cast<int>(Map.MapWidth), static_cast<int>(Map.MapHeight))
-                           : WholeMapPictureSize();
+  const QSize source = radar ? QSize(static_cast<int>(map.settings.MapWidth),
+                                     static_cast<int>(map.settings.MapHeight))
+                             : WholeMapPictureSize(map);
   QImage whole;
   if (radar || !PictureScaler::ScalesLikeQt(source, size)) {
-    whole = radar ? DrawRadarPicture(objects) : DrawWholeMap(objects, progress);
+    whole = radar ? DrawRadarPicture(map, objects) : DrawWholeMap(map, objects, progress);
     if (whole.isNull()) {
       error = noMemory;
       return false;
@@ -75,7 +75,7 @@ bool RenderPicture(bool radar, bool objects, QSize size, const std::string& out,
   bool drawn = true;
   if (whole.isNull()) {
     drawn = DrawWholeMapInBands(
-        objects,
+        map, objects,
         [&scaler](const uint16_t* pixels, size_t stride, int rows) {
           return scaler.AddRows(pixels, stride, rows);
         },
@@ -131,30 +131,32 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitFailed;
   }
   std::string path;
-  status = OpenSetFromStartup(map, true, path);
+  MapData opened;
+  status = OpenSetFromStartup(opened, map, true, path);
   if (status != kExitOk) return status;
-  if (Map.MapWidth == 0 || Map.MapHeight == 0) {
-    PrintError(path + ": the map is " + std::to_string(Map.MapWidth) + " x " +
-               std::to_string(Map.MapHeight) + " squares: there is nothing to draw");
+  const MapState& settings = opened.settings;
+  if (settings.MapWidth == 0 || settings.MapHeight == 0) {
+    PrintError(path + ": the map is " + std::to_string(settings.MapWidth) + " x " +
+               std::to_string(settings.MapHeight) + " squares: there is nothing to draw");
     return kExitUnreadable;
   }
 
   const bool radarPicture = parser.isSet(radar);
   const int side = radarPicture ? 1 : 32;
   QSize size;
-  if (!ScaledSize(side * static_cast<int>(Map.MapWidth), side * static_cast<int>(Map.MapHeight),
-                  factor, size, error)) {
+  if (!ScaledSize(side * static_cast<int>(settings.MapWidth),
+                  side * static_cast<int>(settings.MapHeight), factor, size, error)) {
     PrintError(error);
     return kExitUsage;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && Map.MapWidth * Map.MapHeight >= kProgressSquares;
+  progress.shown = ErrorIsTerminal() && settings.MapWidth * settings.MapHeight >= kProgressSquares;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };
   const bool objects = !parser.isSet(noObjects);
   const bool written =
-      RenderPicture(radarPicture, objects, size, out, path, report("drawing"), error);
+      RenderPicture(opened, radarPicture, objects, size, out, path, report("drawing"), error);
   progress.End();
   if (!written) {
     PrintError(error);
