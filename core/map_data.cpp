@@ -27,6 +27,12 @@ std::optional<size_t> FirstDifferentRecord(const std::array<Record, N>& a,
 
 }  // namespace
 
+// The parts compared one by one below; a new part of MapData changes its size
+// and stops the build here until it is compared too.
+static_assert(sizeof(MapData) == sizeof(MapGrids) + sizeof(MapState) + sizeof(DoadListState) +
+                                     sizeof(ResourceListState) + sizeof(PlayerStartState),
+              "FirstDifference compares every part of MapData");
+
 std::optional<std::string> FirstDifference(const MapData& a, const MapData& b) {
   const MapState& s = a.settings;
   const MapState& t = b.settings;
@@ -64,6 +70,8 @@ std::optional<std::string> FirstDifference(const MapData& a, const MapData& b) {
     return Entry("starts", *i, static_cast<uint32_t>(a.starts.PlayerStartTable[*i].x),
                  static_cast<uint32_t>(b.starts.PlayerStartTable[*i].x));
   }
+  // A part added to MapData without a comparison above still counts.
+  if (!(a == b)) return std::string("another part of the map");
   return std::nullopt;
 }
 
