@@ -1,5 +1,7 @@
 #include "terrain/composition.h"
 
+#include <algorithm>
+
 #include "objects/doads.h"
 #include "terrain/geometry.h"
 
@@ -109,18 +111,48 @@ uint32_t TilesetBlockBase(uint32_t tilesetByte, uint32_t previousBase) {
   }
 }
 
-void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+namespace {
+
+// Where the stamps go: the map's tile grid and its size, taken once. The
+// grid's words and the map's settings are both 32-bit, so writing through
+// the map would make the compiler read the size again after every word.
+struct TileSink {
+  TileWord* tiles;
+  int32_t width;
+  int32_t height;
+};
+
+TileSink TileSinkOf(MapData& map) {
+  return {map.grids.TileGrid.data(),
+          static_cast<int32_t>(std::min<uint32_t>(map.settings.MapWidth, kTileSide)),
+          static_cast<int32_t>(std::min<uint32_t>(map.settings.MapHeight, kTileSide))};
+}
+
+// Writes one cell's stamp with WriteTile's rule (only inside the map's width
+// and height). The sink and the block base are taken into locals, which the
+// tile writes cannot change, so they stay in registers.
+void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
   const CornerStamp& stamp = CornerStampTable(cell.Corners());
   if (!stamp.present) return;
-  blockBase = TilesetBlockBase(cell.TilesetByte(), blockBase);
+  const uint32_t base = TilesetBlockBase(cell.TilesetByte(), blockBase);
+  blockBase = base;
   const PixelPoint box = IsoCellToMap(column, row);
   const int32_t left = box.x / 32;
   const int32_t top = box.y / 32;
   const StampWords& words = kStampWords[cell.Corners()];
   for (int32_t i = 0; i < 8; ++i) {
-    const TileWord word{StampedWord(words[static_cast<size_t>(i)], blockBase, cell.Altitude())};
-    WriteTile(map, word, left + (i & 3), top + (i >> 2));
+    const int32_t x = left + (i & 3);
+    const int32_t y = top + (i >> 2);
+    if (x < 0 || x >= sink.width || y < 0 || y >= sink.height) continue;
+    sink.tiles[y * kTileStride + x] =
+        TileWord{StampedWord(words[static_cast<size_t>(i)], base, cell.Altitude())};
   }
+}
+
+}  // namespace
+
+void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+  Stamp(TileSinkOf(map), column, row, cell, blockBase);
 }
 
 // The stamps fall in the order of the level-by-level walk (level, then pass,
@@ -150,11 +182,12 @@ void ComposeTerrain(MapData& map) {
     const uint32_t group = StampGroup(cells[static_cast<size_t>(index)], lowest, highest);
     if (group != kNotStamped) scratch.order[start[group]++] = static_cast<uint16_t>(index);
   }
+  const TileSink sink = TileSinkOf(map);
   uint32_t blockBase = 0;
   for (uint32_t i = 0; i < stamps; ++i) {
     const int32_t index = scratch.order[i];
-    StampCell(map, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
-              blockBase);
+    Stamp(sink, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
+          blockBase);
   }
   ReapplyDoadFootprints(map);
 }
