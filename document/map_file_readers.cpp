@@ -238,12 +238,18 @@ MapFileResult DecodePlayersFile(MapData& map, std::span<const uint8_t> file) {
   return result;
 }
 
-uint64_t MapFileBytesWanted(std::string_view extension, std::span<const uint8_t> header) {
-  if (extension == kPlayersExtension) return kPlayersWorkBufferBytes;
-  if (extension != kTerrainExtension) return kListWorkBufferBytes;
+uint64_t TerrainFileBytesWanted(std::span<const uint8_t> header) {
   if (header.size() < kMapFileHeaderFieldBytes) return kMapFileHeaderFieldBytes;
   return std::max<uint64_t>(uint64_t{WordAt(header, 0)} + kTerrainGridBytes,
                             kMapFileHeaderFieldBytes);
+}
+
+uint64_t ListFileBytesWanted(std::span<const uint8_t>) {
+  return kListWorkBufferBytes;
+}
+
+uint64_t PlayersFileBytesWanted(std::span<const uint8_t>) {
+  return kPlayersWorkBufferBytes;
 }
 
 }  // namespace tesk

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "core/map_data.h"
 #include "document/map_file_report.h"
@@ -36,9 +35,11 @@ MapFileResult DecodeResourcesFile(MapData& map, std::span<const uint8_t> bytes);
 MapFileResult DecodePlayersFile(MapData& map, std::span<const uint8_t> bytes);
 
 // How many of a file's first bytes its decoder looks at, given the first
-// kMapFileHeaderFieldBytes of them (or all the file holds): the work
-// buffer's size; for .terrain, the end of the tile layer its data offset
-// names.
-uint64_t MapFileBytesWanted(std::string_view extension, std::span<const uint8_t> header);
+// kMapFileHeaderFieldBytes of them (or all the file holds): for .terrain,
+// the end of the tile layer its data offset names; for the others, the work
+// buffer's size.
+uint64_t TerrainFileBytesWanted(std::span<const uint8_t> header);
+uint64_t ListFileBytesWanted(std::span<const uint8_t> header);
+uint64_t PlayersFileBytesWanted(std::span<const uint8_t> header);
 
 }  // namespace tesk

@@ -30,32 +30,6 @@ bool NameSetFile(std::string_view extension, std::string& path) {
 // The bytes the last file was read into, kept for the next one.
 std::vector<uint8_t> ReadBuffer;
 
-// Reads the file of the set with that extension and hands its bytes to
-// decode (which decodes them into a map).
-template <typename Decode>
-MapFileResult ReadSetFile(std::string_view extension, Decode decode) {
-  std::string path;
-  const bool fits = NameSetFile(extension, path);
-  FileReader reader;
-  if (!fits || !OpenFileForReading(path, reader)) {
-    OutputDebugText("\r\nLoad Error1");
-    MapFileResult result{path, fits ? MapFileStatus::kNotOpened : MapFileStatus::kNameTooLong, {}};
-    const std::string why = !fits                    ? std::string(kNameTooLong)
-                            : reader.refusal.empty() ? std::string("cannot be opened")
-                                                     : "cannot be opened: " + reader.refusal;
-    result.notes.push_back(why + "; that part of the map was kept.");
-    return result;
-  }
-  ReadBuffer.clear();
-  AppendFileBytes(reader, ReadBuffer, kMapFileHeaderFieldBytes);
-  AppendFileBytes(reader, ReadBuffer,
-                  MapFileBytesWanted(extension, ReadBuffer) - ReadBuffer.size());
-  CloseFile(reader);
-  MapFileResult result = decode(ReadBuffer);
-  result.path = std::move(path);
-  return result;
-}
-
 // The journal of the set's saves (platform/file_set.h): beside its files,
 // named as they are with a leading dot ("maps/.desert.journal" for
 // "maps/desert.isotiles").
@@ -76,8 +50,6 @@ struct PendingMapFile {
   int member = -1;
 };
 
-using Encoder = std::vector<uint8_t> (*)(const MapData&);
-
 // The set's write as it began: false, with the reason in error, when it
 // could not, and then no file of the set can be created.
 struct SetWriteStart {
@@ -85,11 +57,11 @@ struct SetWriteStart {
   std::string error;
 };
 
-void WriteSetFile(const MapData& map, std::string_view extension, Encoder encode,
-                  PendingMapFile& file, FileSetWrite& set, const SetWriteStart& start) {
+void WriteSetFile(const MapData& map, const MapFileKind& kind, PendingMapFile& file,
+                  FileSetWrite& set, const SetWriteStart& start) {
   MapFileResult& result = file.result;
   std::string error = start.error;
-  const bool fits = NameSetFile(extension, result.path);
+  const bool fits = NameSetFile(kind.extension, result.path);
   if (!fits) error = kNameTooLong;
   if (!fits || !start.begun || !OpenFileSetMember(set, static_cast<size_t>(file.member), error)) {
     OutputDebugText("\r\nSave Error1");
@@ -97,7 +69,7 @@ void WriteSetFile(const MapData& map, std::string_view extension, Encoder encode
     result.notes.push_back("cannot be created: " + error + ".");
     return;
   }
-  const std::vector<uint8_t> bytes = encode(map);
+  const std::vector<uint8_t> bytes = kind.encode(map);
   if (!WriteFileSetMember(set, static_cast<size_t>(file.member), bytes.data(),
                           static_cast<uint32_t>(bytes.size()))) {
     OutputDebugText("\r\nSave Error3");
@@ -111,7 +83,7 @@ void WriteSetFile(const MapData& map, std::string_view extension, Encoder encode
 // A set of old and new files would be no map at all: every file is
 // replaced or none is. Should putting one in place fail, those replaced
 // before it are put back.
-void PutSetInPlace(std::array<PendingMapFile, 5>& files, FileSetWrite& set) {
+void PutSetInPlace(std::array<PendingMapFile, kMapFileKindCount>& files, FileSetWrite& set) {
   const bool complete = std::all_of(files.begin(), files.end(), [](const PendingMapFile& f) {
     return f.result.status == MapFileStatus::kKept;
   });
@@ -133,30 +105,42 @@ void PutSetInPlace(std::array<PendingMapFile, 5>& files, FileSetWrite& set) {
 }
 }  // namespace
 
+MapFileResult ReadMapFile(MapData& map, const MapFileKind& kind, uint32_t emptyAltitude) {
+  std::string path;
+  const bool fits = NameSetFile(kind.extension, path);
+  FileReader reader;
+  if (!fits || !OpenFileForReading(path, reader)) {
+    OutputDebugText("\r\nLoad Error1");
+    MapFileResult result{path, fits ? MapFileStatus::kNotOpened : MapFileStatus::kNameTooLong, {}};
+    const std::string why = !fits                    ? std::string(kNameTooLong)
+                            : reader.refusal.empty() ? std::string("cannot be opened")
+                                                     : "cannot be opened: " + reader.refusal;
+    result.notes.push_back(why + "; that part of the map was kept.");
+    return result;
+  }
+  ReadBuffer.clear();
+  AppendFileBytes(reader, ReadBuffer, kMapFileHeaderFieldBytes);
+  AppendFileBytes(reader, ReadBuffer, kind.bytesWanted(ReadBuffer) - ReadBuffer.size());
+  CloseFile(reader);
+  MapFileResult result = kind.decode(map, ReadBuffer, emptyAltitude);
+  result.path = std::move(path);
+  return result;
+}
+
 MapFileResult ReadTerrainFile(MapData& map) {
-  return ReadSetFile(kTerrainExtension, [&map](std::span<const uint8_t> bytes) {
-    return DecodeTerrainFile(map, bytes);
-  });
+  return ReadMapFile(map, MapFileKindOf(kTerrainExtension), 0);
 }
 MapFileResult ReadIsoTilesFile(MapData& map, uint32_t emptyAltitude) {
-  return ReadSetFile(kIsoTilesExtension, [&map, emptyAltitude](std::span<const uint8_t> bytes) {
-    return DecodeIsoTilesFile(map, bytes, emptyAltitude);
-  });
+  return ReadMapFile(map, MapFileKindOf(kIsoTilesExtension), emptyAltitude);
 }
 MapFileResult ReadDoadsFile(MapData& map) {
-  return ReadSetFile(kDoadsExtension, [&map](std::span<const uint8_t> bytes) {
-    return DecodeDoadsFile(map, bytes);
-  });
+  return ReadMapFile(map, MapFileKindOf(kDoadsExtension), 0);
 }
 MapFileResult ReadResourcesFile(MapData& map) {
-  return ReadSetFile(kResourcesExtension, [&map](std::span<const uint8_t> bytes) {
-    return DecodeResourcesFile(map, bytes);
-  });
+  return ReadMapFile(map, MapFileKindOf(kResourcesExtension), 0);
 }
 MapFileResult ReadPlayersFile(MapData& map) {
-  return ReadSetFile(kPlayersExtension, [&map](std::span<const uint8_t> bytes) {
-    return DecodePlayersFile(map, bytes);
-  });
+  return ReadMapFile(map, MapFileKindOf(kPlayersExtension), 0);
 }
 
 FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset) {
@@ -169,39 +153,28 @@ FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t ext
 
 MapSetReport ReadMapFiles(MapData& map, uint32_t emptyAltitude) {
   MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}, {}};
-  report.files.push_back(ReadTerrainFile(map));
-  report.files.push_back(ReadIsoTilesFile(map, emptyAltitude));
-  report.files.push_back(ReadDoadsFile(map));
-  report.files.push_back(ReadResourcesFile(map));
-  report.files.push_back(ReadPlayersFile(map));
+  for (const MapFileKind& kind : kMapFileKinds) {
+    report.files.push_back(ReadMapFile(map, kind, emptyAltitude));
+  }
   return report;
 }
 
 MapSetReport WriteMapFiles(const MapData& map) {
-  struct Part {
-    std::string_view extension;
-    Encoder encode;
-  };
-  static constexpr std::array<Part, 5> kWriteOrder = {{{kTerrainExtension, EncodeTerrainFile},
-                                                       {kDoadsExtension, EncodeDoadsFile},
-                                                       {kResourcesExtension, EncodeResourcesFile},
-                                                       {kIsoTilesExtension, EncodeIsoTilesFile},
-                                                       {kPlayersExtension, EncodePlayersFile}}};
   MapSetReport report{MapFileCommand::kSave, std::string(MapPathText()), true, true, {}, {}};
   // The names that fit are the set's write; each file names itself again
   // as it is written (to the debug output too).
-  std::array<PendingMapFile, 5> files;
+  std::array<PendingMapFile, kMapFileKindCount> files;
   std::vector<std::string> targets;
-  for (size_t i = 0; i < kWriteOrder.size(); ++i) {
-    if (!ReplaceExtension(kWriteOrder[i].extension)) continue;
+  for (size_t i = 0; i < kMapSetWriteOrder.size(); ++i) {
+    if (!ReplaceExtension(kMapSetWriteOrder[i]->extension)) continue;
     files[i].member = static_cast<int>(targets.size());
     targets.emplace_back(MapPathText());
   }
   FileSetWrite set;
   SetWriteStart start;
   start.begun = BeginFileSet(JournalPath(), targets, set, start.error);
-  for (size_t i = 0; i < kWriteOrder.size(); ++i) {
-    WriteSetFile(map, kWriteOrder[i].extension, kWriteOrder[i].encode, files[i], set, start);
+  for (size_t i = 0; i < kMapSetWriteOrder.size(); ++i) {
+    WriteSetFile(map, *kMapSetWriteOrder[i], files[i], set, start);
   }
   PutSetInPlace(files, set);
   for (PendingMapFile& file : files) report.files.push_back(std::move(file.result));

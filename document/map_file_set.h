@@ -5,33 +5,20 @@
 // extension of MapPath (the path goes to the debug output), then read and
 // decoded, or encoded and written.
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "core/map_data.h"
+#include "document/map_file_kinds.h"
 #include "document/map_file_report.h"
 
 namespace tesk {
-
-inline constexpr std::string_view kTerrainExtension = "terrain";
-inline constexpr std::string_view kIsoTilesExtension = "isotiles";
-inline constexpr std::string_view kDoadsExtension = "doads";
-inline constexpr std::string_view kResourcesExtension = "resources";
-inline constexpr std::string_view kPlayersExtension = "players";
-// The five in the order the files are read.
-inline constexpr std::array<std::string_view, 5> kMapSetReadOrder = {
-    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
-
-inline constexpr uint32_t kMapFileHeaderBytes = 16;
-inline constexpr uint32_t kDoadRecordBytes = 12;
-inline constexpr uint32_t kResourceRecordBytes = 16;
-inline constexpr uint32_t kPlayerRecordBytes = 12;
 
 // The readers: each names its file, reads as much of it as its decoder
 // looks at and decodes it into the map. A file that cannot be opened
 // ("\r\nLoad Error1") leaves its part of the map as it was. emptyAltitude:
 // the altitude range of a map with no cell in use (DecodeIsoTilesFile).
+MapFileResult ReadMapFile(MapData& map, const MapFileKind& kind, uint32_t emptyAltitude);
 MapFileResult ReadTerrainFile(MapData& map);
 MapFileResult ReadIsoTilesFile(MapData& map, uint32_t emptyAltitude);
 MapFileResult ReadDoadsFile(MapData& map);
@@ -44,11 +31,12 @@ MapFileResult ReadPlayersFile(MapData& map);
 // beside the set).
 FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset);
 
-// Reads .terrain, .isotiles, .doads, .resources and .players, each whether
-// or not the one before succeeded. An interrupted earlier save is put in
-// order by the caller first (RecoverInterruptedSave; OpenMapSet does).
+// Reads the five files in the table's order (.terrain, .isotiles, .doads,
+// .resources, .players), each whether or not the one before succeeded. An interrupted earlier save
+// is put in order by the caller first (RecoverInterruptedSave; OpenMapSet does).
 MapSetReport ReadMapFiles(MapData& map, uint32_t emptyAltitude);
-// Writes .terrain, .doads, .resources, .isotiles and .players, each to a
+// Writes the five files in their write slots' order (.terrain, .doads,
+// .resources, .isotiles, .players; the set's journal lists them so), each to a
 // temporary file beside its target ("\r\nSave Error1" when it cannot be
 // created, "\r\nSave Error3" when a write fails). Only when all five are
 // complete and on disk do they replace the files, as one set: should one

@@ -25,12 +25,10 @@ using namespace tesk;
 using namespace tesk::fuzz;
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 5> kReadOrder = {
-    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
 constexpr std::string_view kSeparator = "TESKNEXT";
 
-std::array<std::string_view, 5> SplitInFive(std::string_view rest) {
-  std::array<std::string_view, 5> pieces{};
+std::array<std::string_view, kMapFileKindCount> SplitInFive(std::string_view rest) {
+  std::array<std::string_view, kMapFileKindCount> pieces{};
   for (size_t i = 0; i < pieces.size(); ++i) {
     const size_t end = i + 1 < pieces.size() ? rest.find(kSeparator) : std::string_view::npos;
     pieces[i] = rest.substr(0, end);
@@ -46,12 +44,13 @@ std::array<std::string_view, 5> SplitInFive(std::string_view rest) {
 // a file failed. Returns how many notes it holds.
 size_t OpenSet(MapData& map, const fs::path& base, uint8_t present) {
   const MapSetReport report = OpenMapSet(map, base.string() + ".isotiles", kStartupAltitude);
-  Require(report.pathTaken && report.files.size() == kReadOrder.size(), "the set was not read");
+  Require(report.pathTaken && report.files.size() == kMapSetReadOrder.size(),
+          "the set was not read");
   if (report.setRead) {
     DrawTerrainView(map);
     BuildRadarImage(map);
   }
-  for (size_t i = 0; i < kReadOrder.size(); ++i) {
+  for (size_t i = 0; i < kMapSetReadOrder.size(); ++i) {
     const bool missing = ((present >> i) & 1u) == 0;
     Require((report.files[i].status == MapFileStatus::kNotOpened) == missing,
             "the report does not say which files are missing");
@@ -83,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartDisplayOnce();
   StartFromBaseline(first);
   const fs::path input = WorkFolder() / "set";
-  for (size_t i = 0; i < kReadOrder.size(); ++i) {
-    const fs::path file = input.string() + "." + std::string(kReadOrder[i]);
+  for (size_t i = 0; i < kMapSetReadOrder.size(); ++i) {
+    const fs::path file = input.string() + "." + std::string(kMapSetReadOrder[i]);
     if ((present >> i) & 1u) {
       WriteInputFile(file, reinterpret_cast<const uint8_t*>(pieces[i].data()), pieces[i].size());
     } else {

@@ -8,9 +8,7 @@
 #include "core/editor_state.h"
 #include "core/map_data.h"
 #include "document/document.h"
-#include "document/map_file_readers.h"
 #include "document/map_file_set.h"
-#include "document/map_file_writers.h"
 #include "document/map_plausibility.h"
 #include "document/open_save.h"
 
@@ -74,22 +72,20 @@ std::unique_ptr<MapData> BuildRegionMap(const Region& region) {
   return built;
 }
 
-using Encoder = std::vector<uint8_t> (*)(const MapData&);
-using Decoder = MapFileResult (*)(MapData&, std::span<const uint8_t>);
-using Reader = MapFileResult (*)(MapData&);
-
-// The order the files are taken back in: the cells, composed, before the
-// squares, so that painted squares stay painted.
-constexpr std::array<Encoder, 5> kEncoders = {
-    EncodeIsoTilesFile, EncodeTerrainFile, EncodeDoadsFile, EncodeResourcesFile, EncodePlayersFile};
-constexpr std::array<Decoder, 5> kDecoders = {
-    [](MapData& map, std::span<const uint8_t> bytes) {
-      return DecodeIsoTilesFile(map, bytes, kEmptyMapAltitude);
-    },
-    DecodeTerrainFile, DecodeDoadsFile, DecodeResourcesFile, DecodePlayersFile};
-constexpr std::array<Reader, 5> kReaders = {
-    [](MapData& map) { return ReadIsoTilesFile(map, kEmptyMapAltitude); }, ReadTerrainFile,
-    ReadDoadsFile, ReadResourcesFile, ReadPlayersFile};
+// The order the files are taken back in: those whose decoder composes the
+// squares (the cells) first, then the others in the table's order, so that
+// painted squares stay painted. The clipboard's bytes hold the files in this
+// order too.
+constexpr std::array<const MapFileKind*, kMapFileKindCount> kRegionOrder = [] {
+  std::array<const MapFileKind*, kMapFileKindCount> order{};
+  size_t next = 0;
+  for (const bool composes : {true, false}) {
+    for (const MapFileKind& kind : kMapFileKinds) {
+      if (kind.composesSquares == composes) order[next++] = &kind;
+    }
+  }
+  return order;
+}();
 
 // The map as read, taken whole as a region.
 bool TakeReadMap(const MapData& map, Region& region) {
@@ -133,7 +129,9 @@ bool ImportRegion(std::string_view path, Region& region, MapSetReport& report) {
   report.setRead = AnyFileCounts(JudgeMapSet(LookAtMapSet(path, ExtensionOffsetOf(path))));
   if (!report.setRead) return false;
   const auto map = std::make_unique<MapData>();
-  for (const Reader read : kReaders) report.files.push_back(read(*map));
+  for (const MapFileKind* kind : kRegionOrder) {
+    report.files.push_back(ReadMapFile(*map, *kind, kEmptyMapAltitude));
+  }
   if (report.files.front().status == MapFileStatus::kNotOpened) return false;
   return TakeReadMap(*map, region);
 }
@@ -142,8 +140,8 @@ std::vector<uint8_t> RegionToBytes(const Region& region) {
   std::vector<uint8_t> bytes(kTag.begin(), kTag.end());
   if (region.Empty() || region.stagger != 0) return {};
   const auto map = BuildRegionMap(region);
-  for (const Encoder encode : kEncoders) {
-    const std::vector<uint8_t> file = encode(*map);
+  for (const MapFileKind* kind : kRegionOrder) {
+    const std::vector<uint8_t> file = kind->encode(*map);
     PutWord(bytes, static_cast<uint32_t>(file.size()));
     bytes.insert(bytes.end(), file.begin(), file.end());
   }
@@ -153,7 +151,7 @@ std::vector<uint8_t> RegionToBytes(const Region& region) {
 bool RegionFromBytes(std::span<const uint8_t> bytes, Region& region) {
   if (bytes.size() < kTag.size() || !std::equal(kTag.begin(), kTag.end(), bytes.begin()))
     return false;
-  std::array<std::span<const uint8_t>, 5> files;
+  std::array<std::span<const uint8_t>, kMapFileKindCount> files;
   size_t at = kTag.size();
   for (std::span<const uint8_t>& file : files) {
     if (bytes.size() - at < 4) return false;
@@ -164,7 +162,8 @@ bool RegionFromBytes(std::span<const uint8_t> bytes, Region& region) {
     at += size;
   }
   const auto map = std::make_unique<MapData>();
-  for (size_t k = 0; k < files.size(); ++k) kDecoders[k](*map, files[k]);
+  for (size_t k = 0; k < files.size(); ++k)
+    kRegionOrder[k]->decode(*map, files[k], kEmptyMapAltitude);
   return TakeReadMap(*map, region);
 }
 

@@ -33,10 +33,8 @@ namespace {
 using namespace tesk;
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 5> kReadOrder = {
-    kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
 enum SetFile { kTerrain, kIsoTiles, kDoads, kResources, kPlayers };
-using FileSet = std::array<std::string, 5>;
+using FileSet = std::array<std::string, kMapFileKindCount>;
 
 std::string Words(std::initializer_list<uint32_t> words) {
   std::string bytes;
@@ -62,7 +60,7 @@ FileSet SaveMap(const MapData& map, const fs::path& scratch) {
   WriteMapFiles(map);
   FileSet set;
   for (size_t i = 0; i < set.size(); ++i) {
-    set[i] = Contents(base.string() + "." + std::string(kReadOrder[i]));
+    set[i] = Contents(base.string() + "." + std::string(kMapSetReadOrder[i]));
   }
   return set;
 }
@@ -320,8 +318,8 @@ int main(int argc, char** argv) {
   small[kTerrain] = edited[kTerrain].substr(0, 16);
   small[kIsoTiles] = IsoTiles(16, 64, 8, 512);
   corpus.Add("map_set", "written_full_lists_no_terrain", SetInput(full, 0x1E));
-  for (size_t i = 0; i < kReadOrder.size(); ++i) {
-    const std::string ext(kReadOrder[i]);
+  for (size_t i = 0; i < kMapSetReadOrder.size(); ++i) {
+    const std::string ext(kMapSetReadOrder[i]);
     corpus.Add("map_set", "small_without_" + ext, SetInput(small, 0x1F & ~(1u << i)));
     FileSet cut = small;
     cut[i] = "";

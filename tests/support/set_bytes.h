@@ -8,7 +8,7 @@
 
 namespace tesk {
 
-using SetBytes = std::array<std::string, 5>;  // in kMapSetReadOrder
+using SetBytes = std::array<std::string, kMapFileKindCount>;  // in kMapSetReadOrder
 
 // The extensions of the files in which two sets differ; empty when equal.
 inline std::string Differences(const SetBytes& a, const SetBytes& b) {

@@ -14,16 +14,13 @@ int RunCheckCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption json("json", "Write the result as one JSON object.");
   parser.addOption(json);
-  const CommandSyntax syntax{
-      "check",
-      "Says whether the map is valid for the game and why not. A valid map has at least\n"
-      "1 resource, 1 doad, 1 start point and an even size; every start position lies inside\n"
-      "the map and passes the editor's start site rules; every doad is of a known kind;\n"
-      "doads and resource fields lie inside the map; the five files are present, of the\n"
-      "sizes their headers imply and within every capacity.\n"
+  const std::string description =
+      "Says whether the map is valid for the game and why not, naming each rule it\n"
+      "breaks. A valid map has, rule by rule:\n" +
+      RuleListText() +
       "Exit status: 0 valid, 1 not valid, 2 the map cannot be read (no file of its set\n"
-      "could be read).",
-      "MAP", "Any file of the map's set."};
+      "could be read).";
+  const CommandSyntax syntax{"check", description.c_str(), "MAP", "Any file of the map's set."};
   std::string map;
   int status = kExitOk;
   if (!ParseCommand(parser, syntax, arguments, map, status)) return status;

@@ -10,10 +10,11 @@ namespace {
 // does not fit its length, by the rule of document/map_plausibility.h).
 void CheckFiles(const MapSetReport& report, std::vector<MapProblem>& findings) {
   if (report.interruptedSave.mixed) {
-    findings.push_back({"files", report.path + ": " + InterruptedSaveText(report.interruptedSave)});
+    findings.push_back({std::string(kFilesRuleName),
+                        report.path + ": " + InterruptedSaveText(report.interruptedSave)});
   }
   for (const MapFileFailure& failure : MapFileFailures(report)) {
-    findings.push_back({"files", failure.path + ": " + failure.reason});
+    findings.push_back({std::string(kFilesRuleName), failure.path + ": " + failure.reason});
   }
 }
 
@@ -24,6 +25,15 @@ std::vector<MapProblem> CheckOpenedMap(const MapData& map, const MapSetReport& r
   CheckFiles(report, findings);
   for (MapProblem& problem : FindMapProblems(map)) findings.push_back(std::move(problem));
   return findings;
+}
+
+std::string RuleListText() {
+  const auto line = [](std::string_view name, std::string_view requirement) {
+    return "  " + std::string(name) + ": " + std::string(requirement) + "\n";
+  };
+  std::string text = line(kFilesRuleName, kFilesRuleRequirement);
+  for (const MapRule& rule : MapRuleTable()) text += line(rule.name, rule.requirement);
+  return text;
 }
 
 }  // namespace tesk::mapcli
