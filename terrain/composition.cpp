@@ -88,7 +88,20 @@ uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
   return above + (corners != 0 ? 1u : 0u);
 }
 
+// Stamps the ordered cells [first, last).
+void StampInOrder(MapData& map, const std::array<MapCell, kIsoCapacity>& cells,
+                  const CompositionScratch& scratch, uint32_t first, uint32_t last,
+                  uint32_t& blockBase) {
+  for (uint32_t i = first; i < last; ++i) {
+    const int32_t index = scratch.order[i];
+    StampCell(map, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
+              blockBase);
+  }
+}
+
 }  // namespace
+
+CompositionHook CompositionTestHook = nullptr;
 
 const CornerStamp& CornerStampTable(uint32_t corners) {
   return kCornerStamps[corners & 0xFu];
@@ -150,12 +163,13 @@ void ComposeTerrain(MapData& map) {
     const uint32_t group = StampGroup(cells[static_cast<size_t>(index)], lowest, highest);
     if (group != kNotStamped) scratch.order[start[group]++] = static_cast<uint16_t>(index);
   }
+  // Each group's entry now holds where the group ends: the first level (its
+  // flat cells and its others) ends where group 1 does.
+  const uint32_t firstLevelEnd = start[1];
   uint32_t blockBase = 0;
-  for (uint32_t i = 0; i < stamps; ++i) {
-    const int32_t index = scratch.order[i];
-    StampCell(map, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
-              blockBase);
-  }
+  StampInOrder(map, cells, scratch, 0, firstLevelEnd, blockBase);
+  if (CompositionTestHook != nullptr) CompositionTestHook();
+  StampInOrder(map, cells, scratch, firstLevelEnd, stamps, blockBase);
   ReapplyDoadFootprints(map);
 }
 
