@@ -2,6 +2,9 @@
 // The editor's session state beside the map: what the view shows, the tool
 // the keys and dialogs choose, and the pending input events. Three records,
 // one per writer; the map itself is a value of its own (core/map_data.h).
+// One each per process, on the main thread only: the routines that edit,
+// compose, analyse, read or write a map take what they need of them as
+// parameters and never reach them, so those run on any thread.
 
 #include <array>
 #include <cstdint>

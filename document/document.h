@@ -1,6 +1,10 @@
 #pragma once
 // The document's file identity: the path of the map's file set, where its
-// extension starts, and whether the map has a file name yet.
+// extension starts, and whether the map has a file name yet. One per
+// process, on the main thread only: the file set's readers and writers
+// (map_file_set.h, open_save.h) name their files by it and New Map
+// (StartNewMap) makes it untitled, so those run on the main thread; the
+// encoders and decoders of the files' bytes and FillNewMap never touch it.
 
 #include <array>
 #include <cstdint>

@@ -27,7 +27,8 @@ bool NameSetFile(std::string_view extension, std::string& path) {
   return fits;
 }
 
-// The bytes the last file was read into, kept for the next one.
+// The bytes the last file was read into, kept for the next one. Main thread
+// only, as the Document path that names the files.
 std::vector<uint8_t> ReadBuffer;
 
 // The journal of the set's saves (platform/file_set.h): beside its files,

@@ -3,7 +3,9 @@
 // the terrain, tiles, doads, resource fields or start positions and by an
 // Open that could not read every file; cleared by a save that wrote the whole
 // set, by New Map and by an Open that read every file. One small record, so
-// that whatever else changes the map (an undo) can set and clear it too.
+// that whatever else changes the map (an undo) can set and clear it too. It
+// belongs to the open document: one per process, on the main thread only;
+// the map routines below the shell never set it (their callers in app/ do).
 
 #include <cstdint>
 

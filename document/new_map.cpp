@@ -8,8 +8,7 @@
 
 namespace tesk {
 
-void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude) {
-  Document.UntitledFlag = 1;
+void FillNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude) {
   map.settings.MapWidth = width;
   map.settings.MapHeight = height;
   FillNewTerrain(map, baseAltitude);
@@ -18,6 +17,11 @@ void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAlt
   map.doads.LastIndex = -1;
   map.resources.LastIndex = -1;
   ResetPlayerStarts(map);
+}
+
+void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude) {
+  Document.UntitledFlag = 1;
+  FillNewMap(map, width, height, baseAltitude);
   ClearMapModified();
 }
 

@@ -18,12 +18,17 @@ constexpr uint32_t NewMapAltitudeFromEntry(uint32_t entered) {
   return entered & 0xFEu;
 }
 
-// Resets the map to a flat one: file identity (untitled), size, flat
-// terrain at the base altitude (also the range of a map without cells),
-// composition (which still re-applies the previous map's doad footprints),
-// empty lists and player starts. The new map has no unsaved changes. The
-// editor's New Map also makes the base altitude the one it edits at and
-// draws the view and the radar (app/document_edits.h).
+// Resets the map to a flat one: size, flat terrain at the base altitude
+// (also the range of a map without cells), composition (which still
+// re-applies the previous map's doad footprints), empty lists and player
+// starts. Touches nothing but the map, so maps on different threads are
+// made at the same time.
+void FillNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude);
+
+// New Map of the open document: its file identity becomes untitled, the map
+// is filled as FillNewMap does, and it has no unsaved changes. The editor's
+// New Map also makes the base altitude the one it edits at and draws the
+// view and the radar (app/document_edits.h).
 void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude);
 
 }  // namespace tesk

@@ -8,6 +8,8 @@
 // nothing is not kept. Undo and redo write the stored words back, so the
 // map is exactly what it was, down to the bytes a save writes. The history
 // records one map, the one its routines are given: the editor's document.
+// The history, its shadow and its store are one per process, on the main
+// thread only.
 
 #include <cstddef>
 #include <cstdint>

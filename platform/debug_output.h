@@ -1,7 +1,11 @@
 #pragma once
 // The editor's debug output: progress and failure texts, written exactly as
 // given (most begin with "\r\n"). They go to standard error; tests can take
-// them instead.
+// them instead. The sink and the silence are one per process and set only on
+// the main thread (at start-up, by a test, around the autosave) while no
+// other thread writes texts; OutputDebugText itself only reads them, so it
+// may be called from any thread then (standard error keeps each text
+// whole, and a sink a test sets must be safe to call from those threads).
 
 #include <functional>
 #include <string_view>

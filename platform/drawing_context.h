@@ -1,7 +1,9 @@
 #pragma once
 // A drawing context over a surface's pixels, for decoded images and text
 // from a glyph font. While a surface has a context it cannot be locked or
-// copied. Contexts are recycled, so drawing allocates nothing.
+// copied. Contexts are recycled, so drawing allocates nothing; the recycled
+// ones are one list per process, so contexts are taken and released on the
+// main thread only.
 
 #include <cstdint>
 #include <string_view>

@@ -191,7 +191,10 @@ bool AppendMark(int journal, uint32_t mark, std::string& error) {
 std::string RandomToken() {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mt19937_64 random(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
+  // One generator per thread: sets written on two threads at once draw
+  // their tokens without sharing it.
+  static thread_local std::mt19937_64 random(std::random_device{}() ^
+                                             static_cast<uint64_t>(::getpid()));
   std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
   std::string token;
   for (size_t i = 0; i < kTokenBytes; ++i) token += kLetters[letter(random)];

@@ -121,7 +121,8 @@ enum class FileSetStep {
   kRemove,     // a temporary file, a backup, a file new to the set or the journal is removed
 };
 // Test hook, called before every step; false makes the step fail as an
-// input/output error would. nullptr: none.
+// input/output error would. nullptr: none. One per process: a test sets it
+// while no set is being written on another thread.
 using FileSetStepHook = bool (*)(FileSetStep step);
 void SetFileSetStepHook(FileSetStepHook hook);
 

@@ -101,7 +101,8 @@ std::string FolderOf(const std::string& path);
 std::string SystemError(int code);
 
 // Test hook: after this many more bytes have been written (across all
-// writers), every further write fails until the hook is cleared with -1.
+// writers), every further write fails until the hook is cleared with -1. One
+// count per process, for tests that write on one thread only.
 void FailFileWritesAfter(int64_t bytes);
 
 }  // namespace tesk

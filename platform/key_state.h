@@ -2,7 +2,7 @@
 // The held-key table: which keys and mouse buttons are down at this moment,
 // by Win32 virtual key code. The window backend sets a key on every press
 // and clears it on every release; the editor's frame steps and its loop only
-// ask.
+// ask. One table per process, on the main thread only.
 
 #include <array>
 #include <cstdint>

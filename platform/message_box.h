@@ -3,7 +3,8 @@
 // question with the desktop's standard buttons and returns the one pressed.
 // The window backend installs the real boxes; tests install their own to see
 // the texts and to answer. Without a box the text goes to standard error and
-// a question gets its escape answer.
+// a question gets its escape answer. The handlers and the boxes are one per
+// process, set and used on the main thread only.
 
 #include <functional>
 #include <string_view>

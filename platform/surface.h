@@ -106,7 +106,9 @@ inline uint16_t* PixelAt(const LockedPixels& locked, int32_t x, int32_t y) {
 enum class SurfaceCall { Create, Blt, Lock, Unlock, Context, ColorKey };
 
 // Test hook: of the calls of this kind from now on, the one that comes after
-// callsBefore others fails with kSurfaceErrorInjected (once).
+// callsBefore others fails with kSurfaceErrorInjected (once). One record per
+// process, which every surface call consults: surfaces are drawn on the
+// main thread only.
 void FailSurfaceCall(SurfaceCall call, uint32_t callsBefore = 0);
 // Clears every pending failure.
 void ResetSurfaceFailures();

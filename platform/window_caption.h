@@ -1,7 +1,8 @@
 #pragma once
 // The main window's caption. The window backend installs the handler that
 // sets it; tests install their own to see the text. Without a handler the
-// text is dropped.
+// text is dropped. The handler and the caption are one per process, main
+// thread only.
 
 #include <functional>
 #include <string_view>

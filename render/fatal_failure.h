@@ -2,7 +2,8 @@
 // A surface call that fails while a frame is drawn cannot be recovered from.
 // The routine that made it writes its debug text and calls
 // HandleFatalFailure; what follows is the program's: the editor installs
-// its fail box and exit code 1 (app/fatal_exit.h).
+// its fail box and exit code 1 (app/fatal_exit.h). The handler is one per
+// process, set at start-up (or by a test) before anything draws.
 
 #include <string_view>
 

@@ -60,6 +60,8 @@ void BlitSprite(uint16_t* dest, int32_t pitch, int32_t x, int32_t y, const RleSp
 
 enum SpriteSlot { Tree01Sprite, Tree02Sprite, Ramp01Sprite, Ramp02Sprite, kSpriteSlotCount };
 
+// Loaded once at start-up on the main thread and only read after it (the
+// view's drawing, on the main thread).
 struct SpriteSlots {
   std::array<std::unique_ptr<RleSprite>, kSpriteSlotCount> slot;  // empty if not loaded
 };

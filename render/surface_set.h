@@ -1,6 +1,10 @@
 #pragma once
 // The display: every surface of the editor by name, the two clippers, and
-// the routines that create, clear, lock and release them.
+// the routines that create, clear, lock and release them. One set per
+// process, on the main thread only: made at start-up (InitDisplay and the
+// art loaders fill the artwork), resized with the window and drawn into by
+// the frame; no routine that edits, composes, analyses or encodes a map
+// touches it.
 //
 // SystemBackSurface is the frame: the 800 x 608 view with a 224-pixel guard
 // band on every side, so sprites and markers can be written whole without

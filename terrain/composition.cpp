@@ -90,7 +90,10 @@ uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
   return above + (corners != 0 ? 1u : 0u);
 }
 
+// Stamps the ordered cells [first, last).
 }  // namespace
+
+CompositionHook CompositionTestHook = nullptr;
 
 const CornerStamp& CornerStampTable(uint32_t corners) {
   return kCornerStamps[corners & 0xFu];
@@ -149,6 +152,17 @@ void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell, uint32_t& b
   }
 }
 
+// Stamps the cells at places first to last of the sorted order.
+void StampInOrder(TileSink sink, const std::array<MapCell, kIsoCapacity>& cells,
+                  const CompositionScratch& scratch, uint32_t first, uint32_t last,
+                  uint32_t& blockBase) {
+  for (uint32_t i = first; i < last; ++i) {
+    const int32_t index = scratch.order[i];
+    Stamp(sink, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
+          blockBase);
+  }
+}
+
 }  // namespace
 
 void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
@@ -182,13 +196,14 @@ void ComposeTerrain(MapData& map) {
     const uint32_t group = StampGroup(cells[static_cast<size_t>(index)], lowest, highest);
     if (group != kNotStamped) scratch.order[start[group]++] = static_cast<uint16_t>(index);
   }
+  // Each group's entry now holds where the group ends: the first level (its
+  // flat cells and its others) ends where group 1 does.
+  const uint32_t firstLevelEnd = start[1];
   const TileSink sink = TileSinkOf(map);
   uint32_t blockBase = 0;
-  for (uint32_t i = 0; i < stamps; ++i) {
-    const int32_t index = scratch.order[i];
-    Stamp(sink, index % kIsoStride, index / kIsoStride, cells[static_cast<size_t>(index)],
-          blockBase);
-  }
+  StampInOrder(sink, cells, scratch, 0, firstLevelEnd, blockBase);
+  if (CompositionTestHook != nullptr) CompositionTestHook();
+  StampInOrder(sink, cells, scratch, firstLevelEnd, stamps, blockBase);
   ReapplyDoadFootprints(map);
 }
 

@@ -37,7 +37,16 @@ void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t
 // MinAltitude + 2, ... up to MaxAltitude (the first always), on each level
 // the flat cells and then the others, each in row-major order; then the doad
 // footprints are applied again. The block base starts at 0 in every
-// composition.
+// composition. Touches nothing but the map and this thread's scratch, so
+// maps on different threads compose at the same time.
 void ComposeTerrain(MapData& map);
+
+// For tests only: when set, every ComposeTerrain calls it once, on its own
+// thread, after the stamps of its first level and before the rest (a test
+// holds two threads inside composition at one moment with it). Set it
+// before any thread that composes starts and clear it after they end: it is
+// read, never written, while maps compose.
+using CompositionHook = void (*)();
+extern CompositionHook CompositionTestHook;
 
 }  // namespace tesk

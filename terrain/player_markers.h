@@ -20,7 +20,8 @@ namespace tesk {
 using PlayerMarkers = std::array<std::unique_ptr<Surface>, kPlayerCount>;
 
 // The markers, made from the loaded marker the first time they are drawn
-// and kept.
+// and kept: one set per process, written and read only by the drawing of
+// pictures on the main thread.
 struct PlayerMarkerState {
   PlayerMarkers markers;
 };

@@ -2,7 +2,9 @@
 // The radar: one pixel per square tile of the whole map. The base image is
 // rebuilt from the TileGrid after terrain changes; every frame the work image
 // is the base image plus the view rectangle, the resource field dots and the
-// current player's start dot, and goes to the radar surface.
+// current player's start dot, and goes to the radar surface. Radar and
+// RadarImages are one per process, main thread only: the images are made at
+// start-up and drawn by the frame; the map routines never touch them.
 
 #include <cstdint>
 
