@@ -182,14 +182,14 @@ void RegionStep() {
   if (Shell.StatusBar != 0) ShowStatus();
 }
 
-void DrawRegionOutlines() {
+void DrawRegionOutlines(Surface& frame) {
   if (State.floating) {
-    DrawBlockOutline(RegionBlockAt(*State.floating, State.floatingOrigin), kFittingRhombusRow,
-                     &State.floatingCellFits);
+    DrawBlockOutline(frame, RegionBlockAt(*State.floating, State.floatingOrigin),
+                     kFittingRhombusRow, &State.floatingCellFits);
   } else if (State.dragging) {
-    DrawBlockOutline(DraggedBlock(), kOutlineRhombusRow, nullptr);
+    DrawBlockOutline(frame, DraggedBlock(), kOutlineRhombusRow, nullptr);
   } else {
-    DrawBlockOutline(State.selection, kOutlineRhombusRow, nullptr);
+    DrawBlockOutline(frame, State.selection, kOutlineRhombusRow, nullptr);
   }
 }
 

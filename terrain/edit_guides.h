@@ -1,8 +1,9 @@
 #pragma once
 // Guides drawn over a frame while an edit is set up: the mirror's lines and
-// the rectangle of squares a Ctrl drag will fill. Both draw into
-// SystemBackSurface at view positions plus the guard band, inside the view.
+// the rectangle of squares a Ctrl drag will fill. Both draw into the frame
+// they are given at view positions plus the guard band, inside the view.
 
+#include "platform/surface.h"
 #include "terrain/mirror.h"
 
 namespace tesk {
@@ -10,9 +11,9 @@ namespace tesk {
 // Dashed lines along the map's centre lines that the mode reflects in (the
 // vertical one for Left-Right, the horizontal one for Top-Bottom, both for
 // Both) and a cross at the map's centre for Point; nothing for None.
-void DrawMirrorLines(const MapMirror& mirror);
+void DrawMirrorLines(Surface& frame, const MapMirror& mirror);
 
 // The outline of the squares from `corner` to `opposite` (both included).
-void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite);
+void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite);
 
 }  // namespace tesk

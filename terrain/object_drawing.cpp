@@ -130,40 +130,31 @@ void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea&
                  FrameY(view, start.y) - half);
 }
 
-void DrawResourceFields(const MapData& map) {
-  DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
-}
-
-void DrawDoads(const MapData& map) {
-  DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
-}
-
-void DrawStartMarker(const MapData& map) {
+void DrawStartMarker(const MapData& map, Surface& frame) {
   if (Tool.ShowAllStartPositions) {
-    DrawAllStartMarkersTo(map, *Surfaces.SystemBackSurface, EditorView());
+    DrawAllStartMarkersTo(map, frame, EditorView());
     return;
   }
-  DrawPlayerStartMarkerTo(map, *Surfaces.SystemBackSurface, EditorView(), Tool.CurrentPlayer,
+  DrawPlayerStartMarkerTo(map, frame, EditorView(), Tool.CurrentPlayer,
                           *Surfaces.PlayerStartLargeSurface);
 }
 
-void DrawDoadPreview() {
+void DrawDoadPreview(Surface& frame) {
   if (Tool.EditMode != kDoadsMode) return;
-  DrawDoadSprite(*Surfaces.SystemBackSurface, Tool.CurrentDoadKind, MouseSquareX() + kGuardBand,
+  DrawDoadSprite(frame, Tool.CurrentDoadKind, MouseSquareX() + kGuardBand,
                  MouseSquareY() + kGuardBand);
 }
 
-void DrawResourcePreview() {
+void DrawResourcePreview(Surface& frame) {
   if (Tool.EditMode != kResourceMode) return;
   const int32_t px = MouseSquareX() + 16;
   const int32_t py = MouseSquareY() + 16;
-  BlitResourceImage(*Surfaces.SystemBackSurface, px + kGuardBand - 32, py + kGuardBand - 32,
-                    "SHOW RES01 BLIT FAILED!");
+  BlitResourceImage(frame, px + kGuardBand - 32, py + kGuardBand - 32, "SHOW RES01 BLIT FAILED!");
 }
 
-void DrawStartPreview() {
+void DrawStartPreview(Surface& frame) {
   if (Tool.EditMode != kPlayersMode) return;
-  DrawStartImage(&BlendRectHalf, *Surfaces.SystemBackSurface, *Surfaces.PlayerStartLargeSurface,
+  DrawStartImage(&BlendRectHalf, frame, *Surfaces.PlayerStartLargeSurface,
                  MouseSquareX() + kGuardBand - 64, MouseSquareY() + kGuardBand - 64);
 }
 

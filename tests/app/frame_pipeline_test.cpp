@@ -188,7 +188,7 @@ TEST_F(FramePipelineTest, NewMapIsComposedDrawnAndOnTheRadar) {
   EXPECT_EQ(ReadTile(DocumentMap, 0, 0), TileWord::Make(78, 32, false));
   EXPECT_EQ(RadarImages.RadarBaseImage[99 * 256 + 125],
             art::TilePixel(ReadTile(DocumentMap, 125, 99).TileSlot(), 16, 16));
-  CopyTerrainToFrame();
+  CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
   ExpectedFrame want(*Surfaces.SystemBackSurface);
   want.Terrain();
   EXPECT_TRUE(SameFrame(want.Pixels()));

@@ -78,11 +78,11 @@ class RenderTest : public MapCliTest {
   void DrawEditorFrame(ViewOriginPoint origin, bool objects) const {
     View.ViewOrigin = origin;
     DrawTerrainView(map);
-    CopyTerrainToFrame();
+    CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
     if (!objects) return;
-    DrawResourceFields(map);
-    DrawDoads(map);
-    DrawStartMarker(map);
+    DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
+    DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
+    DrawStartMarker(map, *Surfaces.SystemBackSurface);
   }
   // Frame pixel at map pixel (x, y) of the frame drawn at origin.
   static uint16_t FramePixel(ViewOriginPoint origin, int32_t x, int32_t y) {
