@@ -107,7 +107,7 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
   for (const QString& positional : parser.positionalArguments()) {
     positionals.push_back(ArgumentBytes(positional));
   }
-  if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
+  if (parser.isSet(verbose)) SetDebugTextToStandardError(true);
   return true;
 }
 

@@ -1,10 +1,8 @@
 #include "tools/mapcli/editor_session.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 #include "app/startup_map.h"
 #include "document/open_save.h"
+#include "platform/artwork_root.h"
 #include "platform/files.h"
 #include "platform/toolkit.h"
 #include "render/art_loading.h"
@@ -19,20 +17,20 @@ bool StartEditorCore(bool withArtwork, std::string& error) {
   SetFatalFailureHandler(&EndOnFailedDrawing);
   if (withArtwork) {
     // The asset paths are relative ("..\BITMAPS\..."): they are read from
-    // the program's own folder, as the editor's launcher starts it there.
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (KindOfPath(ResolvePath("..\\BITMAPS")) != PathKind::kFolder) {
-      error = "the artwork is missing: " +
-              QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
-              " holds no BITMAPS folder";
-      QDir::setCurrent(previous);
+    // the artwork beside the program, whatever the working folder.
+    std::vector<std::string> searched;
+    const std::string root = FindArtworkRootOfProgram(searched);
+    if (root.empty()) {
+      error = "the artwork is missing: neither " + searched.front() + " nor " + searched.back() +
+              " holds a BITMAPS folder";
       return false;
     }
+    SetArtworkRoot(root);
     const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
-    if (failed) error = DescribeDisplayFailure(*failed);
-    QDir::setCurrent(previous);
-    if (failed) return false;
+    if (failed) {
+      error = DescribeDisplayFailure(*failed);
+      return false;
+    }
   }
   BuildStartupMap();
   return true;
