@@ -85,3 +85,6 @@ add_custom_target(tesk-docs ALL DEPENDS ${TESK_COMPRESSED_DOCS})
 
 # The artwork tree is installed by tools/artgen, which makes it; the fixed
 # icon sizes by tools/icon.
+
+# The example maps, made at build time (tools/examplemaps).
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/examplemaps ${CMAKE_BINARY_DIR}/tools/examplemaps)
