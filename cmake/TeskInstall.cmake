@@ -74,8 +74,21 @@ tesk_compressed_doc(${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_SOURCE_DIR}/pac
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${TESK_DOC_DIR})
 if(TESK_SCDOC)
+  # The editor's page takes its menu and keys from the program (tools/manpage).
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/manpage ${CMAKE_BINARY_DIR}/tools/manpage)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/man/tesk-mapedit.1.scd
+    COMMAND tesk-manpage ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.1.scd.in
+            ${CMAKE_BINARY_DIR}/man/tesk-mapedit.1.scd
+    DEPENDS tesk-manpage ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.1.scd.in
+    COMMENT "Writing the editor's manual page"
+    VERBATIM)
   foreach(page tesk-mapedit.1 tesk-map.1 tesk-map-difftool.1)
-    tesk_compressed_doc(${CMAKE_BINARY_DIR}/man/${page}.gz ${CMAKE_SOURCE_DIR}/packaging/${page}.scd)
+    set(source ${CMAKE_SOURCE_DIR}/packaging/${page}.scd)
+    if(page STREQUAL "tesk-mapedit.1")
+      set(source ${CMAKE_BINARY_DIR}/man/${page}.scd)
+    endif()
+    tesk_compressed_doc(${CMAKE_BINARY_DIR}/man/${page}.gz ${source})
     install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
 else()
