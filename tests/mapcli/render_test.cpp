@@ -328,7 +328,7 @@ TEST_F(RenderTest, ScaledPicturesAndTheDefaultOutputName) {
 // ratio; the thumbnailer of the desktop (build/desktop/*.thumbnailer) runs
 // exactly that command line with a file manager's %s, %o and %i.
 TEST_F(RenderTest, FittedPicturesAndTheThumbnailersCommandLine) {
-  BuildHillyMap();
+  BuildHillyMap(*this);
   SaveSet("fitted");
   ASSERT_EQ(Run({"render", "fitted.isotiles", "-o", "full.png"}).exitCode, 0);
   const ToolRun fitted = Run({"render", "fitted.isotiles", "--fit", "256", "-o", "fit.png"});
