@@ -74,8 +74,8 @@ tesk_compressed_doc(${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_SOURCE_DIR}/pac
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${TESK_DOC_DIR})
 if(TESK_SCDOC)
-  # The editor's page takes its menu and keys from the program (tools/manpage).
-  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/manpage ${CMAKE_BINARY_DIR}/tools/manpage)
+  # The editor's page takes its menu and keys from the program (app/manpage).
+  add_subdirectory(${CMAKE_SOURCE_DIR}/app/manpage ${CMAKE_BINARY_DIR}/app/manpage)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/man/tesk-mapedit.1.scd
     COMMAND tesk-manpage ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.1.scd.in

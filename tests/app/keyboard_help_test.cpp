@@ -1,15 +1,15 @@
 // The README's table of keys and mouse commands is the editor's own table,
 // the one Help > Keyboard and Mouse shows, row for row; and the manual page
-// that the build writes (build/man/tesk-mapedit.1.scd, tools/manpage) says
+// that the build writes (build/man/tesk-mapedit.1.scd, app/manpage) says
 // the same, with the same menu as the README.
-#include "app/keyboard_help.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "app/key_command_table.h"
 
 namespace tesk {
 namespace {

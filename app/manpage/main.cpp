@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/keyboard_help.h"
+#include "app/key_command_table.h"
 #include "app/resources.h"
 #include "platform/resource_templates.h"
 
