@@ -310,6 +310,10 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
             std::string::npos)
       << revisions.out;
   EXPECT_EQ(revisions.out.find("start positions"), std::string::npos) << revisions.out;
+  // The sides are named by revision and path, not by the export folder.
+  EXPECT_TRUE(
+      revisions.out.starts_with("A: HEAD~1:maps/hill.isotiles\nB: HEAD:maps/hill.isotiles\n"))
+      << revisions.out;
 
   const ToolRun workTree = difftool({"--json", "HEAD", "hill.doads"});
   EXPECT_EQ(workTree.exitCode, kDiffer) << workTree.err;
@@ -317,6 +321,8 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
   ASSERT_EQ(result["startPositions"].toArray().size(), 1);
   EXPECT_EQ(result["startPositions"][0]["player"].toInt(), 3);
   EXPECT_TRUE(result["doads"].toArray().isEmpty());
+  EXPECT_EQ(result["a"].toString(), "HEAD:maps/hill.isotiles");
+  EXPECT_EQ(result["b"].toString(), "maps/hill.isotiles");
 
   const ToolRun same = difftool({"HEAD", "HEAD", "hill.isotiles"});
   EXPECT_EQ(same.exitCode, 0) << same.err;
@@ -324,6 +330,14 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
   EXPECT_EQ(none.exitCode, kUnreadable);
   EXPECT_NE(none.err.find("no file of the set maps/nothing at HEAD"), std::string::npos)
       << none.err;
+
+  const ToolRun help = difftool({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: map-difftool")) << help.out;
+  EXPECT_EQ(help.err, "");
+  const ToolRun wrong = difftool({"--colour", "HEAD", "hill.isotiles"});
+  EXPECT_EQ(wrong.exitCode, 64);
+  EXPECT_EQ(wrong.out, "");
 }
 
 }  // namespace

@@ -32,9 +32,12 @@ class DisplayTest : public ::testing::Test {
     ReleaseDisplay();
     ResetSpriteSlots();
   }
-  // Debug texts go to standard error again, so a death test's child shows
-  // them to the parent.
-  static void DebugToStandardError() { SetDebugSink({}); }
+  // Debug texts go to standard error, as with --verbose, so a death test's
+  // child shows them to the parent.
+  static void DebugToStandardError() {
+    SetDebugSink({});
+    SetDebugTextToStandardError(true);
+  }
   // What the editor's start-up does with the result of a step: a failure
   // ends it.
   static void EndOnFailure(const DisplayStatus& status) {

@@ -182,13 +182,15 @@ class FrameArtTest : public EditorStateTest {
 };
 
 // A statement that must end the editor through FatalExit with this debug
-// text (the text goes to standard error in the dying process).
-#define EXPECT_FATAL(statement, text) \
-  EXPECT_EXIT(                        \
-      {                               \
-        ::tesk::SetDebugSink({});     \
-        statement;                    \
-      },                              \
+// text (the text goes to standard error in the dying process, as with
+// --verbose).
+#define EXPECT_FATAL(statement, text)              \
+  EXPECT_EXIT(                                     \
+      {                                            \
+        ::tesk::SetDebugSink({});                  \
+        ::tesk::SetDebugTextToStandardError(true); \
+        statement;                                 \
+      },                                           \
       ::testing::ExitedWithCode(1), text)
 
 }  // namespace tesk

@@ -16,7 +16,7 @@ constexpr const char* kDescription =
     "the editor's own readers, composition and artwork.\n"
     "\n"
     "Commands:\n"
-    "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N]\n"
+    "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N | --fit PX]\n"
     "                      the whole map as one PNG, 32 x 32 pixels per square\n"
     "  check MAP [--json]  whether the map is valid for the game, and why not\n"
     "  info MAP [--json]   size, iso size, altitudes, doads, resource fields, starts\n"
@@ -107,7 +107,7 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
   for (const QString& positional : parser.positionalArguments()) {
     positionals.push_back(ArgumentBytes(positional));
   }
-  if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
+  if (parser.isSet(verbose)) SetDebugTextToStandardError(true);
   return true;
 }
 
