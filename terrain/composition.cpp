@@ -121,14 +121,13 @@ namespace {
 // the map would make the compiler read the size again after every word.
 struct TileSink {
   TileWord* tiles;
-  int32_t width;
-  int32_t height;
+  uint32_t width;
+  uint32_t height;
 };
 
 TileSink TileSinkOf(MapData& map) {
-  return {map.grids.TileGrid.data(),
-          static_cast<int32_t>(std::min<uint32_t>(map.settings.MapWidth, kTileSide)),
-          static_cast<int32_t>(std::min<uint32_t>(map.settings.MapHeight, kTileSide))};
+  return {map.grids.TileGrid.data(), std::min<uint32_t>(map.settings.MapWidth, kTileSide),
+          std::min<uint32_t>(map.settings.MapHeight, kTileSide)};
 }
 
 // Writes one cell's stamp with WriteTile's rule (only inside the map's width
@@ -144,9 +143,10 @@ void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell, uint32_t& b
   const int32_t top = box.y / 32;
   const StampWords& words = kStampWords[cell.Corners()];
   for (int32_t i = 0; i < 8; ++i) {
-    const int32_t x = left + (i & 3);
-    const int32_t y = top + (i >> 2);
-    if (x < 0 || x >= sink.width || y < 0 || y >= sink.height) continue;
+    // One unsigned compare each way also refuses the negative squares.
+    const uint32_t x = static_cast<uint32_t>(left + (i & 3));
+    const uint32_t y = static_cast<uint32_t>(top + (i >> 2));
+    if (x >= sink.width || y >= sink.height) continue;
     sink.tiles[y * kTileStride + x] =
         TileWord{StampedWord(words[static_cast<size_t>(i)], base, cell.Altitude())};
   }
