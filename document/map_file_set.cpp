@@ -148,12 +148,13 @@ MapFileResult ReadPlayersFile() {
   return ReadSetFile(kPlayersExtension, DecodePlayersFile);
 }
 
-FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset) {
+FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset,
+                                             FileSetRecoveryMode mode) {
   std::vector<std::string> names;
   for (const std::string_view extension : kMapSetReadOrder) {
     names.push_back(SetFileName(path, extensionOffset, extension));
   }
-  return RecoverFileSet(JournalPathOf(path, extensionOffset), names);
+  return RecoverFileSet(JournalPathOf(path, extensionOffset), names, mode);
 }
 
 MapSetReport ReadMapFiles() {

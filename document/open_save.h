@@ -16,7 +16,11 @@ namespace tesk {
 // and marks the map as named; the map counts as modified unless every file
 // was read as it is. A path longer than MapPath holds, or a set of which no
 // file counts as read (map_plausibility.h), is refused and changes nothing.
-MapSetReport OpenMapSet(std::string_view path);
+// An interrupted earlier save of the set is put in order first, as the
+// editor's Open does; a command that only reads the set passes kReportOnly,
+// and the set's folder stays as it is.
+MapSetReport OpenMapSet(std::string_view path,
+                        FileSetRecoveryMode interruptedSave = FileSetRecoveryMode::kPutInOrder);
 // Stores path in MapPath and its extension offset (the offset of its file
 // name to the debug output), as the dialogs report them; false, with
 // MapPath unchanged, when it does not fit.

@@ -106,7 +106,9 @@ TEST_F(FileSetTest, ACommittedSetReplacesEveryTargetAndLeavesNothingElse) {
   EXPECT_EQ(set.members[2].target, (root / "maps" / "real.c").string());
   EXPECT_TRUE(set.members[1].existed);
   EXPECT_FALSE(set.members[0].existed);
-  EXPECT_EQ(set.members[0].temporary.size(), set.members[0].target.size() + 7);
+  // The temporary names carry a token of 96 bits after a prefix of their own.
+  EXPECT_EQ(set.members[0].temporary.size(), set.members[0].target.size() + 6 + 24);
+  EXPECT_EQ(set.members[0].temporary.substr(set.members[0].target.size(), 6), ".tesk-");
 
   const FileSetCommit commit = CommitFileSet(set);
   EXPECT_TRUE(commit.replaced) << commit.error;
@@ -118,7 +120,8 @@ TEST_F(FileSetTest, ACommittedSetReplacesEveryTargetAndLeavesNothingElse) {
   ::umask(mask);
   EXPECT_EQ(static_cast<mode_t>(fs::status(root / "maps" / "m.a").permissions() & fs::perms::mask),
             0666 & ~mask);
-  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kNone);
 }
 
 TEST_F(FileSetTest, AWriteThatFailsOrGoesWithoutACommitChangesNothing) {
@@ -180,7 +183,8 @@ TEST_F(FileSetTest, WhatAFailedCommitCouldNotPutBackTheNextRecoveryDoes) {
   EXPECT_NE(Tree(), OldTree());
   EXPECT_TRUE(fs::exists(journal));
 
-  const FileSetRecoveryReport recovery = RecoverFileSet(journal, Targets());
+  const FileSetRecoveryReport recovery =
+      RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder);
   EXPECT_EQ(recovery.outcome, FileSetRecovery::kRolledBack) << recovery.error;
   EXPECT_EQ(Tree(), OldTree());
 }
@@ -204,7 +208,8 @@ TEST_F(FileSetTest, AWriteInProgressIsLeftAloneByOthers) {
   FileSetWrite set;
   BeginAndWrite(set);
   const auto during = Tree();
-  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kBusy);
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kBusy);
   FileSetWrite other;
   std::string error;
   EXPECT_FALSE(BeginFileSet(journal, Targets(), other, error));
@@ -216,15 +221,22 @@ TEST_F(FileSetTest, AWriteInProgressIsLeftAloneByOthers) {
 
 TEST_F(FileSetTest, AJournalCutShortIsRemovedAndNothingElse) {
   Targets();
-  for (const std::string& bytes :
-       {std::string(), std::string("TESKSET1\x03"), std::string(200, 'x')}) {
+  for (const std::string& bytes : {std::string(), std::string("TESKSET2\x03")}) {
     WriteTestFile(journal, bytes);
-    EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
+    EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+              FileSetRecovery::kNone);
     EXPECT_EQ(Tree(), OldTree());
   }
+  // Bytes no write makes are no journal cut short: left as they are.
+  WriteTestFile(journal, std::string(200, 'x'));
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kMismatched);
+  EXPECT_TRUE(fs::exists(journal));
+  fs::remove(journal);
   // Not a regular file: not a journal, and left as it is.
   ASSERT_EQ(::mkfifo(journal.c_str(), 0666), 0);
-  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kNone);
   EXPECT_TRUE(fs::is_fifo(journal));
 }
 
@@ -256,9 +268,10 @@ TEST_F(FileSetTest, ARecoveryChangesOnlyTheSetsOwnFilesInItsFolder) {
   const auto before = Tree();
   for (const std::vector<std::string>& names :
        {std::vector<std::string>{Targets()[0], Targets()[1]}, targets}) {
-    const FileSetRecoveryReport recovery = RecoverFileSet(journal, names);
-    EXPECT_EQ(recovery.outcome, FileSetRecovery::kUnfinished);
-    EXPECT_NE(recovery.error.find("names files that are not this set's"), std::string::npos);
+    const FileSetRecoveryReport recovery =
+        RecoverFileSet(journal, names, FileSetRecoveryMode::kPutInOrder);
+    EXPECT_EQ(recovery.outcome, FileSetRecovery::kMismatched);
+    EXPECT_NE(recovery.error.find("does not match the files"), std::string::npos);
     EXPECT_EQ(Tree(), before);
   }
 }

@@ -50,7 +50,8 @@ bool OpenSetLikeEditor(const std::string& path, MapSetReport& report, std::strin
   FileReader probe;
   if (!OpenReadableFile(path, probe, error)) return false;
   CloseFile(probe);
-  report = OpenMapSet(path);
+  // A command that reads a set leaves an interrupted save of it as it is.
+  report = OpenMapSet(path, FileSetRecoveryMode::kReportOnly);
   if (!report.pathTaken) {
     error = MapSetReportMessage(report);
     return false;
