@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "platform/sha256.h"
 #include "support/fixture_files.h"
 
 namespace tesk {
@@ -273,6 +274,63 @@ TEST_F(FileSetTest, ARecoveryChangesOnlyTheSetsOwnFilesInItsFolder) {
     EXPECT_EQ(recovery.outcome, FileSetRecovery::kMismatched);
     EXPECT_NE(recovery.error.find("does not match the files"), std::string::npos);
     EXPECT_EQ(Tree(), before);
+  }
+}
+
+TEST_F(FileSetTest, ASetThatNamesAFileTwiceIsNeitherWrittenNorRecovered) {
+  const std::vector<std::string> targets = Targets();
+  FileSetWrite set;
+  std::string error;
+  // Twice by one name, and by a link to it.
+  fs::create_symlink("m.b", root / "maps" / "m.d");
+  for (const std::string& twice : {targets[1], (root / "maps" / "m.d").string()}) {
+    EXPECT_FALSE(BeginFileSet(journal, {targets[1], twice}, set, error));
+    EXPECT_EQ(error, (root / "maps" / "m.b").string() + " is named twice in one set");
+  }
+  // A journal whose list names m.a twice, its checksum made good.
+  ASSERT_TRUE(BeginFileSet(journal, {targets[0], targets[1]}, set, error)) << error;
+  std::string bytes = FileContents(journal);
+  DiscardFileSet(set);
+  const std::string second = targets[1];
+  bytes.replace(bytes.find(second), second.size(), targets[0]);
+  const Sha256Digest sum =
+      Sha256Of(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 32));
+  bytes.replace(bytes.size() - 32, 32, reinterpret_cast<const char*>(sum.data()), 32);
+  WriteTestFile(journal, bytes);
+  auto before = Tree();
+  EXPECT_EQ(RecoverFileSet(journal, targets, FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kMismatched);
+  EXPECT_EQ(Tree(), before);
+}
+
+TEST(Sha256Test, KnownDigests) {
+  const struct {
+    std::string text;
+    const char* hex;
+  } cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'),
+       "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+  };
+  for (const auto& c : cases) {
+    // In one piece, and in pieces that cross the 64-byte blocks.
+    const auto* data = reinterpret_cast<const uint8_t*>(c.text.data());
+    Sha256 pieces;
+    for (size_t at = 0; at < c.text.size(); at += 37) {
+      pieces.Add(std::span(data + at, std::min<size_t>(37, c.text.size() - at)));
+    }
+    for (const Sha256Digest& digest : {Sha256Of(std::span(data, c.text.size())), pieces.Finish()}) {
+      std::string hex;
+      for (const uint8_t byte : digest) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 15];
+      }
+      EXPECT_EQ(hex, c.hex) << c.text.size();
+    }
   }
 }
 
