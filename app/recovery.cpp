@@ -1,12 +1,12 @@
 #include "app/recovery.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "app/autosave.h"
 #include "app/document_caption.h"
 #include "app/menu_commands.h"
+#include "app/recovery_origin.h"
 #include "document/document.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
@@ -24,7 +24,6 @@ namespace {
 constexpr std::string_view kLockName = "lock";
 constexpr std::string_view kOriginName = "origin";
 constexpr std::string_view kSetBase = "map";
-constexpr std::string_view kOriginHeading = "tesk-mapedit recovery 1";
 
 struct RecoverySession {
   std::string folder;  // empty until the first autosave makes it
@@ -48,33 +47,8 @@ std::string SetFile(std::string_view folder, std::string_view extension) {
   return InFolder(folder, std::string(kSetBase) + "." + std::string(extension));
 }
 
-// The map's file identity, as the origin file keeps it: a heading line,
-// UntitledFlag, ExtensionOffset, then MapPath to the end of the file.
-struct MapOrigin {
-  uint32_t untitled = 1;
-  uint32_t extensionOffset = 0;
-  std::string path;
-};
-
-std::string OriginText() {
-  return std::string(kOriginHeading) + "\n" + std::to_string(Document.UntitledFlag) + "\n" +
-         std::to_string(Document.ExtensionOffset) + "\n" + std::string(MapPathText());
-}
-
-bool ParseOrigin(const std::string& text, MapOrigin& origin) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (int line = 0; line < 3; ++line) {
-    const size_t end = text.find('\n', start);
-    if (end == std::string::npos) return false;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  if (lines[0] != kOriginHeading || (lines[1] != "0" && lines[1] != "1")) return false;
-  origin.untitled = lines[1] == "1" ? 1 : 0;
-  origin.extensionOffset = static_cast<uint32_t>(std::strtoul(lines[2].c_str(), nullptr, 10));
-  origin.path = text.substr(start);
-  return origin.path.size() <= kMapPathCapacity && origin.extensionOffset <= kMapPathCapacity;
+MapOrigin OriginOfMap() {
+  return {Document.UntitledFlag, Document.ExtensionOffset, std::string(MapPathText())};
 }
 
 // Written as the map files are, through a journal of its own (a set of one
@@ -168,7 +142,8 @@ bool WriteRecoverySet(std::string& error) {
   const std::string folder = RecoveryFolder(error);
   if (folder.empty()) return false;
   const SilencedDebugOutput silence;
-  if (!WriteWholeFile(InFolder(folder, kOriginName), OriginText(), error)) return false;
+  if (!WriteWholeFile(InFolder(folder, kOriginName), OriginText(OriginOfMap()), error))
+    return false;
   const MapSetReport report = SaveMapSetCopy(SetFile(folder, kIsoTilesExtension));
   if (WholeSetDone(report)) return true;
   error = MapSetReportMessage(report);

@@ -1,12 +1,14 @@
 #include "support/map_fuzzing.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <utility>
 
 #include "app/frame_pipeline.h"
 #include "app/startup_state.h"
 #include "core/editor_state.h"
+#include "document/map_file_readers.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "render/rle_sprite.h"
@@ -129,6 +131,20 @@ int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* dat
   TakeMapDocument(again);
   RequireSameMapDocument(first, again, "read, saved and read again");
   return 0;
+}
+
+void DecodeSetPieces(std::string_view& rest) {
+  static constexpr std::string_view kSeparator = "TESKNEXT";
+  static constexpr std::array<MapFileDecoder, 5> kDecoders = {DecodeTerrainFile, DecodeIsoTilesFile,
+                                                              DecodeDoadsFile, DecodeResourcesFile,
+                                                              DecodePlayersFile};
+  for (const MapFileDecoder decode : kDecoders) {
+    const size_t end = rest.find(kSeparator);
+    const std::string_view piece = rest.substr(0, end);
+    decode({reinterpret_cast<const uint8_t*>(piece.data()), piece.size()});
+    rest =
+        end == std::string_view::npos ? std::string_view{} : rest.substr(end + kSeparator.size());
+  }
 }
 
 }  // namespace tesk::fuzz

@@ -82,7 +82,6 @@ bool WriteChunk(QSaveFile& file, const char* type, const uint8_t* data, size_t s
 
 PngStream::PngStream(const std::string& path, int width, int height)
     : path_(path),
-      width_(width),
       height_(height),
       stride_(1 + 3 * static_cast<size_t>(width)),
       file_(QString::fromStdString(path)) {

@@ -46,7 +46,7 @@ class PngStream {
   void Fail(const std::string& reason);
 
   std::string path_;
-  int width_, height_;
+  int height_;
   size_t stride_;  // bytes of a filtered row: the filter type and the pixels
   QSaveFile file_;
   std::string error_;
