@@ -160,7 +160,7 @@ bool WriteMapPictureWith(const std::string& out, const std::function<void(QImage
     return false;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && Map.MapWidth * Map.MapHeight >= 64 * 64;
+  progress.shown = ProgressLineFits() && Map.MapWidth * Map.MapHeight >= 64 * 64;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };

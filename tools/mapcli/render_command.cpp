@@ -123,8 +123,8 @@ int RunRenderCommand(const QStringList& arguments) {
   }
 
   const std::string out =
-      AbsolutePath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
-                                        : DefaultOutput(map, parser.isSet(radar)));
+      PictureOutputPath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
+                                             : DefaultOutput(map, parser.isSet(radar)));
   std::string error = PictureOutputRefusal(out);
   if (!error.empty()) {
     PrintError(error);
@@ -133,11 +133,7 @@ int RunRenderCommand(const QStringList& arguments) {
   std::string path;
   status = OpenSetFromStartup(map, true, path);
   if (status != kExitOk) return status;
-  if (Map.MapWidth == 0 || Map.MapHeight == 0) {
-    PrintError(path + ": the map is " + std::to_string(Map.MapWidth) + " x " +
-               std::to_string(Map.MapHeight) + " squares: there is nothing to draw");
-    return kExitUnreadable;
-  }
+  if (!MapHasSquares(path)) return kExitUnreadable;
 
   const bool radarPicture = parser.isSet(radar);
   const int side = radarPicture ? 1 : 32;
@@ -148,7 +144,7 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitUsage;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && Map.MapWidth * Map.MapHeight >= kProgressSquares;
+  progress.shown = ProgressLineFits() && Map.MapWidth * Map.MapHeight >= kProgressSquares;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };
