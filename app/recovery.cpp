@@ -53,11 +53,15 @@ MapOrigin OriginOfMap() {
 
 // Written as the map files are, through a journal of its own (a set of one
 // file), so that a kill leaves either the old text or the new.
-bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+std::string JournalOfFile(const std::string& path) {
   const size_t name = path.find_last_of('/') + 1;  // 0 without a folder
-  const std::string journal = path.substr(0, name) + "." + path.substr(name) + ".journal";
+  return path.substr(0, name) + "." + path.substr(name) + ".journal";
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
   FileSetWrite set;
-  if (!BeginFileSet(journal, {path}, set, error) || !OpenFileSetMember(set, 0, error)) return false;
+  if (!BeginFileSet(JournalOfFile(path), {path}, set, error) || !OpenFileSetMember(set, 0, error))
+    return false;
   if (!WriteFileSetMember(set, 0, text.data(), static_cast<uint32_t>(text.size()))) {
     error = "could not write " + path;
     return false;
@@ -81,6 +85,16 @@ std::string OriginName(const MapOrigin& origin) {
   if (origin.untitled == 1) return "Untitled";
   const std::string path = SetFileName(origin.path, origin.extensionOffset, kIsoTilesExtension);
   return path.substr(path.find_last_of('/') + 1);
+}
+
+// What an autosave killed part-way left in a folder whose editor is gone:
+// the origin's journal and temporary file, and the map set's, finished or
+// undone as a save of them would.
+void PutLeftFilesInOrder(const std::string& folder) {
+  const std::string origin = InFolder(folder, kOriginName);
+  RecoverFileSet(JournalOfFile(origin), {origin}, FileSetRecoveryMode::kPutInOrder);
+  const std::string set = SetFile(folder, kIsoTilesExtension);
+  RecoverInterruptedSave(set, ExtensionOffsetOf(set), FileSetRecoveryMode::kPutInOrder);
 }
 
 QuestionButton AskAboutLeftSet(const MapOrigin& origin) {
@@ -174,6 +188,7 @@ void OfferLeftRecoverySets() {
     FileLock lock;
     // A lock that is held belongs to an editor that runs.
     if (TakeFileLock(InFolder(folder, kLockName), false, lock) != LockResult::kTaken) continue;
+    PutLeftFilesInOrder(folder);
     std::string text;
     MapOrigin origin;
     if (!ReadSmallFile(InFolder(folder, kOriginName), text) || !ParseOrigin(text, origin) ||
