@@ -584,20 +584,13 @@ FileSetRecoveryReport Untouched(FileSetRecovery outcome, std::string error) {
   return report;
 }
 
-}  // namespace
-
-void SetFileSetStepHook(FileSetStepHook hook) {
-  StepHook() = hook;
-}
-
-FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
-                                     const std::vector<std::string>& names,
-                                     FileSetRecoveryMode mode) {
+// RecoverFileSet on the journal open (writable: for writing) and locked as
+// descriptor, which stays open.
+FileSetRecoveryReport RecoverLockedJournal(int descriptor, bool writable,
+                                           const std::string& journalPath,
+                                           const std::vector<std::string>& names,
+                                           FileSetRecoveryMode mode) {
   FileSetRecoveryReport report;
-  bool busy = false, writable = true;
-  int descriptor = OpenLockedJournal(journalPath, busy, writable);
-  if (busy) report.outcome = FileSetRecovery::kBusy;
-  if (descriptor < 0) return report;
   const std::vector<uint8_t> bytes = ReadJournal(descriptor);
   Journal journal;
   const JournalReading reading = ParseJournal(bytes, journal);
@@ -609,12 +602,10 @@ FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
     // the write made any file.
     std::string ignored;
     if (repair) RemoveStep(journalPath, ignored);
-    CloseJournal(descriptor);
     return report;
   }
   if (reading == JournalReading::kForeign || !OwnFiles(journalPath, names, journal.members) ||
       !FilesMatchJournal(journal)) {
-    CloseJournal(descriptor);
     return Untouched(FileSetRecovery::kMismatched,
                      "its journal " + journalPath +
                          " does not match the files beside it (it names files that are not "
@@ -629,11 +620,72 @@ FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
                          : "";
       ListLeftFiles(journal.members, report);
     }
-    CloseJournal(descriptor);
     return report;
   }
   report.outcome = Recover(descriptor, journalPath, journal, report.error);
   if (report.outcome == FileSetRecovery::kUnfinished) ListLeftFiles(journal.members, report);
+  return report;
+}
+
+constexpr const char* kBusyText = "another program is saving these files right now";
+
+// Puts an earlier write under the journal in order before a new write of
+// targets begins; false, with the reason, when the new write may not begin.
+// A journal that does not match the files can recover nothing (no recovery
+// acts on it) and would stop every later write of the set: it is removed,
+// while it is locked so that no other write's journal is taken for it, and
+// the new write's journal takes its place. The files it names stay.
+bool PutEarlierWriteInOrder(const std::string& journalPath, const std::vector<std::string>& targets,
+                            std::string& error) {
+  bool busy = false, writable = true;
+  int descriptor = OpenLockedJournal(journalPath, busy, writable);
+  if (busy) {
+    error = kBusyText;
+    return false;
+  }
+  if (descriptor < 0) return true;
+  const FileSetRecoveryReport earlier = RecoverLockedJournal(
+      descriptor, writable, journalPath, targets, FileSetRecoveryMode::kPutInOrder);
+  bool mayBegin = true;
+  switch (earlier.outcome) {
+    case FileSetRecovery::kUnfinished:
+    case FileSetRecovery::kFound:
+      error = "an interrupted earlier save could not be finished: " + earlier.error;
+      mayBegin = false;
+      break;
+    case FileSetRecovery::kMismatched:
+      if (!RemoveStep(journalPath, error)) {
+        error =
+            "the journal " + journalPath +
+            " of an earlier save, which matches none of the files, could not be removed: " + error;
+        mayBegin = false;
+      }
+      break;
+    default:
+      break;
+  }
+  CloseJournal(descriptor);
+  return mayBegin;
+}
+
+}  // namespace
+
+void SetFileSetStepHook(FileSetStepHook hook) {
+  StepHook() = hook;
+}
+
+FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
+                                     const std::vector<std::string>& names,
+                                     FileSetRecoveryMode mode) {
+  bool busy = false, writable = true;
+  int descriptor = OpenLockedJournal(journalPath, busy, writable);
+  if (descriptor < 0) {
+    FileSetRecoveryReport report;
+    if (busy) report.outcome = FileSetRecovery::kBusy;
+    return report;
+  }
+  FileSetRecoveryReport report =
+      RecoverLockedJournal(descriptor, writable, journalPath, names, mode);
   CloseJournal(descriptor);
   return report;
 }
@@ -644,24 +696,8 @@ FileSetWrite::~FileSetWrite() {
 
 bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>& targets,
                   FileSetWrite& set, std::string& error) {
-  constexpr const char* kBusy = "another program is saving these files right now";
   DiscardFileSet(set);
-  const FileSetRecoveryReport earlier =
-      RecoverFileSet(journalPath, targets, FileSetRecoveryMode::kPutInOrder);
-  switch (earlier.outcome) {
-    case FileSetRecovery::kBusy:
-      error = kBusy;
-      return false;
-    case FileSetRecovery::kUnfinished:
-    case FileSetRecovery::kFound:
-      error = "an interrupted earlier save could not be finished: " + earlier.error;
-      return false;
-    case FileSetRecovery::kMismatched:
-      error = "an interrupted earlier save could not be put in order: " + earlier.error;
-      return false;
-    default:
-      break;
-  }
+  if (!PutEarlierWriteInOrder(journalPath, targets, error)) return false;
   std::vector<FileSetMember> members;
   std::set<std::string> named;
   for (const std::string& target : targets) {
@@ -691,14 +727,14 @@ bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>
   int journal = ::open(journalPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (journal < 0) {
     if (errno != EEXIST) return Fail(error);
-    error = kBusy;  // created since the recovery above
+    error = kBusyText;  // created since the recovery above
     return false;
   }
   struct stat created {
   }, atName{};
   if (::flock(journal, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     CloseJournal(journal);  // a recovery took it as a journal cut short and removes it
-    error = kBusy;
+    error = kBusyText;
     return false;
   }
   if (!WriteWhole(journal, JournalList(members, token, token2)) ||
@@ -712,7 +748,7 @@ bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>
   if (::fstat(journal, &created) != 0 || ::stat(journalPath.c_str(), &atName) != 0 ||
       created.st_ino != atName.st_ino || created.st_dev != atName.st_dev) {
     CloseJournal(journal);
-    error = kBusy;
+    error = kBusyText;
     return false;
   }
   set.journalPath = journalPath;

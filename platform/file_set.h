@@ -21,7 +21,8 @@
 // A recovery first compares every file it would touch with the record, and
 // acts only when they are exactly those the interrupted write leaves; a
 // journal that does not match (planted, stale, of files changed since) is
-// left as it is, with every file beside it. Every step is on disk (file
+// left as it is, with every file beside it, until a new write of the set
+// replaces it with its own. Every step is on disk (file
 // data, then folder entries) before a step that depends on it. While a
 // write or a recovery lasts its journal is locked, so no other process
 // recovers it or starts a write of the same set.
@@ -97,8 +98,11 @@ struct FileSetWrite {
 };
 
 // Recovers an earlier write under the same journal (of targets' files),
-// then writes the journal for targets. False, with the reason in error and nothing on disk changed,
-// when another process is writing the set, an earlier write could not be
+// then writes the journal for targets. A journal there that does not match
+// the files can recover nothing: it is removed (the files it names stay),
+// and this write's journal takes its place. False, with the reason in error
+// and nothing on disk changed (but for such a journal's removal), when
+// another process is writing the set, an earlier write could not be
 // recovered, or the journal cannot be written.
 bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>& targets,
                   FileSetWrite& set, std::string& error);

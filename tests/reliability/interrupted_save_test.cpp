@@ -163,6 +163,13 @@ class InterruptedSaveTest : public EditorMapFilesTest {
     for (const auto& [name, bytes] : files) left[name] = bytes;
     return left;
   }
+  // What a folder holds beside the set and its journal.
+  Folder Beside(Folder left) const {
+    for (const auto& [name, bytes] : oldFiles) left.erase(name);
+    left.erase(kJournal);
+    return left;
+  }
+  static constexpr const char* kJournal = ".map.journal";
 
   void SetUp() override {
     EditorMapFilesTest::SetUp();
@@ -293,13 +300,15 @@ TEST_F(InterruptedSaveTest, AReadingCommandTellsOfAnInterruptedSaveAndChangesNot
   EXPECT_EQ(OpenAfterInterruption("the editor's open"), Found::kNew);
 }
 
-TEST_F(InterruptedSaveTest, AJournalThatDoesNotMatchTheFilesChangesNothing) {
+TEST_F(InterruptedSaveTest, AJournalThatDoesNotMatchTheFilesChangesNothingUntilASaveReplacesIt) {
   const Folder committing = InterruptedSave(-1);
   const Folder rollingBack = InterruptedSave(3);
   Folder alteredTemporary = committing;
   for (auto& [name, bytes] : alteredTemporary) {
     if (name.starts_with("map.isotiles.tesk-")) bytes[20] ^= 1;
   }
+  Folder planted = oldFiles;
+  planted[kJournal] = std::string(200, 'x');
   const struct {
     const char* what;
     Folder folder;
@@ -310,6 +319,7 @@ TEST_F(InterruptedSaveTest, AJournalThatDoesNotMatchTheFilesChangesNothing) {
       // A journal rolling back a save that the set is no longer.
       {"a rollback beside the new set", WithSet(rollingBack, newFiles), &newFiles},
       {"a temporary file changed", alteredTemporary, nullptr},
+      {"bytes that are no journal", planted, &oldFiles},
   };
   for (const auto& c : cases) {
     Restore(c.folder);
@@ -321,10 +331,50 @@ TEST_F(InterruptedSaveTest, AJournalThatDoesNotMatchTheFilesChangesNothing) {
       EXPECT_EQ(FirstDifference(map, c.readAs == &oldFiles ? *oldMap : *newMap), std::nullopt)
           << c.what;
     }
-    // A save refuses to go over a journal it cannot account for.
-    EXPECT_FALSE(WholeSetDone(SaveMapSet(map, SetPath()))) << c.what;
-    EXPECT_EQ(Contents(), c.folder) << c.what;
+    // A journal that matches nothing can recover nothing: a save goes ahead,
+    // its own journal takes that one's place, and the files it names stay.
+    BuildNewMap();
+    EXPECT_TRUE(WholeSetDone(SaveMapSet(map, SetPath()))) << c.what;
+    EXPECT_EQ(Contents(), WithSet(Beside(c.folder), newFiles)) << c.what;
+    ResetToStartup();
+    EXPECT_EQ(OpenMapSet(SetPath()).interruptedSave.outcome, FileSetRecovery::kNone) << c.what;
+    EXPECT_EQ(FirstDifference(map, *newMap), std::nullopt) << c.what;
   }
+}
+
+TEST_F(InterruptedSaveTest, ASaveOverAJournalThatMatchesNothingKilledAtAnyStepLeavesAWholeSet) {
+  // A stale journal beside the old set, copied back by hand.
+  const Folder stale = WithSet(InterruptedSave(-1), oldFiles);
+  const Folder beside = Beside(stale);
+  const auto save = [this] {
+    BuildNewMap();
+    SaveMapSet(map, SetPath());
+  };
+  int kills = 0, kept = 0, old = 0;
+  for (int step = 1;; ++step) {
+    Restore(stale);
+    if (!RunKilledBeforeStep(step, save)) break;
+    ++kills;
+    ResetToStartup();
+    const MapSetReport report = OpenMapSet(SetPath());
+    Folder now = Contents();
+    // Killed before it was removed, the stale journal is still the one there.
+    const bool staleKept = now.contains(kJournal) && now[kJournal] == stale.at(kJournal);
+    if (staleKept) now.erase(kJournal);
+    const bool isOld = now == WithSet(beside, oldFiles), isNew = now == WithSet(beside, newFiles);
+    EXPECT_TRUE(isOld || isNew) << "step " << step << ": " << now.size() << " files";
+    EXPECT_TRUE(!staleKept || isOld) << "step " << step;
+    EXPECT_EQ(report.interruptedSave.outcome == FileSetRecovery::kMismatched, staleKept)
+        << "step " << step;
+    EXPECT_EQ(FirstDifference(map, isNew ? *newMap : *oldMap), std::nullopt) << "step " << step;
+    kept += staleKept;
+    old += isOld;
+  }
+  // The save that was not killed replaced the set and the journal.
+  EXPECT_EQ(Contents(), WithSet(beside, newFiles));
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(old, kept);
+  EXPECT_LT(old, kills);
 }
 
 TEST_F(InterruptedSaveTest, AnOpenThatCannotWriteTheFolderLeavesAFinishedCommitFinished) {
