@@ -141,7 +141,12 @@ bool RemoveSelection() {
 
 bool TakeClipboardRegion(Region& region) {
   std::vector<uint8_t> bytes;
-  return TakeClipboardBytes(kRegionMimeType, bytes) && RegionFromBytes(bytes, region);
+  const ClipboardTake take = TakeClipboardBytes(kRegionMimeType, kLargestRegionBytes, bytes);
+  if (take == ClipboardTake::kTooLarge) {
+    State.notice = "Clipboard region over 1 MiB: not pasted";
+    return false;
+  }
+  return take == ClipboardTake::kTaken && RegionFromBytes(bytes, region);
 }
 
 bool ChooseRegionPath(FileDialogKind kind, std::string_view title, std::string& path) {

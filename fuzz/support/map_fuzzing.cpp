@@ -1,6 +1,7 @@
 #include "support/map_fuzzing.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "app/document_map.h"
 #include "app/frame_pipeline.h"
 #include "app/startup_state.h"
+#include "document/map_file_readers.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
@@ -125,6 +127,23 @@ int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* dat
           "a file read cleanly, once saved, did not read back cleanly");
   RequireSameMap(first, again, "read, saved and read again");
   return 0;
+}
+
+void DecodeSetPieces(MapData& map, std::string_view& rest) {
+  static constexpr std::string_view kSeparator = "TESKNEXT";
+  static constexpr std::array<MapFileDecoder, 5> kDecoders = {
+      DecodeTerrainFile,
+      [](MapData& into, std::span<const uint8_t> bytes) {
+        return DecodeIsoTilesFile(into, bytes, kStartupAltitude);
+      },
+      DecodeDoadsFile, DecodeResourcesFile, DecodePlayersFile};
+  for (const MapFileDecoder decode : kDecoders) {
+    const size_t end = rest.find(kSeparator);
+    const std::string_view piece = rest.substr(0, end);
+    decode(map, {reinterpret_cast<const uint8_t*>(piece.data()), piece.size()});
+    rest =
+        end == std::string_view::npos ? std::string_view{} : rest.substr(end + kSeparator.size());
+  }
 }
 
 }  // namespace tesk::fuzz

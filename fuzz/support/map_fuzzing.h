@@ -47,4 +47,10 @@ using MapFileEncoder = std::vector<uint8_t> (*)(const MapData&);
 // decoded, encoded and decoded again from the same starting map is the same.
 int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size);
 
+// Takes the next five pieces of rest, separated by "TESKNEXT", as the five
+// files of a set (in the read order) and feeds each to its decoder into map
+// (a map without cells gets the start-up altitude's range); rest keeps what
+// follows the fifth piece's separator.
+void DecodeSetPieces(MapData& map, std::string_view& rest);
+
 }  // namespace tesk::fuzz

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QProcess>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -211,6 +212,32 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   EXPECT_EQ(hill["isoCells"].toArray().size(), 9);
   EXPECT_TRUE(hill["squares"].toArray().isEmpty());
   EXPECT_TRUE(hill["doads"].toArray().isEmpty());
+}
+
+TEST_F(AnalysisCommandsTest, DiffDrawsObjectsAtTheEndsOfThe32BitRangeClipped) {
+  // Doads, fields and starts at both ends of the range, none of them on the
+  // map: each outline lies outside the picture, whose pixels stay those of
+  // A's terrain (in the sanitizer build an overflow stops the program).
+  BuildHillMap(*this, false);
+  const QString before = QString::fromStdString(SaveSet("before"));
+  map.starts.PlayerStartTable[3] = PlayerStart{INT32_MIN, INT32_MAX, 25000};
+  map.starts.PlayerStartTable[4] = PlayerStart{INT32_MAX, INT32_MIN, 25000};
+  const int32_t ends[][2] = {
+      {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}};
+  for (const auto& [x, y] : ends) {
+    const int32_t doad = ++map.doads.LastIndex;
+    map.doads.records[static_cast<size_t>(doad)] = DoadRecord{3, x, y, 1};
+    ResourceListState& fields = map.resources;
+    fields.records[static_cast<size_t>(++fields.LastIndex)].x = x;
+    fields.records[static_cast<size_t>(fields.LastIndex)].y = y;
+  }
+  const QString after = QString::fromStdString(SaveSet("after"));
+  const ToolRun run = Run({"diff", before, after, "-o", "diff.png"});
+  EXPECT_EQ(run.exitCode, kDiffer) << run.err;
+  EXPECT_EQ(run.err, "");
+  const ToolRun same = Run({"diff", before, before, "-o", "same.png"});
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_EQ(ReadPicture("diff.png"), ReadPicture("same.png"));
 }
 
 TEST_F(AnalysisCommandsTest, DiffNeedsTwoReadableSets) {

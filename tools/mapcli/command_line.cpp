@@ -126,12 +126,12 @@ int RunCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(help)) {
     PrintOutput(HelpText(parser, {}));
-    return kExitOk;
+    return FinishOutput({}, kExitOk);
   }
   if (parser.isSet(version)) {
     PrintOutput(
         (ProgramName() + " " + QCoreApplication::applicationVersion() + "\n").toStdString());
-    return kExitOk;
+    return FinishOutput({}, kExitOk);
   }
   const QStringList rest = parser.positionalArguments();
   if (rest.isEmpty()) {
@@ -142,13 +142,13 @@ int RunCommandLine(const QStringList& arguments) {
   QStringList commandArguments{arguments.front()};
   commandArguments += rest;
   const QString command = rest.front();
-  if (command == "render") return RunRenderCommand(commandArguments);
-  if (command == "check") return RunCheckCommand(commandArguments);
-  if (command == "info") return RunInfoCommand(commandArguments);
-  if (command == "new") return RunNewCommand(commandArguments);
-  if (command == "analyze") return RunAnalyzeCommand(commandArguments);
-  if (command == "diff") return RunDiffCommand(commandArguments);
-  if (command == "dump") return RunDumpCommand(commandArguments);
+  if (command == "render") return FinishOutput("render", RunRenderCommand(commandArguments));
+  if (command == "check") return FinishOutput("check", RunCheckCommand(commandArguments));
+  if (command == "info") return FinishOutput("info", RunInfoCommand(commandArguments));
+  if (command == "new") return FinishOutput("new", RunNewCommand(commandArguments));
+  if (command == "analyze") return FinishOutput("analyze", RunAnalyzeCommand(commandArguments));
+  if (command == "diff") return FinishOutput("diff", RunDiffCommand(commandArguments));
+  if (command == "dump") return FinishOutput("dump", RunDumpCommand(commandArguments));
   PrintError("unknown command \"" + command.toStdString() + "\" (see " +
              ProgramName().toStdString() + " --help)");
   return kExitUsage;

@@ -62,7 +62,8 @@ bool OpenSetLikeEditor(MapData& map, const std::string& path, MapSetReport& repo
   FileReader probe;
   if (!OpenReadableFile(path, probe, error)) return false;
   CloseFile(probe);
-  report = OpenMapSet(map, path, kStartupAltitude);
+  // A command that reads a set leaves an interrupted save of it as it is.
+  report = OpenMapSet(map, path, kStartupAltitude, FileSetRecoveryMode::kReportOnly);
   if (!report.pathTaken) {
     error = MapSetReportMessage(report);
     return false;

@@ -134,8 +134,8 @@ int RunRenderCommand(const QStringList& arguments) {
   }
 
   const std::string out =
-      AbsolutePath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
-                                        : DefaultOutput(map, parser.isSet(radar)));
+      PictureOutputPath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
+                                             : DefaultOutput(map, parser.isSet(radar)));
   std::string error = PictureOutputRefusal(out);
   if (!error.empty()) {
     PrintError(error);
@@ -145,12 +145,8 @@ int RunRenderCommand(const QStringList& arguments) {
   MapData opened;
   status = OpenSetFromStartup(opened, map, true, path);
   if (status != kExitOk) return status;
+  if (!MapHasSquares(opened, path)) return kExitUnreadable;
   const MapState& settings = opened.settings;
-  if (settings.MapWidth == 0 || settings.MapHeight == 0) {
-    PrintError(path + ": the map is " + std::to_string(settings.MapWidth) + " x " +
-               std::to_string(settings.MapHeight) + " squares: there is nothing to draw");
-    return kExitUnreadable;
-  }
 
   const bool radarPicture = parser.isSet(radar);
   const int side = radarPicture ? 1 : 32;
@@ -165,7 +161,7 @@ int RunRenderCommand(const QStringList& arguments) {
     return kExitUsage;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && settings.MapWidth * settings.MapHeight >= kProgressSquares;
+  progress.shown = ProgressLineFits() && settings.MapWidth * settings.MapHeight >= kProgressSquares;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };
