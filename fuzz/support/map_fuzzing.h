@@ -34,12 +34,6 @@ void RequireConsistentMap(const MapData& map);
 // to (beside its bin/), loaded once and kept for the whole run, as the
 // editor keeps them.
 void StartDisplayOnce();
-// The editor, from its start-up state with the display kept, showing a
-// copy of the map: frames of it, with or without the overlays (bit 0 of
-// choice) and with the preview of the mode bits 1 and 2 pick: at the far
-// corner of the map they draw the whole view; then one at the view's start
-// with the text overlay. Returns the editor's map after the frames.
-const MapData& RequireFramesRender(const MapData& map, uint8_t choice);
 
 using MapFileDecoder = MapFileResult (*)(MapData&, std::span<const uint8_t>);
 using MapFileEncoder = std::vector<uint8_t> (*)(const MapData&);
