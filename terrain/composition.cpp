@@ -81,7 +81,7 @@ constexpr uint32_t kNotStamped = kStampGroups;
 // MinAltitude) plus 1 for a cell with raised corners, which the second pass
 // of its level stamps. Cells on no visited level, and saddles, which write
 // nothing, get no place.
-uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
+[[gnu::always_inline]] inline uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
   const uint32_t altitude = cell.Altitude();
   const uint32_t corners = cell.Corners();
   if (altitude < lowest || corners == 6 || corners == 9) return kNotStamped;
@@ -133,7 +133,8 @@ TileSink TileSinkOf(MapData& map) {
 // Writes one cell's stamp with WriteTile's rule (only inside the map's width
 // and height). The sink and the block base are taken into locals, which the
 // tile writes cannot change, so they stay in registers.
-void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+[[gnu::always_inline]] inline void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell,
+                                         uint32_t& blockBase) {
   const CornerStamp& stamp = CornerStampTable(cell.Corners());
   if (!stamp.present) return;
   const uint32_t base = TilesetBlockBase(cell.TilesetByte(), blockBase);
