@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,31 +20,44 @@ namespace {
 
 using RuleLines = std::vector<std::pair<std::string, std::string>>;  // name, requirement
 
-// The rows of the README's table of rules: "| `name` | requirement |".
+// A rule's name: lower-case letters and dashes.
+bool IsRuleName(std::string_view name) {
+  return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == name.npos;
+}
+
+// The rows of the README's table of rules: "  | `name` | requirement |".
 RuleLines ReadmeRules() {
   const std::filesystem::path readme =
       std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "README.md";
   std::ifstream in(readme);
   EXPECT_TRUE(in) << readme;
-  const std::regex row(R"(^  \| `([a-z-]+)` \| (.+) \|$)");
+  constexpr std::string_view kOpen = "  | `", kMiddle = "` | ", kClose = " |";
   RuleLines rules;
   bool inSection = false;
-  std::smatch match;
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("## ")) inSection = line == "## tesk-map";
-    if (inSection && std::regex_match(line, match, row)) rules.emplace_back(match[1], match[2]);
+    if (!inSection || !line.starts_with(kOpen) || !line.ends_with(kClose)) continue;
+    const size_t middle = line.find(kMiddle, kOpen.size());
+    if (middle == std::string::npos) continue;
+    const std::string name = line.substr(kOpen.size(), middle - kOpen.size());
+    const size_t from = middle + kMiddle.size();
+    if (!IsRuleName(name) || line.size() < from + kClose.size() + 1) continue;
+    rules.emplace_back(name, line.substr(from, line.size() - kClose.size() - from));
   }
   return rules;
 }
 
 // The lines of check's help that name a rule: "  name: requirement".
 RuleLines HelpRules(const std::string& help) {
-  const std::regex line(R"(^  ([a-z][a-z-]*): (.+)$)");
   RuleLines rules;
   std::istringstream in(help);
-  std::smatch match;
   for (std::string text; std::getline(in, text);) {
-    if (std::regex_match(text, match, line)) rules.emplace_back(match[1], match[2]);
+    if (!text.starts_with("  ") || text.starts_with("   ")) continue;
+    const size_t colon = text.find(": ", 2);
+    if (colon == std::string::npos || colon + 2 >= text.size()) continue;
+    const std::string name = text.substr(2, colon - 2);
+    if (!IsRuleName(name) || name.front() == '-') continue;
+    rules.emplace_back(name, text.substr(colon + 2));
   }
   return rules;
 }
