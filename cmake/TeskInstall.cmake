@@ -25,6 +25,12 @@ install(TARGETS tesk-mapedit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The difftool of map sets in git, as the name the package gives it.
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/map-difftool DESTINATION ${CMAKE_INSTALL_BINDIR}
         RENAME tesk-map-difftool)
+# The merge driver and the mergetool of map sets: one script, which acts by
+# the name it is run under.
+foreach(name tesk-map-mergedriver tesk-map-mergetool)
+  install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/map-mergetool DESTINATION ${CMAKE_INSTALL_BINDIR}
+          RENAME ${name})
+endforeach()
 
 set(TESK_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.desktop.in
@@ -83,7 +89,7 @@ if(TESK_SCDOC)
     DEPENDS tesk-manpage ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.1.scd.in
     COMMENT "Writing the editor's manual page"
     VERBATIM)
-  foreach(page tesk-mapedit.1 tesk-map.1 tesk-map-difftool.1)
+  foreach(page tesk-mapedit.1 tesk-map.1 tesk-map-difftool.1 tesk-map-mergetool.1)
     set(source ${CMAKE_SOURCE_DIR}/packaging/${page}.scd)
     if(page STREQUAL "tesk-mapedit.1")
       set(source ${CMAKE_BINARY_DIR}/man/${page}.scd)
@@ -91,6 +97,9 @@ if(TESK_SCDOC)
     tesk_compressed_doc(${CMAKE_BINARY_DIR}/man/${page}.gz ${source})
     install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
+  # One page for the two names of the merge script.
+  install(FILES ${CMAKE_BINARY_DIR}/man/tesk-map-mergetool.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME tesk-map-mergedriver.1.gz)
 else()
   message(STATUS "scdoc not found: the manual pages are not built (scripts/setup installs it)")
 endif()

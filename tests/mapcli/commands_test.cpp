@@ -73,7 +73,7 @@ TEST_F(CommandsTest, TheManualPageListsWhatHelpSays) {
   ASSERT_EQ(help.exitCode, 0);
   const std::string commands = help.out.substr(0, help.out.find("\nMAP is"));
   size_t listed = 0;
-  for (const char* command : {"render", "check", "info", "new", "analyze", "diff", "dump"}) {
+  for (const char* command : {"render", "check", "info", "new", "analyze", "diff", "merge", "dump"}) {
     SCOPED_TRACE(command);
     ASSERT_NE(commands.find(std::string("  ") + command + " "), std::string::npos);
     ++listed;

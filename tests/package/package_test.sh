@@ -38,6 +38,7 @@ dpkg-deb -x "$deb" "$root"
 echo "== contents"
 app_id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$build_dir"/desktop/*.metainfo.xml)
 for file in usr/bin/tesk-mapedit usr/bin/tesk-map usr/bin/tesk-map-difftool \
+  usr/bin/tesk-map-mergedriver usr/bin/tesk-map-mergetool \
   "usr/share/applications/$app_id.desktop" usr/share/mime/packages/tesk-mapedit.xml \
   "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/thumbnailers/$app_id.thumbnailer" \
   "usr/share/icons/hicolor/256x256/apps/$app_id.png" \
@@ -45,7 +46,7 @@ for file in usr/bin/tesk-mapedit usr/bin/tesk-map usr/bin/tesk-map-difftool \
   usr/share/icons/hicolor/16x16/mimetypes/application-x-tesk-map.png \
   usr/share/icons/hicolor/scalable/mimetypes/application-x-tesk-map.svg \
   usr/share/man/man1/tesk-mapedit.1.gz usr/share/man/man1/tesk-map.1.gz \
-  usr/share/man/man1/tesk-map-difftool.1.gz \
+  usr/share/man/man1/tesk-map-difftool.1.gz usr/share/man/man1/tesk-map-mergetool.1.gz \
   usr/share/doc/tesk-mapedit/copyright usr/share/doc/tesk-mapedit/changelog.gz; do
   [ -e "$root/$file" ] || fail "the package lacks $file"
 done

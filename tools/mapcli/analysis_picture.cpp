@@ -72,36 +72,39 @@ void Outline(QPainter& painter, const QRect& rect, const QColor& colour, bool ol
   painter.drawRect(rect.adjusted(1, 1, -2, -2));
 }
 
-void OutlineCell(QPainter& painter, const CellChange& cell) {
-  const PixelPoint box = IsoCellToMap(cell.column, cell.row);
+void OutlineCell(QPainter& painter, int32_t column, int32_t row, const QColor& colour) {
+  const PixelPoint box = IsoCellToMap(column, row);
   const QPolygon diamond({QPoint(box.x + 64, box.y), QPoint(box.x + 128, box.y + 32),
                           QPoint(box.x + 64, box.y + 64), QPoint(box.x, box.y + 32)});
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QColor(255, 224, 0), 3));
+  painter.setPen(QPen(colour, 3));
   painter.drawPolygon(diamond);
 }
 
-void OutlineDoad(QPainter& painter, const DoadChange& change) {
-  const DoadRecord& doad = change.doad;
+void OutlineDoad(QPainter& painter, const DoadRecord& doad, const QColor& colour, bool old) {
   const DoadKindInfo& kind = DoadKindTable(doad.kind);
   Outline(painter,
           ClippedRect(int64_t{doad.x} + kind.offsetX, int64_t{doad.y} + kind.offsetY,
                       kind.drawWidth, kind.drawHeight),
-          QColor(0, 224, 232), change.change == ListChange::kRemoved);
+          colour, old);
 }
 
-void OutlineField(QPainter& painter, const FieldChange& change) {
-  const bool removed = change.change == ListChange::kRemoved;
-  const ResourceRecord& field = removed ? change.before : change.after;
-  Outline(painter, ClippedRect(int64_t{field.x} - 32, int64_t{field.y} - 32, 64, 64),
-          QColor(255, 136, 0), removed);
+void OutlineField(QPainter& painter, int32_t x, int32_t y, const QColor& colour, bool old) {
+  Outline(painter, ClippedRect(int64_t{x} - 32, int64_t{y} - 32, 64, 64), colour, old);
 }
 
 // The 5 x 5 block of squares a start stands in the middle of.
+QRect StartBlock(int32_t x, int32_t y) {
+  return SquareRect(int64_t{x} / kSquare - 2, int64_t{y} / kSquare - 2, 5, 5);
+}
+
 void OutlineStart(QPainter& painter, int player, const PlayerStart& start, bool old) {
   if (!start.IsSet()) return;
-  Outline(painter, SquareRect(int64_t{start.x} / kSquare - 2, int64_t{start.y} / kSquare - 2, 5, 5),
-          ColourOf(player), old);
+  Outline(painter, StartBlock(start.x, start.y), ColourOf(player), old);
+}
+
+QColor OutlineRed() {
+  return {232, 24, 24};
 }
 
 }  // namespace
@@ -135,12 +138,20 @@ void DrawAnalysisOverlay(QImage& picture, const MapAnalysis& analysis) {
 
 void DrawDiffOutlines(QImage& picture, const MapDiff& diff) {
   QPainter painter(&picture);
-  for (const CellChange& cell : diff.cells) OutlineCell(painter, cell);
+  for (const CellChange& cell : diff.cells) {
+    OutlineCell(painter, cell.column, cell.row, QColor(255, 224, 0));
+  }
   for (const SquareChange& square : diff.squares) {
     Outline(painter, SquareRect(square.column, square.row), QColor(232, 40, 232));
   }
-  for (const DoadChange& doad : diff.doads) OutlineDoad(painter, doad);
-  for (const FieldChange& field : diff.fields) OutlineField(painter, field);
+  for (const DoadChange& change : diff.doads) {
+    OutlineDoad(painter, change.doad, QColor(0, 224, 232), change.change == ListChange::kRemoved);
+  }
+  for (const FieldChange& change : diff.fields) {
+    const bool removed = change.change == ListChange::kRemoved;
+    const ResourceRecord& field = removed ? change.before : change.after;
+    OutlineField(painter, field.x, field.y, QColor(255, 136, 0), removed);
+  }
   for (const StartChange& start : diff.starts) {
     OutlineStart(painter, start.player, start.before, true);
     OutlineStart(painter, start.player, start.after, false);
@@ -149,7 +160,33 @@ void DrawDiffOutlines(QImage& picture, const MapDiff& diff) {
     Outline(painter,
             SquareRect(0, 0, static_cast<int32_t>(diff.size.width),
                        static_cast<int32_t>(diff.size.height)),
-            QColor(232, 24, 24), true);
+            OutlineRed(), true);
+  }
+}
+
+void DrawConflictOutlines(QImage& picture, const std::vector<MergeConflict>& conflicts) {
+  QPainter painter(&picture);
+  for (const MergeConflict& conflict : conflicts) {
+    for (const ConflictPlace& place : conflict.places) {
+      switch (place.what) {
+        case ConflictPlace::What::kCell:
+          OutlineCell(painter, place.x, place.y, OutlineRed());
+          break;
+        case ConflictPlace::What::kSquare:
+          Outline(painter, SquareRect(place.x, place.y), OutlineRed());
+          break;
+        case ConflictPlace::What::kDoad:
+          OutlineDoad(painter, DoadRecord{place.doadKind, place.x, place.y, 0}, OutlineRed(),
+                      false);
+          break;
+        case ConflictPlace::What::kResourceField:
+          OutlineField(painter, place.x, place.y, OutlineRed(), false);
+          break;
+        case ConflictPlace::What::kStart:
+          Outline(painter, StartBlock(place.x, place.y), OutlineRed());
+          break;
+      }
+    }
   }
 }
 

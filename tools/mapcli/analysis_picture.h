@@ -1,5 +1,5 @@
 #pragma once
-// What analyze and diff draw over the picture of the whole map (32 x 32
+// What analyze, diff and merge draw over the picture of the whole map (32 x 32
 // pixels a square, as DrawWholeMap makes it).
 
 #include <QImage>
@@ -8,6 +8,7 @@
 
 #include "analysis/map_analysis.h"
 #include "analysis/map_diff.h"
+#include "analysis/map_merge.h"
 #include "core/map_data.h"
 
 namespace tesk::mapcli {
@@ -24,6 +25,11 @@ void DrawAnalysisOverlay(QImage& picture, const MapAnalysis& analysis);
 // player's colour (old places dashed), and the old map's edge in red when
 // the size changed.
 void DrawDiffOutlines(QImage& picture, const MapDiff& diff);
+
+// The places of the merge's conflicts outlined in red: iso cells, squares,
+// doads, resource fields and the blocks of starts, as the diff outlines its
+// changes.
+void DrawConflictOutlines(QImage& picture, const std::vector<MergeConflict>& conflicts);
 
 // The whole map with its objects, as render draws it, with drawOver's
 // drawing on top, written to out as a PNG (with a progress line on a

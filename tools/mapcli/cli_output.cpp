@@ -46,7 +46,7 @@ void PrintOutput(std::string_view text) {
 }
 
 int OutputFailedStatus(std::string_view command) {
-  return command == "check" || command == "diff" ? 2 : 1;
+  return command == "check" || command == "diff" || command == "merge" ? 2 : 1;
 }
 
 int FinishOutput(std::string_view command, int status) {

@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* kDescription =
     "The map file sets of the Tesk Map Editor on the command line: pictures, validity checks,\n"
-    "quick facts, new maps, the reach of each start and the changes between two sets, made by\n"
-    "the editor's own readers, composition and artwork.\n"
+    "quick facts, new maps, the reach of each start, the changes between two sets and their\n"
+    "merge, made by the editor's own readers, composition and artwork.\n"
     "\n"
     "Commands:\n"
     "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N | --fit PX]\n"
@@ -26,6 +26,9 @@ constexpr const char* kDescription =
     "                      what each start reaches, how far the others are, how fair\n"
     "  diff A B [--json] [-o diff.png]\n"
     "                      what changed between two sets\n"
+    "  merge BASE OURS THEIRS -o OUT [--json] [--conflicts conflicts.png]\n"
+    "        [--ours | --theirs]\n"
+    "                      the changes of two sets against their base, merged\n"
     "  dump FILE           one file of a set as readable lines (a textconv for git)\n"
     "\n"
     "MAP is any file of a set (foo.isotiles, foo.doads, ...): the five files that share\n"
@@ -33,10 +36,11 @@ constexpr const char* kDescription =
     "\"tesk-map COMMAND --help\" shows the options of a command.\n"
     "\n"
     "Exit status: 0 success (check: the map is valid; diff: the sets are the same); 1 check:\n"
-    "the map is not valid, diff: the sets differ, render, new and analyze: the output could\n"
-    "not be written; 2 the map cannot be read (no file of its set could be read; render: it\n"
-    "has no squares; diff: or its picture cannot be written); 3 render and analyze: the\n"
-    "editor's artwork does not load; 64 the command line is wrong.";
+    "the map is not valid, diff: the sets differ, merge: conflicts, render, new and analyze:\n"
+    "the output could not be written; 2 the map cannot be read (no file of its set could be\n"
+    "read; render: it has no squares; diff: or its picture cannot be written; merge: or the\n"
+    "sets are not of one size, or OUT cannot be written); 3 render and analyze: the editor's\n"
+    "artwork does not load; 64 the command line is wrong.";
 
 QString ProgramName() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -116,7 +120,7 @@ int RunCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(kDescription);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("command", "render, check, info, new, analyze, diff or dump.",
+  parser.addPositionalArgument("command", "render, check, info, new, analyze, diff, merge or dump.",
                                "COMMAND [...]");
   // Everything after the command belongs to the command.
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -148,6 +152,7 @@ int RunCommandLine(const QStringList& arguments) {
   if (command == "new") return FinishOutput("new", RunNewCommand(commandArguments));
   if (command == "analyze") return FinishOutput("analyze", RunAnalyzeCommand(commandArguments));
   if (command == "diff") return FinishOutput("diff", RunDiffCommand(commandArguments));
+  if (command == "merge") return FinishOutput("merge", RunMergeCommand(commandArguments));
   if (command == "dump") return FinishOutput("dump", RunDumpCommand(commandArguments));
   PrintError("unknown command \"" + command.toStdString() + "\" (see " +
              ProgramName().toStdString() + " --help)");

@@ -19,6 +19,7 @@ int RunInfoCommand(const QStringList& arguments);
 int RunNewCommand(const QStringList& arguments);
 int RunAnalyzeCommand(const QStringList& arguments);
 int RunDiffCommand(const QStringList& arguments);
+int RunMergeCommand(const QStringList& arguments);
 int RunDumpCommand(const QStringList& arguments);
 
 struct CommandSyntax {
