@@ -89,7 +89,11 @@ void RightClickStep() {
     }
     case kPlayersMode: {
       const EditStepScope step(EditStepKind::kPlaceStart);
-      PlaceStartMirrored(DocumentMap, Tool.CurrentPlayer, place, mirror);
+      const StartMirrorResult placed =
+          PlaceStartMirrored(DocumentMap, Tool.CurrentPlayer, place, mirror);
+      if (placed.breach != StartSiteBreach::kNone) {
+        ShowStatusNotice(StartRefusalText(placed).c_str());
+      }
       break;
     }
     default:

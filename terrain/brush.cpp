@@ -1,7 +1,6 @@
 #include "terrain/brush.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "terrain/terrain_editing.h"
 
@@ -141,13 +140,11 @@ BrushEdit LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const Map
                    [&](IsoCellRef cell) { return LowerHillAt(map, cell, altitude, tileset); });
 }
 
-std::string BrushRefusalText(const BrushEdit& edit, bool raise) {
-  if (!edit.refusedCell) return "";
-  char text[128];
-  std::snprintf(text, sizeof text, "%s refused at cell %d,%d: its %s image cannot take the hill",
-                raise ? "Raise" : "Lower", edit.refusedCell->column, edit.refusedCell->row,
-                MirrorImageName(edit.refusedImage));
-  return text;
+NoticeText BrushRefusalText(const BrushEdit& edit, bool raise) {
+  if (!edit.refusedCell) return {};
+  return NoticeText("%s refused at cell %d,%d: its %s image cannot take the hill",
+                    raise ? "Raise" : "Lower", edit.refusedCell->column, edit.refusedCell->row,
+                    MirrorImageName(edit.refusedImage));
 }
 
 }  // namespace tesk

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "core/map_data.h"
+#include "core/notice_text.h"
 #include "terrain/geometry.h"
 #include "terrain/mirror.h"
 
@@ -60,7 +60,7 @@ BrushEdit LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const Map
 // What the status bar says of a raise or lower left out for an image
 // ("Raise refused at cell 12,126: its Top-Bottom image cannot take the
 // hill"); empty when nothing was left out.
-std::string BrushRefusalText(const BrushEdit& edit, bool raise);
+NoticeText BrushRefusalText(const BrushEdit& edit, bool raise);
 
 // The places of a brush edit in the order it takes them: each brush cell,
 // then its mirror images, without repeats. The rhombus cursor draws them.

@@ -133,17 +133,28 @@ void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
   }
 }
 
-void PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
-                        const MapMirror& mirror) {
+StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                                     const MapMirror& mirror) {
   const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
   for (const MirrorImage image : images) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
-    if (StartSiteTest(map, place.column - 2, place.row - 2) == 0) return;
+    const StartSiteBreach breach = StartSiteRuleBroken(map, place.column - 2, place.row - 2);
+    if (breach != StartSiteBreach::kNone) return {breach, image};
   }
   for (size_t i = 0; i < images.size(); ++i) {
     const SquarePlace place = MirrorSquare(square, images[i], mirror.extent);
     PlaceStartPositionFor(map, MirrorPlayer(player, i), place.column, place.row);
   }
+  return {};
+}
+
+NoticeText StartRefusalText(StartMirrorResult result) {
+  if (result.breach == StartSiteBreach::kNone) return {};
+  if (result.image == MirrorImage::kOriginal) {
+    return NoticeText("Start refused: %s", StartSiteBreachText(result.breach));
+  }
+  return NoticeText("Start refused: its %s image: %s", MirrorImageName(result.image),
+                    StartSiteBreachText(result.breach));
 }
 
 }  // namespace tesk

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/map_data.h"
+#include "core/notice_text.h"
+#include "objects/player_starts.h"
 #include "terrain/mirror.h"
 
 namespace tesk {
@@ -54,7 +56,17 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
 void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
                            const MapMirror& mirror);
 // PlaceStartPositionFor the player at the square and, for each image, its
-// paired player (MirrorPlayer) at the image.
-void PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square, const MapMirror& mirror);
+// paired player (MirrorPlayer) at the image; the rule the first refused
+// place breaks (kNone when placed) and that place's image.
+struct StartMirrorResult {
+  StartSiteBreach breach = StartSiteBreach::kNone;
+  MirrorImage image = MirrorImage::kOriginal;
+};
+StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                                     const MapMirror& mirror);
+// What the status bar says of a refused start ("Start refused: a resource
+// field within 4 squares", "Start refused: its Left-Right image: a doad
+// anchored on its 5 x 5 block"); empty when it was placed.
+NoticeText StartRefusalText(StartMirrorResult result);
 
 }  // namespace tesk

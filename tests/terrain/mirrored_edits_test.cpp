@@ -226,8 +226,8 @@ TEST(MirroredHillEditTest, ARaiseWhoseImageIsPastTheEdgeIsLeftOutAndSaysWhy) {
   const BrushEdit edit = RaiseBrushAt(map, {10, 126}, 1, {MirrorMode::kTopBottom, kExtent}, 64, 1);
   EXPECT_FALSE(edit.written);
   EXPECT_TRUE(map.grids.TerrainGrid == before.TerrainGrid);
-  EXPECT_EQ(BrushRefusalText(edit, true),
-            "Raise refused at cell 10,126: its Top-Bottom image cannot take the hill");
+  EXPECT_STREQ(BrushRefusalText(edit, true).c_str(),
+               "Raise refused at cell 10,126: its Top-Bottom image cannot take the hill");
   // Without the mirror the same raise is made.
   EXPECT_TRUE(RaiseBrushAt(map, {10, 126}, 1, {MirrorMode::kNone, kExtent}, 64, 1).written);
 }
@@ -292,10 +292,15 @@ TEST_F(MirroredDoadsTest, APlacementAndItsImagesGoTogetherOrNotAtAll) {
   // A start whose image fails the site test (a resource field beside it)
   // moves neither player.
   PlaceResource(map, 32 * 107 + 16, 32 * 30 + 16, 2500, 2500);
-  PlaceStartMirrored(map, 1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
+  const StartMirrorResult refused =
+      PlaceStartMirrored(map, 1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_STREQ(StartRefusalText(refused).c_str(),
+               "Start refused: its Left-Right image: a resource field on its 5 x 5 block");
   EXPECT_FALSE(map.starts.PlayerStartTable[0].IsSet());
   EXPECT_FALSE(map.starts.PlayerStartTable[1].IsSet());
-  PlaceStartMirrored(map, 1, {20, 60}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_TRUE(
+      StartRefusalText(PlaceStartMirrored(map, 1, {20, 60}, {MirrorMode::kLeftRight, kExtent}))
+          .empty());
   EXPECT_EQ(map.starts.PlayerStartTable[0].x, 32 * 20 + 16);
   EXPECT_EQ(map.starts.PlayerStartTable[1].x, 32 * 107 + 16);
   EXPECT_EQ(map.starts.PlayerStartTable[1].y, 32 * 60 + 16);
