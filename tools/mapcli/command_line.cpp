@@ -22,6 +22,9 @@ constexpr const char* kDescription =
     "  info MAP [--json]   size, iso size, altitudes, doads, resource fields, starts\n"
     "  new OUT [--size WxH] [--altitude A]\n"
     "                      a new map set, as the New Map dialog makes it\n"
+    "  generate OUT [--players N] [--size WxH] [--symmetry MODE] [--seed S] [--hills F]\n"
+    "           [--resources R] [--trees T] [--candidates K] [--json]\n"
+    "                      a generated map set, fair by construction and by measure\n"
     "  analyze MAP [--json] [-o overlay.png]\n"
     "                      what each start reaches, how far the others are, how fair\n"
     "  diff A B [--json] [-o diff.png]\n"
@@ -116,8 +119,8 @@ int RunCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(kDescription);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("command", "render, check, info, new, analyze, diff or dump.",
-                               "COMMAND [...]");
+  parser.addPositionalArgument(
+      "command", "render, check, info, new, generate, analyze, diff or dump.", "COMMAND [...]");
   // Everything after the command belongs to the command.
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
   if (!parser.parse(arguments)) {
@@ -146,6 +149,7 @@ int RunCommandLine(const QStringList& arguments) {
   if (command == "check") return RunCheckCommand(commandArguments);
   if (command == "info") return RunInfoCommand(commandArguments);
   if (command == "new") return RunNewCommand(commandArguments);
+  if (command == "generate") return RunGenerateCommand(commandArguments);
   if (command == "analyze") return RunAnalyzeCommand(commandArguments);
   if (command == "diff") return RunDiffCommand(commandArguments);
   if (command == "dump") return RunDumpCommand(commandArguments);
