@@ -97,15 +97,25 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
     }
     case MirrorMode::kLeftRight:
     case MirrorMode::kPoint:
-      for (int32_t i = 0; i < count; ++i) {
-        starts.push_back({w / 5 + jitter(w / 16), h * (2 * i + 1) / (2 * count) + jitter(h / 16)});
+    case MirrorMode::kTopBottom: {
+      // Along the side of the map, each pair of originals the reflection of
+      // each other across the map's middle, so that the originals too have
+      // equal distances and fields.
+      const bool across = options.mode == MirrorMode::kTopBottom;
+      const int32_t length = across ? w : h;
+      const int32_t depth = (across ? h : w) / 5 + jitter((across ? h : w) / 16);
+      const int32_t shift = jitter(length / (8 * count));
+      std::vector<int32_t> along(static_cast<size_t>(count));
+      for (int32_t i = 0; i < count / 2; ++i) {
+        along[static_cast<size_t>(i)] = length * (2 * i + 1) / (2 * count) + shift;
+        along[static_cast<size_t>(count - 1 - i)] = length - 1 - along[static_cast<size_t>(i)];
+      }
+      if (count % 2 == 1) along[static_cast<size_t>(count / 2)] = length / 2;
+      for (const int32_t a : along) {
+        starts.push_back(across ? SquarePlace{a, depth} : SquarePlace{depth, a});
       }
       break;
-    case MirrorMode::kTopBottom:
-      for (int32_t i = 0; i < count; ++i) {
-        starts.push_back({w * (2 * i + 1) / (2 * count) + jitter(w / 16), h / 5 + jitter(h / 16)});
-      }
-      break;
+    }
     case MirrorMode::kBoth:
       for (int32_t i = 0; i < count; ++i) {
         const int32_t along = count == 1 ? 1 : 2 * i;
@@ -151,21 +161,25 @@ Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, Generato
   for (const SquarePlace start : plan.originals) {
     for (const SquarePlace image : ImagesOf(start, mirror)) plan.starts.push_back(image);
   }
-  // Each start's own fields, in directions of the eight taken from a turn of
-  // the seed; then one contested field halfway to each start's nearest other.
+  // Each start's own fields, in directions that the reflection across the
+  // map's middle keeps (away from the centre first, then to both sides);
+  // then one contested field halfway to each start's nearest other.
   const uint32_t own = 1 + options.resources / 34;
   const uint32_t amount = kFieldAmountUnit * (50 + options.resources) / 100 / 100 * 100;
-  static constexpr std::array<GridStep, 8> kDirections = {
-      {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+  const SquarePlace centre{static_cast<int32_t>(options.width) / 2,
+                           static_cast<int32_t>(options.height) / 2};
   for (const SquarePlace start : plan.originals) {
-    const uint32_t turn = random.Below(8);
-    for (uint32_t i = 0, placed = 0; i < 8 && placed < own; ++i) {
-      const GridStep d = kDirections[(turn + i * 3) % 8];
-      const SquarePlace field{start.column + d.column * kOwnFieldDistance,
-                              start.row + d.row * kOwnFieldDistance};
-      const size_t before = plan.fields.size();
-      AddField(plan, field, amount, mirror, options);
-      placed += plan.fields.size() > before ? 1 : 0;
+    const bool across = options.mode == MirrorMode::kTopBottom;
+    const int32_t away = (across ? start.row < centre.row : start.column < centre.column) ? -1 : 1;
+    const std::array<GridStep, 3> directions =
+        across ? std::array<GridStep, 3>{{{0, away}, {-1, 0}, {1, 0}}}
+               : std::array<GridStep, 3>{{{away, 0}, {0, -1}, {0, 1}}};
+    const size_t first = own % 2 == 0 ? 1 : 0;
+    for (size_t i = first; i < first + own && i < directions.size(); ++i) {
+      const GridStep d = directions[i];
+      AddField(plan,
+               {start.column + d.column * kOwnFieldDistance, start.row + d.row * kOwnFieldDistance},
+               amount, mirror, options);
     }
   }
   for (const SquarePlace start : plan.originals) {

@@ -196,9 +196,10 @@ TEST(GeneratedMapTest, TheChecksSeeOneBrokenImage) {
   broken = *generated.map;
   WriteCell(broken, MapCell::Make(15, 64, 0, 1), 3, 10);
   EXPECT_NE(CellAsymmetry(broken, options.mode), "");
-  // A field taken from one start makes its figures differ from its image's.
+  // Less in player 1's own field (the first placed) makes its figures
+  // differ from its image's.
   broken = *generated.map;
-  broken.resources.LastIndex -= 1;
+  broken.resources.records[0].amount = 1;
   MapAnalysis analysis;
   AnalyzeMap(broken, analysis);
   EXPECT_NE(ImageFiguresDiffer(analysis, options.mode), "");
