@@ -56,6 +56,30 @@ void TallyFields(const MapData& map, const MapAnalysis& analysis, size_t walk, S
   }
 }
 
+// Each field's nearest start and safety, and each start's sum of the
+// safety of its nearest fields weighted by their amounts.
+void MeasureFieldSafety(const MapData& map, MapAnalysis& analysis) {
+  const size_t fields = analysis.fieldCost.size();
+  analysis.fieldNearest.assign(fields, -1);
+  analysis.fieldSafety.assign(fields, 0);
+  for (StartReach& reach : analysis.starts) reach.resourceSafety = 0;
+  for (size_t f = 0; f < fields; ++f) {
+    const std::vector<uint32_t>& costs = analysis.fieldCost[f];
+    size_t nearest = 0;
+    for (size_t w = 1; w < costs.size(); ++w) {
+      if (costs[w] < costs[nearest]) nearest = w;
+    }
+    if (costs.empty() || costs[nearest] == kUnreached) continue;
+    uint32_t safety = kSafetyScale;
+    for (size_t w = 0; w < costs.size(); ++w) {
+      if (w != nearest) safety = std::min(safety, FieldSafety(costs[nearest], costs[w]));
+    }
+    analysis.fieldNearest[f] = static_cast<int32_t>(nearest);
+    analysis.fieldSafety[f] = safety;
+    analysis.starts[nearest].resourceSafety += uint64_t{map.resources.records[f].amount} * safety;
+  }
+}
+
 void MeasureRoute(const MapAnalysis& analysis, const WalkField& walk, uint32_t target,
                   StartRoute& route) {
   route.cost = walk.cost[target];
@@ -168,6 +192,7 @@ void AnalyzeMap(const MapData& map, MapAnalysis& analysis, int onlyPlayer) {
       analysis.fieldCost[f][w] = FieldCost(analysis.walks[w], analysis.model, field.x, field.y);
     }
   }
+  MeasureFieldSafety(map, analysis);
   for (size_t i = 0; i < analysis.starts.size(); ++i) {
     StartReach& reach = analysis.starts[i];
     const WalkField& walk = analysis.walks[i];
@@ -199,17 +224,30 @@ void AnalyzeMap(const MapData& map, MapAnalysis& analysis, int onlyPlayer) {
   if (onlyPlayer == 0) FindUnreached(analysis);
 }
 
+uint32_t FieldSafety(uint32_t nearestCost, uint32_t otherCost) {
+  if (otherCost == kUnreached) return kSafetyScale;
+  if (otherCost <= nearestCost) return 0;
+  const uint64_t gap = uint64_t{otherCost} - nearestCost;
+  return static_cast<uint32_t>(gap * kSafetyScale / (uint64_t{otherCost} + nearestCost));
+}
+
+uint64_t FairnessFigure::RelativeSpreadBasisPoints() const {
+  if (totalUnits == 0) return 0;
+  return (greatestUnits - leastUnits) * 10'000u * players / totalUnits;
+}
+
 std::vector<FairnessFigure> FairnessOf(const MapAnalysis& analysis) {
-  // Each figure of a start; false when the start has none.
-  using Value = std::function<bool(const StartReach&, double&)>;
+  // Each figure of a start in whole units; false when the start has none.
+  using Value = std::function<bool(const StartReach&, uint64_t&)>;
   struct Figure {
     std::string_view name;
     std::string_view label;
     Value value;
     bool inSquares = false;
+    uint32_t unitsPerValue = 1;
   };
   std::vector<Figure> figures;
-  figures.push_back({"reachableSquares", "reachable squares", [](const StartReach& s, double& v) {
+  figures.push_back({"reachableSquares", "reachable squares", [](const StartReach& s, uint64_t& v) {
                        v = s.reachableSquares;
                        return true;
                      }});
@@ -223,43 +261,55 @@ std::vector<FairnessFigure> FairnessOf(const MapAnalysis& analysis) {
   }};
   static_assert(kRadiusNames.size() == kResourceRadii.size());
   for (size_t r = 0; r < kResourceRadii.size(); ++r) {
-    figures.push_back({kRadiusNames[r][0], kRadiusNames[r][1], [r](const StartReach& s, double& v) {
-                         v = s.within[r].fields;
-                         return true;
-                       }});
-    figures.push_back({kRadiusNames[r][2], kRadiusNames[r][3], [r](const StartReach& s, double& v) {
-                         v = static_cast<double>(s.within[r].amount);
-                         return true;
-                       }});
+    figures.push_back(
+        {kRadiusNames[r][0], kRadiusNames[r][1], [r](const StartReach& s, uint64_t& v) {
+           v = s.within[r].fields;
+           return true;
+         }});
+    figures.push_back(
+        {kRadiusNames[r][2], kRadiusNames[r][3], [r](const StartReach& s, uint64_t& v) {
+           v = s.within[r].amount;
+           return true;
+         }});
   }
   figures.push_back({"nearestStartDistance", "walking distance to the nearest start",
-                     [](const StartReach& s, double& v) {
+                     [](const StartReach& s, uint64_t& v) {
                        uint32_t nearest = kUnreached;
                        for (const StartRoute& route : s.routes)
                          nearest = std::min(nearest, route.cost);
-                       v = CostInSquares(nearest);
+                       v = nearest;
                        return nearest != kUnreached;
                      },
-                     true});
+                     true, kCostPerSquare});
+  figures.push_back({"resourceSafety", "resource safety (amount of the nearest fields, weighted)",
+                     [](const StartReach& s, uint64_t& v) {
+                       v = s.resourceSafety;
+                       return true;
+                     },
+                     false, kSafetyScale});
   std::vector<FairnessFigure> result;
   for (const Figure& figure : figures) {
     FairnessFigure summary;
     summary.name = figure.name;
     summary.label = figure.label;
     summary.inSquares = figure.inSquares;
+    summary.unitsPerValue = figure.unitsPerValue;
     for (const StartReach& reach : analysis.starts) {
-      double value = 0;
+      uint64_t value = 0;
       if (!figure.value(reach, value)) continue;
-      if (summary.players == 0 || value < summary.least) {
-        summary.least = value;
+      if (summary.players == 0 || value < summary.leastUnits) {
+        summary.leastUnits = value;
         summary.leastPlayer = reach.player;
       }
-      if (summary.players == 0 || value > summary.greatest) {
-        summary.greatest = value;
+      if (summary.players == 0 || value > summary.greatestUnits) {
+        summary.greatestUnits = value;
         summary.greatestPlayer = reach.player;
       }
+      summary.totalUnits += value;
       summary.players += 1;
     }
+    summary.least = static_cast<double>(summary.leastUnits) / figure.unitsPerValue;
+    summary.greatest = static_cast<double>(summary.greatestUnits) / figure.unitsPerValue;
     result.push_back(summary);
   }
   return result;

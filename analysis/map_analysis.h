@@ -43,6 +43,9 @@ struct StartReach {
   uint32_t reachableSquares = 0;  // the start's square among them, when open
   std::array<ResourceTally, kResourceRadii.size()> within{};
   ResourceTally reachableFields;
+  // The safety of the fields nearest to this start, weighted by their
+  // amounts, in millionths (kSafetyScale): see FieldSafety.
+  uint64_t resourceSafety = 0;
   std::vector<StartRoute> routes;  // to every other start that is set, by player
 };
 
@@ -55,6 +58,10 @@ struct MapAnalysis {
   // Per resource field of the list: the least cost at which a unit of each
   // start stands on it or beside it (walks order), kUnreached when none.
   std::vector<std::vector<uint32_t>> fieldCost;
+  // Per resource field: the start nearest to it (walks order, the lower
+  // player on a tie; -1 when none reaches it) and its safety in millionths.
+  std::vector<int32_t> fieldNearest;
+  std::vector<uint32_t> fieldSafety;
   std::vector<int32_t> unreachableFields;  // fields no start reaches, by index
   std::vector<int> unreachableStarts;      // starts no other start reaches, by player
 };
@@ -82,8 +89,19 @@ PassageSpan PassageAcross(const MovementModel& model, uint32_t square);
 // one of the eight around it (a field is gathered from beside it).
 uint32_t FieldCost(const WalkField& walk, const MovementModel& model, int32_t x, int32_t y);
 
+// How safe a field is for the start nearest to it: with d_i the walking
+// cost from that start and d_j from each other start, the least of
+// (d_j - d_i) / (d_j + d_i) over the others, never below 0, in millionths. A
+// field two starts reach at the same cost has 0; one that no other start
+// reaches has the whole scale.
+inline constexpr uint32_t kSafetyScale = 1'000'000;
+uint32_t FieldSafety(uint32_t nearestCost, uint32_t otherCost);
+
 // One figure across the players that have it: its least and greatest value
-// and who has them.
+// and who has them. The values are counted in whole units (unitsPerValue of
+// them make one: a walking distance is counted in fifths of a square, the
+// resource safety in millionths), so the figures that compare maps are
+// integers; least and greatest are those values as numbers.
 struct FairnessFigure {
   std::string_view name;   // "reachableSquares"
   std::string_view label;  // "reachable squares"
@@ -94,11 +112,19 @@ struct FairnessFigure {
   double greatest = 0;
   int leastPlayer = 0;
   int greatestPlayer = 0;
+  uint64_t leastUnits = 0;
+  uint64_t greatestUnits = 0;
+  uint64_t totalUnits = 0;  // the sum over the players that have it
+  uint32_t unitsPerValue = 1;
   double Spread() const { return greatest - least; }
+  // The spread over the mean, in ten-thousandths (0 when the mean is 0).
+  uint64_t RelativeSpreadBasisPoints() const;
+  double RelativeSpread() const { return static_cast<double>(RelativeSpreadBasisPoints()) / 1e4; }
 };
 
 // The reachable squares, the resource fields and amounts within each radius,
-// and the distance (in squares) to the nearest start the player reaches.
+// the distance (in squares) to the nearest start the player reaches, and the
+// resource safety.
 std::vector<FairnessFigure> FairnessOf(const MapAnalysis& analysis);
 
 // Per square: the player whose start reaches it soonest (the lower player

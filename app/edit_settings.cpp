@@ -7,26 +7,19 @@
 #include "app/document_map.h"
 #include "app/editor_edits.h"
 #include "app/options_refresh.h"
-#include "app/shell_state.h"
+#include "app/status_notice.h"
 #include "core/editor_state.h"
 #include "core/grids.h"
-#include "platform/window.h"
 #include "terrain/brush.h"
 
 namespace tesk {
 namespace {
-
-constexpr uintptr_t kNoticeMilliseconds = 4000;
 
 MapExtent OpenMapExtent() {
   return {Map.MapWidth, Map.MapHeight};
 }
 
 }  // namespace
-
-void ShowStatusNotice(const char* text) {
-  SendMessage(Shell.StatusBar, SB_SETNOTICE, kNoticeMilliseconds, TextParam(text));
-}
 
 void StepBrushSize(int32_t step) {
   const int32_t size = static_cast<int32_t>(Tool.BrushSize) + step;

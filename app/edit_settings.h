@@ -1,7 +1,7 @@
 #pragma once
 // The brush size and the mirror, as the keys [ and ], the Options dialog and
 // the View menu choose them, and the status bar notices that confirm a
-// choice or say what a mirrored placement could not do.
+// choice (app/status_notice.h).
 
 #include <cstdint>
 
@@ -21,8 +21,5 @@ void ChooseMirror(MirrorMode mode);
 // exact for the open map's size (None always is), with a notice of it, and
 // the Options dialog shows it.
 void ChooseNextMirror();
-
-// A notice across the status bar for a few seconds.
-void ShowStatusNotice(const char* text);
 
 }  // namespace tesk

@@ -1,6 +1,7 @@
 #include "app/editor_edits.h"
 
 #include "app/document_map.h"
+#include "app/status_notice.h"
 #include "core/editor_state.h"
 #include "objects/player_starts.h"
 #include "terrain/brush.h"
@@ -16,21 +17,34 @@ IsoCellRef CellUnderMouse() {
   return PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
 }
 
-bool RaiseEditorBrushAt(IsoCellRef cell) {
+BrushEdit RaiseEditorBrushAt(IsoCellRef cell) {
   return RaiseBrushAt(DocumentMap, cell, Tool.BrushSize, MirrorInEffect(), Tool.CurrentAltitude,
                       Tool.CurrentTileset);
 }
 
-bool LowerEditorBrushAt(IsoCellRef cell) {
+BrushEdit LowerEditorBrushAt(IsoCellRef cell) {
   return LowerBrushAt(DocumentMap, cell, Tool.BrushSize, MirrorInEffect(), Tool.CurrentAltitude,
                       Tool.CurrentTileset);
 }
 
-void HillStep(std::span<const IsoCellRef> picks, bool (*edit)(IsoCellRef)) {
-  bool written = false;
-  if (picks.empty()) written = edit(CellUnderMouse());
-  for (const IsoCellRef cell : picks) written = edit(cell) || written;
+// Composes when cells were written and says why an edit was left out for
+// one of its images.
+void FinishHillEdit(bool written, const BrushEdit& leftOut, bool raise) {
   if (written) ComposeTerrain(DocumentMap);
+  if (leftOut.refusedCell) ShowStatusNotice(BrushRefusalText(leftOut, raise).c_str());
+}
+
+void HillStep(std::span<const IsoCellRef> picks, BrushEdit (*edit)(IsoCellRef), bool raise) {
+  bool written = false;
+  BrushEdit leftOut;
+  const auto editAt = [&](IsoCellRef cell) {
+    const BrushEdit made = edit(cell);
+    written = written || made.written;
+    if (!leftOut.refusedCell) leftOut = made;
+  };
+  if (picks.empty()) editAt(CellUnderMouse());
+  for (const IsoCellRef cell : picks) editAt(cell);
+  FinishHillEdit(written, leftOut, raise);
   DrawTerrainView(DocumentMap);
   BuildRadarImage(DocumentMap);
 }
@@ -52,21 +66,23 @@ uint32_t CanLowerHill(int32_t column, int32_t row) {
 }
 
 void RaiseHill() {
-  if (RaiseEditorBrushAt(CellUnderMouse())) ComposeTerrain(DocumentMap);
+  const BrushEdit made = RaiseEditorBrushAt(CellUnderMouse());
+  FinishHillEdit(made.written, made, true);
 }
 
 void LowerHill() {
-  if (LowerEditorBrushAt(CellUnderMouse())) ComposeTerrain(DocumentMap);
+  const BrushEdit made = LowerEditorBrushAt(CellUnderMouse());
+  FinishHillEdit(made.written, made, false);
 }
 
 void LowerHillStep(std::span<const IsoCellRef> picks) {
   if (!InputLatch.LowerHillArmed) return;
-  HillStep(picks, &LowerEditorBrushAt);
+  HillStep(picks, &LowerEditorBrushAt, false);
 }
 
 void RaiseHillStep(std::span<const IsoCellRef> picks) {
   if (!InputLatch.RaiseHillArmed) return;
-  HillStep(picks, &RaiseEditorBrushAt);
+  HillStep(picks, &RaiseEditorBrushAt, true);
 }
 
 void PaintSquareInMirror(SquareTile square) {

@@ -25,7 +25,8 @@ uint32_t CanLowerHill(int32_t column, int32_t row);
 // The editor's edits at the iso cell under the mouse: the brush of
 // BrushSize around it with the mirror in effect (terrain/brush.h), at
 // CurrentAltitude with CurrentTileset; a made edit recomposes the square
-// tiles.
+// tiles. A cell whose edit is left out because one of its mirror images is
+// refused is named in the status bar.
 void RaiseHill();
 void LowerHill();
 

@@ -1,13 +1,13 @@
 #include "app/input_steps.h"
 
 #include "app/document_map.h"
-#include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/editor_edits.h"
 #include "app/key_commands.h"
 #include "app/paint_keys.h"
 #include "app/pointer_trail.h"
 #include "app/region_editing.h"
+#include "app/status_notice.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
 #include "objects/player_starts.h"
@@ -77,7 +77,7 @@ void RightClickStep() {
       const EditStepScope step(EditStepKind::kPlaceDoad);
       const DoadMirrorResult placed =
           PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place, mirror);
-      if (placed.imagesWithoutKind != 0) {
+      if (placed.imagesWithoutKind != 0 || placed.imagesOutsideMap != 0) {
         ShowStatusNotice(MissingMirrorKindText(Tool.CurrentDoadKind, placed, mirror.mode).c_str());
       }
       break;
@@ -89,7 +89,11 @@ void RightClickStep() {
     }
     case kPlayersMode: {
       const EditStepScope step(EditStepKind::kPlaceStart);
-      PlaceStartMirrored(DocumentMap, Tool.CurrentPlayer, place, mirror);
+      const StartMirrorResult placed =
+          PlaceStartMirrored(DocumentMap, Tool.CurrentPlayer, place, mirror);
+      if (placed.breach != StartSiteBreach::kNone) {
+        ShowStatusNotice(StartRefusalText(placed).c_str());
+      }
       break;
     }
     default:

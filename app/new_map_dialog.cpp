@@ -1,9 +1,12 @@
 #include "app/new_map_dialog.h"
 
+#include <string>
+
 #include "app/document_edits.h"
 #include "app/resources.h"
 #include "core/editor_state.h"
 #include "document/new_map.h"
+#include "terrain/mirror.h"
 
 namespace tesk {
 namespace {
@@ -48,6 +51,25 @@ void CreateNewMapFromLists(WindowHandle dialog) {
   EndDialog(dialog, 0);
 }
 
+// The size the two size lists make and the mirrors it allows, under them.
+void ShowNewMapSize(WindowHandle dialog) {
+  bool widthRead = false;
+  bool heightRead = false;
+  const uint32_t w = GetDlgItemInt(dialog, kNewMapWidthList, &widthRead);
+  const uint32_t h = GetDlgItemInt(dialog, kNewMapHeightList, &heightRead);
+  const std::string text =
+      widthRead && heightRead ? MirrorsAllowedText({NewMapSideFromEntry(w), NewMapSideFromEntry(h)})
+                              : std::string("The width and the height are numbers");
+  SetDlgItemText(dialog, kNewMapSizeNote, text.c_str());
+}
+
+bool IsSizeList(uintptr_t wParam) {
+  const uint32_t list = LowWord(wParam);
+  const uint32_t code = HighWord(wParam);
+  return (list == kNewMapWidthList || list == kNewMapHeightList) &&
+         (code == CBN_EDITCHANGE || code == CBN_SELENDOK);
+}
+
 }  // namespace
 
 intptr_t NewMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t) {
@@ -56,10 +78,12 @@ intptr_t NewMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wPara
       FillList(dialog, kNewMapWidthList, {"64", "128", "192", "256"}, "128");
       FillList(dialog, kNewMapHeightList, {"64", "128", "192", "256"}, "128");
       FillList(dialog, kNewMapAltitudeList, {"32", "64", "128"}, "64");
+      ShowNewMapSize(dialog);
       return 1;
     case WM_COMMAND:
       if (wParam == kNewMapCancel) EndDialog(dialog, 0);
       if (wParam == kNewMapCreate) CreateNewMapFromLists(dialog);
+      if (IsSizeList(wParam)) ShowNewMapSize(dialog);
       return 1;
     default:
       return 0;

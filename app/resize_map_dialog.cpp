@@ -44,12 +44,30 @@ int Selected(WindowHandle dialog, uint32_t list, int fallback) {
   return index < 0 ? fallback : static_cast<int>(index);
 }
 
+// A size list at the entry nearest the map's side, or, when that entry makes
+// another side and one typed entry makes the map's, at that typed entry
+// (129 for a side of 128).
+void FillSideList(WindowHandle dialog, uint32_t list, uint32_t side) {
+  FillList(dialog, list, kSideTexts, NearestEntry(side));
+  const uint32_t entry = kSideEntries[static_cast<size_t>(NearestEntry(side))];
+  if (NewMapSideFromEntry(entry) != side && NewMapSideFromEntry(side + 1) == side) {
+    SetDlgItemText(dialog, list, std::to_string(side + 1).c_str());
+  }
+}
+
+// A size list's side, chosen or typed, with New Map's arithmetic; a text
+// that is no number gives the side of the entry nearest the map's.
+uint32_t SideFromList(WindowHandle dialog, uint32_t list, uint32_t side) {
+  bool translated = false;
+  const uint32_t entered = GetDlgItemInt(dialog, list, &translated);
+  return NewMapSideFromEntry(translated ? entered
+                                        : kSideEntries[static_cast<size_t>(NearestEntry(side))]);
+}
+
 ResizePlan PlanFromDialog(WindowHandle dialog) {
-  const int width = Selected(dialog, kResizeWidthList, NearestEntry(Map.MapWidth));
-  const int height = Selected(dialog, kResizeHeightList, NearestEntry(Map.MapHeight));
   const int anchor = Selected(dialog, kResizeAnchorList, kCentreAnchor);
-  return PlanMapResize(DocumentMap, NewMapSideFromEntry(kSideEntries[static_cast<size_t>(width)]),
-                       NewMapSideFromEntry(kSideEntries[static_cast<size_t>(height)]),
+  return PlanMapResize(DocumentMap, SideFromList(dialog, kResizeWidthList, Map.MapWidth),
+                       SideFromList(dialog, kResizeHeightList, Map.MapHeight),
                        {static_cast<uint32_t>(anchor % 3), static_cast<uint32_t>(anchor / 3)});
 }
 
@@ -65,8 +83,8 @@ void ShowDrops(WindowHandle dialog) {
 intptr_t ResizeMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t) {
   switch (message) {
     case WM_INITDIALOG:
-      FillList(dialog, kResizeWidthList, kSideTexts, NearestEntry(Map.MapWidth));
-      FillList(dialog, kResizeHeightList, kSideTexts, NearestEntry(Map.MapHeight));
+      FillSideList(dialog, kResizeWidthList, Map.MapWidth);
+      FillSideList(dialog, kResizeHeightList, Map.MapHeight);
       FillList(dialog, kResizeAnchorList, kAnchorNames, kCentreAnchor);
       ShowDrops(dialog);
       return 1;
@@ -80,7 +98,9 @@ intptr_t ResizeMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wP
         }
         EndDialog(dialog, 1);
       }
-      if (HighWord(wParam) == CBN_SELENDOK) ShowDrops(dialog);
+      if (HighWord(wParam) == CBN_SELENDOK || HighWord(wParam) == CBN_EDITCHANGE) {
+        ShowDrops(dialog);
+      }
       return 1;
     default:
       return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Map > Resize Map: the dialog (3000) with the new width and height, from
-// the sizes New Map offers, and the anchor, one of nine; it shows what the
+// the sizes New Map offers or typed as New Map takes them, and the anchor, one of nine; it shows what the
 // resize would drop before Resize applies it as one step.
 
 #include <cstdint>

@@ -94,6 +94,7 @@ constexpr auto kNewMapControls = std::to_array<DialogControlTemplate>({
     {kNewMapWidthList, Kind::ComboDropDown, "", 16, 25, 58, 54, 0},
     {1005, Kind::StaticText, "X", 78, 27, 12, 11, 0},
     {kNewMapHeightList, Kind::ComboDropDown, "", 96, 25, 58, 50, 0},
+    {kNewMapSizeNote, Kind::StaticText, "", 16, 41, 176, 11, 0},
     {1007, Kind::StaticText, "Base Altitude", 6, 55, 52, 9, 0},
     {kNewMapAltitudeList, Kind::ComboDropDown, "", 16, 68, 88, 57, 0},
     {1009, Kind::StaticText, "Base TileSet", 4, 90, 52, 9, 0},
@@ -127,9 +128,9 @@ constexpr auto kOptionsControls = std::to_array<DialogControlTemplate>({
 
 constexpr auto kResizeMapControls = std::to_array<DialogControlTemplate>({
     {kNoControlId, Kind::StaticText, "New Size (Width x Height)", 6, 8, 96, 9, 0},
-    {kResizeWidthList, Kind::ComboDropDownList, "", 16, 20, 58, 54, 0},
+    {kResizeWidthList, Kind::ComboDropDown, "", 16, 20, 58, 54, 0},
     {kNoControlId, Kind::StaticText, "X", 78, 22, 12, 11, 0},
-    {kResizeHeightList, Kind::ComboDropDownList, "", 96, 20, 58, 54, 0},
+    {kResizeHeightList, Kind::ComboDropDown, "", 96, 20, 58, 54, 0},
     {kNoControlId, Kind::StaticText, "Anchor", 6, 42, 52, 9, 0},
     {kResizeAnchorList, Kind::ComboDropDownList, "", 16, 54, 88, 110, 0},
     {kResizeDrops, Kind::StaticText, "", 6, 76, 256, 28, 0},

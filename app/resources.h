@@ -53,6 +53,7 @@ inline constexpr uint32_t kNewMapCancel = 1002;
 inline constexpr uint32_t kNewMapHeightList = 1004;
 inline constexpr uint32_t kNewMapWidthList = 1006;
 inline constexpr uint32_t kNewMapAltitudeList = 1008;
+inline constexpr uint32_t kNewMapSizeNote = 1010;  // the size made and the mirrors it allows
 
 // Dialog 2000, Options.
 inline constexpr uint32_t kOptionsAltitudeUpDown = 2001;

@@ -57,41 +57,82 @@ void ResetPlayerStarts(MapData& map) {
 }
 
 namespace {
-bool TilePassesSiteRules(const MapData& map, int32_t c, int32_t r, int64_t width, int64_t height) {
-  const ResourceListState& fields = map.resources;
-  const DoadListState& doads = map.doads;
-  for (int32_t i = 0; i <= fields.LastIndex; ++i) {
-    const ResourceRecord& field = fields.records[static_cast<size_t>(i)];
-    if (field.x / 32 == c && field.y / 32 == r) return false;
+bool FieldOnTile(const MapData& map, int32_t c, int32_t r) {
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
+    if (field.x / 32 == c && field.y / 32 == r) return true;
   }
-  for (int32_t i = 0; i <= doads.LastIndex; ++i) {
-    const DoadRecord& doad = doads.records[static_cast<size_t>(i)];
-    if (doad.x / 32 == c && doad.y / 32 == r) return false;
+  return false;
+}
+
+bool DoadOnTile(const MapData& map, int32_t c, int32_t r) {
+  for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
+    const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
+    if (doad.x / 32 == c && doad.y / 32 == r) return true;
   }
-  for (int32_t i = 0; i <= fields.LastIndex; ++i) {
-    const ResourceRecord& field = fields.records[static_cast<size_t>(i)];
+  return false;
+}
+
+bool FieldNearTile(const MapData& map, int32_t c, int32_t r) {
+  const int64_t width = map.settings.MapWidth;
+  const int64_t height = map.settings.MapHeight;
+  for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
+    const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     const int64_t fc = field.x / 32;
     const int64_t fr = field.y / 32;
     const bool inColumns = std::max<int64_t>(fc - 4, 0) <= c && c <= std::min(fc + 4, width - 1);
     const bool inRows = std::max<int64_t>(fr - 4, 0) <= r && r <= std::min(fr + 4, height - 1);
-    if (inColumns && inRows) return false;
+    if (inColumns && inRows) return true;
   }
-  return !ReadTile(map, c, r).Blocked();
+  return false;
+}
+
+bool BlockedTile(const MapData& map, int32_t c, int32_t r) {
+  return ReadTile(map, c, r).Blocked();
 }
 }  // namespace
 
-uint32_t StartSiteTest(const MapData& map, int32_t leftColumn, int32_t topRow) {
-  const int64_t width = map.settings.MapWidth;
-  const int64_t height = map.settings.MapHeight;
+StartSiteBreach StartSiteRuleBroken(const MapData& map, int32_t leftColumn, int32_t topRow) {
   const int64_t c0 = leftColumn;
   const int64_t r0 = topRow;
-  if (c0 < 0 || r0 < 0 || c0 + 5 > width || r0 + 5 > height) return 0;
-  for (int32_t r = topRow; r < topRow + 5; ++r) {
-    for (int32_t c = leftColumn; c < leftColumn + 5; ++c) {
-      if (!TilePassesSiteRules(map, c, r, width, height)) return 0;
-    }
+  if (c0 < 0 || r0 < 0 || c0 + 5 > map.settings.MapWidth || r0 + 5 > map.settings.MapHeight) {
+    return StartSiteBreach::kOutsideMap;
   }
-  return 1;
+  const auto anyTile = [&](bool (*breaks)(const MapData&, int32_t, int32_t)) {
+    for (int32_t r = topRow; r < topRow + 5; ++r) {
+      for (int32_t c = leftColumn; c < leftColumn + 5; ++c) {
+        if (breaks(map, c, r)) return true;
+      }
+    }
+    return false;
+  };
+  if (anyTile(&FieldOnTile)) return StartSiteBreach::kFieldOnBlock;
+  if (anyTile(&DoadOnTile)) return StartSiteBreach::kDoadOnBlock;
+  if (anyTile(&FieldNearTile)) return StartSiteBreach::kFieldNearby;
+  if (anyTile(&BlockedTile)) return StartSiteBreach::kBlockedSquare;
+  return StartSiteBreach::kNone;
+}
+
+const char* StartSiteBreachText(StartSiteBreach breach) {
+  switch (breach) {
+    case StartSiteBreach::kOutsideMap:
+      return "its 5 x 5 block is not inside the map";
+    case StartSiteBreach::kFieldOnBlock:
+      return "a resource field on its 5 x 5 block";
+    case StartSiteBreach::kDoadOnBlock:
+      return "a doad anchored on its 5 x 5 block";
+    case StartSiteBreach::kFieldNearby:
+      return "a resource field within 4 squares";
+    case StartSiteBreach::kBlockedSquare:
+      return "an unwalkable square in its 5 x 5 block";
+    case StartSiteBreach::kNone:
+      break;
+  }
+  return "";
+}
+
+uint32_t StartSiteTest(const MapData& map, int32_t leftColumn, int32_t topRow) {
+  return StartSiteRuleBroken(map, leftColumn, topRow) == StartSiteBreach::kNone ? 1 : 0;
 }
 
 bool PlaceStartPositionFor(MapData& map, uint32_t player, int32_t tx, int32_t ty) {

@@ -23,6 +23,22 @@ std::string_view PlayerColourName(int player);
 uint16_t PlayerColour(int player);
 
 void ResetPlayerStarts(MapData& map);
+// The first start site rule that the 5 x 5 block with this top-left tile
+// breaks, in this order: the block inside the map, no resource field on it,
+// no doad anchor on it, no field within four tiles of it, and every tile of
+// it walkable.
+enum class StartSiteBreach : uint32_t {
+  kNone,
+  kOutsideMap,
+  kFieldOnBlock,
+  kDoadOnBlock,
+  kFieldNearby,
+  kBlockedSquare
+};
+StartSiteBreach StartSiteRuleBroken(const MapData& map, int32_t leftColumn, int32_t topRow);
+// What the status bar says of a breach ("a resource field within 4
+// squares"); empty for none.
+const char* StartSiteBreachText(StartSiteBreach breach);
 // 1 if the 5 x 5 block with this top-left tile is a valid start site.
 uint32_t StartSiteTest(const MapData& map, int32_t leftColumn, int32_t topRow);
 // Moves the start of a player (1 to 8) to the centre of tile (tx, ty) if the

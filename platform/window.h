@@ -90,7 +90,8 @@ inline constexpr uint32_t BN_CLICKED = 0;
 inline constexpr uint32_t EN_CHANGE = 1;
 inline constexpr uint32_t CBN_SELENDOK = 2;
 inline constexpr uint32_t LBN_DBLCLK = 3;  // a list box line double-clicked or Enter pressed on it
-inline constexpr uint32_t IDCANCEL = 2;    // Escape and the close box of a dialog
+inline constexpr uint32_t CBN_EDITCHANGE = 4;  // the text of an editable list typed
+inline constexpr uint32_t IDCANCEL = 2;        // Escape and the close box of a dialog
 
 // Class styles.
 inline constexpr uint32_t CS_DBLCLKS = 1u << 0;  // double clicks arrive as ...DBLCLK

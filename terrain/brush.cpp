@@ -18,14 +18,84 @@ bool Contains(std::span<const IsoCellRef> cells, IsoCellRef cell) {
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-template <typename Rule>
-bool EditBrush(IsoCellRef centre, uint32_t size, const MapMirror& mirror, Rule rule) {
-  bool written = false;
-  const auto places = BrushPlacesAround(centre, size, mirror);
-  for (const IsoCellRef cell : places.Cells()) {
-    written = rule(cell) || written;
+// The cell words a mirrored edit may change, as they were before it, so
+// that the edit can be taken back when one of its images is refused.
+class CellUndo {
+ public:
+  void Keep(const MapData& map, IsoCellRef place) {
+    for (const HillFootprintCell& part : HillFootprint(place.column, place.row)) {
+      kept_[count_++] = {part.cell, ReadCell(map, part.cell.column, part.cell.row)};
+    }
   }
-  return written;
+  // Back in reverse order: a cell kept twice gets its first word.
+  void Restore(MapData& map) const {
+    for (size_t i = count_; i-- > 0;) {
+      WriteCell(map, kept_[i].word, kept_[i].cell.column, kept_[i].cell.row);
+    }
+  }
+
+ private:
+  struct KeptCell {
+    IsoCellRef cell;
+    MapCell word;
+  };
+  std::array<KeptCell, 4 * 9> kept_{};  // the footprints of up to four images
+  size_t count_ = 0;
+};
+
+// The places of one brush cell that the edit has not taken yet: the cell
+// and its mirror images, the cell first.
+struct ImagePlaces {
+  std::array<IsoCellRef, 4> cells{};
+  std::array<MirrorImage, 4> images{};
+  size_t count = 0;
+};
+
+ImagePlaces PlacesOfCell(IsoCellRef cell, const MapMirror& mirror,
+                         std::span<const IsoCellRef> taken) {
+  ImagePlaces places;
+  for (const MirrorImage image : MirrorImagesOf(mirror.mode)) {
+    const std::optional<IsoCellRef> place = MirrorCell(cell, image, mirror.extent);
+    if (!place || Contains(taken, *place) ||
+        Contains({places.cells.data(), places.count}, *place)) {
+      continue;
+    }
+    places.cells[places.count] = *place;
+    places.images[places.count++] = image;
+  }
+  return places;
+}
+
+template <typename Rule>
+BrushEdit EditBrush(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                    Rule rule) {
+  BrushEdit edit;
+  BrushPlaces taken;
+  const auto brush = BrushAround(centre, size);
+  for (const IsoCellRef cell : brush.Cells()) {
+    const ImagePlaces places = PlacesOfCell(cell, mirror, taken.Cells());
+    for (size_t i = 0; i < places.count; ++i) taken.cells[taken.count++] = places.cells[i];
+    CellUndo undo;
+    size_t made = 0;
+    while (made < places.count) {
+      undo.Keep(map, places.cells[made]);
+      if (!rule(places.cells[made])) break;
+      ++made;
+    }
+    if (made == places.count) {
+      edit.written = edit.written || made > 0;
+      continue;
+    }
+    // A refusal at the first place wrote nothing; one at an image takes back
+    // the places made before it.
+    if (made == 0) continue;
+    undo.Restore(map);
+    if (!edit.refusedCell) {
+      edit.refusedCell = cell;
+      edit.refusedImage = places.images[made];
+    }
+  }
+  return edit;
 }
 
 }  // namespace
@@ -52,24 +122,29 @@ BrushPlaces BrushPlacesAround(IsoCellRef centre, uint32_t size, const MapMirror&
   BrushPlaces places;
   const auto brush = BrushAround(centre, size);
   for (const IsoCellRef cell : brush.Cells()) {
-    for (const MirrorImage image : MirrorImagesOf(mirror.mode)) {
-      const std::optional<IsoCellRef> place = MirrorCell(cell, image, mirror.extent);
-      if (place && !Contains(places.Cells(), *place)) places.cells[places.count++] = *place;
-    }
+    const ImagePlaces ofCell = PlacesOfCell(cell, mirror, places.Cells());
+    for (size_t i = 0; i < ofCell.count; ++i) places.cells[places.count++] = ofCell.cells[i];
   }
   return places;
 }
 
-bool RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
-                  uint32_t altitude, uint32_t tileset) {
-  return EditBrush(centre, size, mirror,
+BrushEdit RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                       uint32_t altitude, uint32_t tileset) {
+  return EditBrush(map, centre, size, mirror,
                    [&](IsoCellRef cell) { return RaiseHillAt(map, cell, altitude, tileset); });
 }
 
-bool LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
-                  uint32_t altitude, uint32_t tileset) {
-  return EditBrush(centre, size, mirror,
+BrushEdit LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                       uint32_t altitude, uint32_t tileset) {
+  return EditBrush(map, centre, size, mirror,
                    [&](IsoCellRef cell) { return LowerHillAt(map, cell, altitude, tileset); });
+}
+
+NoticeText BrushRefusalText(const BrushEdit& edit, bool raise) {
+  if (!edit.refusedCell) return {};
+  return NoticeText("%s refused at cell %d,%d: its %s image cannot take the hill",
+                    raise ? "Raise" : "Lower", edit.refusedCell->column, edit.refusedCell->row,
+                    MirrorImageName(edit.refusedImage));
 }
 
 }  // namespace tesk

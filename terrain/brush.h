@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/map_data.h"
+#include "core/notice_text.h"
 #include "terrain/geometry.h"
 #include "terrain/mirror.h"
 
@@ -35,15 +37,30 @@ struct BrushCells {
 // may lie outside the grid.
 BrushCells BrushAround(IsoCellRef centre, uint32_t size);
 
+// What a brush edit did: whether it wrote cells, and the first brush cell
+// whose edit it left out because the rule refused one of the cell's mirror
+// images while taking another (a mirrored edit is made at every image or at
+// none, so that the map stays a mirror image also at its edges).
+struct BrushEdit {
+  bool written = false;
+  std::optional<IsoCellRef> refusedCell;
+  MirrorImage refusedImage = MirrorImage::kOriginal;  // the first image of it refused
+};
+
 // The hill edits of a brush on the map at this altitude and tile set,
 // repeated in the mirror: the rule at each cell of the brush and, after
 // each, at its mirror images (a cell reached twice in one edit is edited
-// once). They do not compose: true when cells were written, and the caller
-// runs ComposeTerrain once.
-bool RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
-                  uint32_t altitude, uint32_t tileset);
-bool LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
-                  uint32_t altitude, uint32_t tileset);
+// once). When the rule refuses the cell or one of its images, the cell and
+// all its images are left as they were. They do not compose: the caller
+// runs ComposeTerrain once when cells were written.
+BrushEdit RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                       uint32_t altitude, uint32_t tileset);
+BrushEdit LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
+                       uint32_t altitude, uint32_t tileset);
+// What the status bar says of a raise or lower left out for an image
+// ("Raise refused at cell 12,126: its Top-Bottom image cannot take the
+// hill"); empty when nothing was left out.
+NoticeText BrushRefusalText(const BrushEdit& edit, bool raise);
 
 // The places of a brush edit in the order it takes them: each brush cell,
 // then its mirror images, without repeats. The rhombus cursor draws them.

@@ -1,6 +1,7 @@
 #include "terrain/mirror.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace tesk {
 namespace {
@@ -83,6 +84,22 @@ std::string MirrorInexactReason(MirrorMode mode, MapExtent extent) {
     return Text("width %u is not a multiple of 4", w);
   }
   return Text("height %u is odd", h);
+}
+
+std::string MirrorsAllowedText(MapExtent extent) {
+  std::vector<const char*> allowed;
+  for (uint32_t mode = 1; mode < kMirrorModeCount; ++mode) {
+    if (MirrorIsExact(static_cast<MirrorMode>(mode), extent))
+      allowed.push_back(kMirrorModeNames[mode]);
+  }
+  std::string text = std::to_string(extent.width) + " x " + std::to_string(extent.height) + ": ";
+  if (allowed.size() == kMirrorModeCount - 1) return text + "every mirror";
+  if (allowed.empty()) return text + "no mirror";
+  for (size_t i = 0; i < allowed.size(); ++i) {
+    if (i > 0) text += i + 1 == allowed.size() ? " and " : ", ";
+    text += allowed[i];
+  }
+  return text + " only";
 }
 
 MapMirror MirrorInEffect(const MapData& map, uint32_t mirror) {

@@ -15,8 +15,8 @@
 //   Point       needs W even and W / 2 + H even (so W a multiple of 4 with
 //               H even, or W = 4n + 2 with H odd).
 // New Map makes even sides of the form 4n + 2 (126, 254) from the listed
-// entries and 4n from entries 4n + 1 (129 gives 128); the start-up map is
-// 256 x 256, where every mode is exact.
+// entries and 4n from entries 4n + 1 (129 gives 128), and says which mirrors
+// the size allows; the start-up map is 256 x 256, where every mode is exact.
 
 #include <array>
 #include <cstdint>
@@ -72,6 +72,10 @@ bool MirrorIsExact(MirrorMode mode, MapExtent extent);
 // Why the mode is not exact for the size, for the Options dialog ("width
 // 126 is not a multiple of 4"); empty when it is.
 std::string MirrorInexactReason(MirrorMode mode, MapExtent extent);
+
+// The size and the mirrors exact for it, as New Map shows them: "126 x 126:
+// Top-Bottom only", "128 x 128: every mirror", "127 x 127: no mirror".
+std::string MirrorsAllowedText(MapExtent extent);
 
 // The mirror an edit of the map uses: the chosen mode (the tool's Mirror)
 // over the map, or None while that mode is not exact for the map's size.

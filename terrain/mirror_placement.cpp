@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -84,8 +85,13 @@ DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace squa
       continue;
     }
     const SquarePlace anchor = BlockImageAnchor(square, *row, image, mirror.extent);
-    if (InsideMap(anchor, mirror.extent)) placements[count++] = {imageKind, anchor};
+    if (!InsideMap(anchor, mirror.extent)) {
+      result.imagesOutsideMap |= 1u << static_cast<uint32_t>(image);
+      continue;
+    }
+    placements[count++] = {imageKind, anchor};
   }
+  if (result.imagesOutsideMap != 0) return result;
   if (!RoomFor(map.doads.LastIndex, kDoadCapacity, count)) return result;
   for (size_t i = 0; i < count; ++i) {
     PlaceDoad(map, placements[i].kind, 32 * placements[i].anchor.column,
@@ -95,6 +101,12 @@ DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace squa
 }
 
 std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode) {
+  if (result.imagesOutsideMap != 0) {
+    const uint32_t bits = result.imagesOutsideMap;
+    const MirrorImage first = static_cast<MirrorImage>(std::countr_zero(bits));
+    return std::string("Doad refused: its ") + MirrorImageName(first) +
+           " image would lie outside the map";
+  }
   if (result.imagesWithoutKind == 0) return "";
   const char* name = DoadKindTable(kind).itemName;
   std::string text = name == nullptr ? "This doad kind" : name;
@@ -121,17 +133,28 @@ void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
   }
 }
 
-void PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
-                        const MapMirror& mirror) {
+StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                                     const MapMirror& mirror) {
   const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
   for (const MirrorImage image : images) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
-    if (StartSiteTest(map, place.column - 2, place.row - 2) == 0) return;
+    const StartSiteBreach breach = StartSiteRuleBroken(map, place.column - 2, place.row - 2);
+    if (breach != StartSiteBreach::kNone) return {breach, image};
   }
   for (size_t i = 0; i < images.size(); ++i) {
     const SquarePlace place = MirrorSquare(square, images[i], mirror.extent);
     PlaceStartPositionFor(map, MirrorPlayer(player, i), place.column, place.row);
   }
+  return {};
+}
+
+NoticeText StartRefusalText(StartMirrorResult result) {
+  if (result.breach == StartSiteBreach::kNone) return {};
+  if (result.image == MirrorImage::kOriginal) {
+    return NoticeText("Start refused: %s", StartSiteBreachText(result.breach));
+  }
+  return NoticeText("Start refused: its %s image: %s", MirrorImageName(result.image),
+                    StartSiteBreachText(result.breach));
 }
 
 }  // namespace tesk

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/map_data.h"
+#include "core/notice_text.h"
+#include "objects/player_starts.h"
 #include "terrain/mirror.h"
 
 namespace tesk {
@@ -29,20 +31,24 @@ struct DoadBlock {
 DoadBlock MirrorDoadBlock(uint32_t kind);
 
 // What a mirrored doad placement did: the images of the mode that no kind
-// shows (a set of MirrorImage bits: 1 << image), for the status bar.
+// shows and those whose anchor would lie outside the map (sets of
+// MirrorImage bits: 1 << image), for the status bar.
 struct DoadMirrorResult {
   uint32_t imagesWithoutKind = 0;
+  uint32_t imagesOutsideMap = 0;
 };
 
 // A placement and its images go together: when the list has no room for
-// all of them, or a start's image fails its site test, none is placed.
+// all of them, an image of a doad would be anchored outside the map, or a
+// start's image fails its site test, none is placed.
 
 // PlaceDoad at the square and at each image whose anchor lies in the map.
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
                                    const MapMirror& mirror);
 // What the status bar says of a placement with images that no kind shows
 // ("Ramp 1 - South East has no Top-Bottom mirror: only the original is
-// placed"); empty when every image had its kind.
+// placed", or "Doad refused: its Left-Right image would lie outside the
+// map"); empty when every image had its kind and its place.
 std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode);
 // PlaceResource (amount and maximum amount) at the centre of the square and
 // of each image of it; the original may lie outside the map, as a click
@@ -50,7 +56,17 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
 void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
                            const MapMirror& mirror);
 // PlaceStartPositionFor the player at the square and, for each image, its
-// paired player (MirrorPlayer) at the image.
-void PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square, const MapMirror& mirror);
+// paired player (MirrorPlayer) at the image; the rule the first refused
+// place breaks (kNone when placed) and that place's image.
+struct StartMirrorResult {
+  StartSiteBreach breach = StartSiteBreach::kNone;
+  MirrorImage image = MirrorImage::kOriginal;
+};
+StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                                     const MapMirror& mirror);
+// What the status bar says of a refused start ("Start refused: a resource
+// field within 4 squares", "Start refused: its Left-Right image: a doad
+// anchored on its 5 x 5 block"); empty when it was placed.
+NoticeText StartRefusalText(StartMirrorResult result);
 
 }  // namespace tesk

@@ -89,6 +89,8 @@ QWidget* BuildControl(WindowHandle handle, const DialogControlTemplate& control,
       if (control.kind == ControlKind::ComboDropDown) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [handle] { NotifyDialog(handle, CBN_EDITCHANGE); });
       }
       QObject::connect(combo, &QComboBox::activated, combo,
                        [handle] { NotifyDialog(handle, CBN_SELENDOK); });

@@ -174,6 +174,37 @@ TEST_F(MenuCommandsTest, NewMapWithTheListTextsGivesA126Map) {
   EXPECT_EQ(View.ViewOrigin.column, 200u);
 }
 
+// Under the size lists: the size the entries make and the mirrors it
+// allows, as a size is chosen or typed.
+TEST_F(MenuCommandsTest, NewMapShowsTheSizeItMakesAndTheMirrorsItAllows) {
+  QStringList notes;
+  WhenModalShows([&](QDialog& dialog) {
+    const auto note = [&dialog] {
+      for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains(": ") || label->text().contains("numbers")) {
+          return label->text();
+        }
+      }
+      return QString();
+    };
+    notes << note();
+    Type(NewMapList(dialog, 0), "129");
+    notes << note();
+    Type(NewMapList(dialog, 1), "13");
+    notes << note();
+    Type(NewMapList(dialog, 1), "x");
+    notes << note();
+    NewMapList(dialog, 1)->setCurrentIndex(3);
+    emit NewMapList(dialog, 1)->activated(3);
+    notes << note();
+    QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+  });
+  ChooseMenu(kMenuNewMap);
+  EXPECT_EQ(notes, (QStringList{"126 x 126: Top-Bottom only", "128 x 126: every mirror",
+                                "128 x 12: every mirror", "The width and the height are numbers",
+                                "128 x 254: every mirror"}));
+}
+
 TEST_F(MenuCommandsTest, NewMapTakesTypedSizesAndStaysOpenOnABadEntry) {
   int attempts = 0;
   WhenModalShows([&](QDialog& dialog) {

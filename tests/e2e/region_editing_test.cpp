@@ -5,9 +5,12 @@
 // dialog.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <filesystem>
+#include <utility>
 
 #include "app/document_edits.h"
 #include "app/document_map.h"
@@ -219,6 +222,39 @@ TEST_F(RegionEditingTest, ResizeMapThroughItsDialogIsOneStep) {
   ChooseMenu(kMenuUndo);
   EXPECT_EQ(Map.MapWidth, 256u);
   EXPECT_EQ(DoadList.LastIndex, 0);
+}
+
+// A typed side is taken as New Map takes it, so a map can go back to 128
+// after a resize; the dialog of a 128 map offers the entry that keeps it.
+TEST_F(RegionEditingTest, ResizeMapTakesTypedSizesAsNewMapDoes) {
+  QString drops;
+  QString offered;
+  const auto resize = [&](const QString& width, const QString& height) {
+    WhenModalShows([&](QDialog& dialog) {
+      const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
+      ASSERT_EQ(lists.size(), 3);
+      offered = lists[0]->currentText() + "x" + lists[1]->currentText();
+      for (const auto& [list, text] : {std::pair{lists[0], width}, std::pair{lists[1], height}}) {
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), text);
+      }
+      for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains(" x ") && label->text().contains(". ")) drops = label->text();
+      }
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "Resize") QTest::mouseClick(button, Qt::LeftButton);
+      }
+    });
+    ChooseMenu(kMenuResizeMap);
+  };
+  resize("129", "130");
+  EXPECT_EQ(Map.MapWidth, 128u);
+  EXPECT_EQ(Map.MapHeight, 128u);
+  EXPECT_TRUE(drops.startsWith("128 x 128. ")) << drops.toStdString();
+  resize("abc", "65");  // no number: the entry nearest the map's side
+  EXPECT_EQ(offered, "129x129");
+  EXPECT_EQ(Map.MapWidth, 126u);
+  EXPECT_EQ(Map.MapHeight, 64u);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(CommandsTest, TheManualPageListsWhatHelpSays) {
   ASSERT_EQ(help.exitCode, 0);
   const std::string commands = help.out.substr(0, help.out.find("\nMAP is"));
   size_t listed = 0;
-  for (const char* command : {"render", "check", "info", "new", "analyze", "diff", "merge", "dump"}) {
+  for (const char* command :
+       {"render", "check", "info", "new", "generate", "analyze", "diff", "merge", "dump"}) {
     SCOPED_TRACE(command);
     ASSERT_NE(commands.find(std::string("  ") + command + " "), std::string::npos);
     ++listed;
@@ -132,6 +133,9 @@ TEST_F(CommandsTest, HelpVersionAndWrongCommandLines) {
       {{"new", "x", "--size", "128"}, "--size takes WxH"},
       {{"new", "x", "--size", "12x-4"}, "--size takes WxH"},
       {{"new", "x", "--size", "99999999999x2"}, "--size takes WxH"},
+      {{"new", "x", "--size", "256x128"}, "--size takes even sides from 2 to 254 squares"},
+      {{"new", "x", "--size", "128x127"}, "--size takes even sides from 2 to 254 squares"},
+      {{"new", "x", "--size", "0x64"}, "--size takes even sides from 2 to 254 squares"},
       {{"new", "x", "--altitude", "high"}, "--altitude takes an unsigned number"},
   };
   for (const auto& w : wrong) {
@@ -445,28 +449,27 @@ TEST_F(CommandsTest, InfoWarnsOfFilesItCouldNotReadAndGoesOn) {
   EXPECT_EQ(info["resourceFields"]["count"].toInt(), 0);
 }
 
-// The set the New Map dialog makes from these entries in a freshly started
-// editor, saved by its Save As: the same bytes in every file.
-TEST_F(CommandsTest, NewWritesTheSetTheNewMapDialogMakes) {
+// The set New Map makes of exactly this size and from this altitude entry in
+// a freshly started editor, saved by its Save As: the same bytes in every
+// file.
+TEST_F(CommandsTest, NewWritesTheSetNewMapMakesOfExactlyTheSizeGiven) {
   const struct {
     QStringList options;
     uint32_t width, height, entryAltitude;
   } cases[] = {
       {{}, 128, 128, 64},
-      {{"--size", "256x64", "--altitude", "300"}, 256, 64, 300},
-      {{"--size", "0x65", "--altitude", "33"}, 0, 65, 33},
+      {{"--size", "254x64", "--altitude", "300"}, 254, 64, 300},
+      {{"--size", "2x126", "--altitude", "33"}, 2, 126, 33},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
     StartFromStartupMap();
-    StartNewMap(map, NewMapSideFromEntry(c.width), NewMapSideFromEntry(c.height),
-                NewMapAltitudeFromEntry(c.entryAltitude));
+    StartNewMap(map, c.width, c.height, NewMapAltitudeFromEntry(c.entryAltitude));
     SaveSet("expected");
     const ToolRun run = Run(QStringList{"new", "made"} + c.options);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, Path("made") + ": a new map of " +
-                           std::to_string(NewMapSideFromEntry(c.width)) + " x " +
-                           std::to_string(NewMapSideFromEntry(c.height)) + " squares at altitude " +
+    EXPECT_EQ(run.out, Path("made") + ": a new map of " + std::to_string(c.width) + " x " +
+                           std::to_string(c.height) + " squares at altitude " +
                            std::to_string(NewMapAltitudeFromEntry(c.entryAltitude)) + "\n");
     for (const char* extension : {"terrain", "isotiles", "doads", "resources", "players"}) {
       SCOPED_TRACE(extension);
@@ -482,8 +485,8 @@ TEST_F(CommandsTest, ANewMapChecksValidButForItsObjects) {
   ASSERT_EQ(made.exitCode, 0) << made.err;
   const ToolRun info = Run({"info", "fresh.isotiles", "--json"});
   const QJsonObject facts = Json(info);
-  EXPECT_EQ(facts["size"]["width"].toInt(), 190);
-  EXPECT_EQ(facts["size"]["height"].toInt(), 190);
+  EXPECT_EQ(facts["size"]["width"].toInt(), 192);
+  EXPECT_EQ(facts["size"]["height"].toInt(), 192);
   EXPECT_EQ(facts["altitude"]["min"].toInt(), 32);
   EXPECT_EQ(facts["altitude"]["max"].toInt(), 32);
   const ToolRun check = Run({"check", "fresh.isotiles", "--json"});
@@ -496,13 +499,13 @@ TEST_F(CommandsTest, NewWritesTheSetAsSpeltBesideOneThatDiffersInLetterCase) {
   const std::string lower = FileContents(Path("desert.terrain"));
   const ToolRun run = Run({"new", "Desert", "--size", "128x128"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find(Path("Desert") + ": a new map of 126 x 126"), std::string::npos)
+  EXPECT_NE(run.out.find(Path("Desert") + ": a new map of 128 x 128"), std::string::npos)
       << run.out;
   EXPECT_TRUE(FileContents(Path("desert.terrain")) == lower);
   const QJsonObject upper = Json(Run({"info", "Desert.isotiles", "--json"}));
   const QJsonObject original = Json(Run({"info", "desert.isotiles", "--json"}));
-  EXPECT_EQ(upper["size"]["width"].toInt(), 126);
-  EXPECT_EQ(original["size"]["width"].toInt(), 62);
+  EXPECT_EQ(upper["size"]["width"].toInt(), 128);
+  EXPECT_EQ(original["size"]["width"].toInt(), 64);
 }
 
 TEST_F(CommandsTest, NewIntoAMissingFolderFailsAndWritesNothing) {

@@ -54,7 +54,7 @@ TEST_F(FileSystemTest, PathsReachTheFileSystemByteForByte) {
     const std::string set = folderName + "/caf\xE9";
     const ToolRun made = RunBytes({"new", set, "--size", "64x64"});
     EXPECT_EQ(made.exitCode, 0) << made.err;
-    EXPECT_EQ(made.out, Path(set) + ": a new map of 62 x 62 squares at altitude 64\n");
+    EXPECT_EQ(made.out, Path(set) + ": a new map of 64 x 64 squares at altitude 64\n");
     EXPECT_EQ(EntriesIn(folder / folderName), 5u);
     for (const char* extension : kExtensions) {
       EXPECT_TRUE(fs::is_regular_file(folder / (set + "." + extension))) << extension;
@@ -62,7 +62,7 @@ TEST_F(FileSystemTest, PathsReachTheFileSystemByteForByte) {
     const ToolRun info = RunBytes({"info", set + ".doads"});
     EXPECT_EQ(info.exitCode, 0) << info.err;
     EXPECT_NE(info.out.find(Path(set) + ".doads\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("size: 62 x 62 squares\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("size: 64 x 64 squares\n"), std::string::npos) << info.out;
     EXPECT_EQ(RunBytes({"check", set + ".isotiles"}).exitCode, kFailed);  // no objects
     // The PNG writer names its file as text: a picture named by bytes that
     // are not UTF-8 is refused rather than written under another name.

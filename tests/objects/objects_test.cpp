@@ -116,6 +116,31 @@ TEST_F(ObjectsTest, StartSiteKeepsClearOfResourcesDoadsAndBlockedTiles) {
   EXPECT_EQ(StartSiteTest(map, 36 - 2, 33 - 2), 0u);
 }
 
+// The rule a refused site breaks, as the status bar names it.
+TEST_F(ObjectsTest, StartSiteNamesTheRuleItBreaks) {
+  PlaceResource(map, 32 * 20 + 16, 32 * 20 + 16, 2500, 2500);
+  PlaceDoad(map, 1, 32 * 10, 32 * 10);
+  PlaceDoad(map, 4, 32 * 30, 32 * 30);
+  const struct {
+    int tx, ty;
+    StartSiteBreach breach;
+    const char* text;
+  } cases[] = {
+      {1, 2, StartSiteBreach::kOutsideMap, "its 5 x 5 block is not inside the map"},
+      {20, 20, StartSiteBreach::kFieldOnBlock, "a resource field on its 5 x 5 block"},
+      {20, 24, StartSiteBreach::kFieldNearby, "a resource field within 4 squares"},
+      {12, 12, StartSiteBreach::kDoadOnBlock, "a doad anchored on its 5 x 5 block"},
+      {36, 33, StartSiteBreach::kBlockedSquare, "an unwalkable square in its 5 x 5 block"},
+      {60, 60, StartSiteBreach::kNone, ""},
+  };
+  for (const auto& c : cases) {
+    const StartSiteBreach breach = StartSiteRuleBroken(map, c.tx - 2, c.ty - 2);
+    EXPECT_EQ(breach, c.breach) << c.tx << "," << c.ty;
+    EXPECT_STREQ(StartSiteBreachText(breach), c.text);
+    EXPECT_EQ(StartSiteTest(map, c.tx - 2, c.ty - 2), c.breach == StartSiteBreach::kNone ? 1u : 0u);
+  }
+}
+
 TEST_F(ObjectsTest, PlaceStartPositionForMovesAPlayersStart) {
   map.settings.MapWidth = map.settings.MapHeight = 126;
   EXPECT_TRUE(PlaceStartPositionFor(map, 1, 2, 2));

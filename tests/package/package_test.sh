@@ -87,8 +87,8 @@ command=${exec_line//%s/128}
 command=${command//%o/$work/maps/thumbnail.png}
 command=${command//%i/$work/maps/blank.isotiles}
 PATH="$root/usr/bin:$PATH" sh -c "$command"
-[ "$(identify -format '%wx%h' thumbnail.png)" = 128x95 ] ||
-  fail "the thumbnailer wrote $(identify -format '%wx%h' thumbnail.png), not 128 x 95 (62 x 46 squares)"
+[ "$(identify -format '%wx%h' thumbnail.png)" = 128x96 ] ||
+  fail "the thumbnailer wrote $(identify -format '%wx%h' thumbnail.png), not 128 x 96 (64 x 48 squares)"
 echo "thumbnailer: $command"
 for example in two-players four-players eight-players; do
   "$root/usr/bin/tesk-map" check "$root/usr/share/tesk-mapedit/examples/$example.isotiles" >/dev/null ||

@@ -120,8 +120,8 @@ TEST_F(BrushTest, ABrushEditIsTheSingleCellRuleOverItsCellsInOrder) {
       map.settings = roughMap;
       const MapMirror none{MirrorMode::kNone, {map.settings.MapWidth, map.settings.MapHeight}};
       const bool brushWrote =
-          c.raise ? RaiseBrushAt(map, c.centre, c.size, none, c.altitude, c.tileset)
-                  : LowerBrushAt(map, c.centre, c.size, none, c.altitude, c.tileset);
+          c.raise ? RaiseBrushAt(map, c.centre, c.size, none, c.altitude, c.tileset).written
+                  : LowerBrushAt(map, c.centre, c.size, none, c.altitude, c.tileset).written;
       EXPECT_EQ(brushWrote, loopWrote);
       EXPECT_TRUE(map.grids.TerrainGrid == byLoop);
       EXPECT_EQ(map.settings.MinAltitude, mapByLoop.MinAltitude);

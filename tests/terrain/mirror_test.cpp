@@ -70,13 +70,25 @@ TEST(MirrorTest, TheSizesNewMapAndStartUpGive) {
     MapExtent extent;
     std::vector<MirrorMode> exact;
     const char* leftRightReason;
+    const char* allowedText;  // what New Map shows
   };
   const Case cases[] = {
-      {{256, 256}, {kModes, kModes + 5}, ""},
-      {{128, 128}, {kModes, kModes + 5}, ""},
-      {{126, 126}, {MirrorMode::kNone, MirrorMode::kTopBottom}, "width 126 is not a multiple of 4"},
-      {{254, 62}, {MirrorMode::kNone, MirrorMode::kTopBottom}, "width 254 is not a multiple of 4"},
-      {{126, 127}, {MirrorMode::kNone, MirrorMode::kPoint}, "width 126 is not a multiple of 4"},
+      {{256, 256}, {kModes, kModes + 5}, "", "256 x 256: every mirror"},
+      {{128, 128}, {kModes, kModes + 5}, "", "128 x 128: every mirror"},
+      {{126, 126},
+       {MirrorMode::kNone, MirrorMode::kTopBottom},
+       "width 126 is not a multiple of 4",
+       "126 x 126: Top-Bottom only"},
+      {{254, 62},
+       {MirrorMode::kNone, MirrorMode::kTopBottom},
+       "width 254 is not a multiple of 4",
+       "254 x 62: Top-Bottom only"},
+      {{126, 127},
+       {MirrorMode::kNone, MirrorMode::kPoint},
+       "width 126 is not a multiple of 4",
+       "126 x 127: Point only"},
+      {{128, 127}, {MirrorMode::kNone, MirrorMode::kLeftRight}, "", "128 x 127: Left-Right only"},
+      {{125, 127}, {MirrorMode::kNone}, "width 125 is not a multiple of 4", "125 x 127: no mirror"},
   };
   for (const Case& c : cases) {
     std::vector<MirrorMode> exact;
@@ -85,6 +97,7 @@ TEST(MirrorTest, TheSizesNewMapAndStartUpGive) {
     }
     EXPECT_EQ(exact, c.exact) << c.extent.width << " x " << c.extent.height;
     EXPECT_EQ(MirrorInexactReason(MirrorMode::kLeftRight, c.extent), c.leftRightReason);
+    EXPECT_EQ(MirrorsAllowedText(c.extent), c.allowedText);
   }
   EXPECT_EQ(MirrorInexactReason(MirrorMode::kBoth, {128, 127}), "height 127 is odd");
   EXPECT_EQ(MirrorInexactReason(MirrorMode::kPoint, {125, 128}), "width 125 is odd");

@@ -55,7 +55,10 @@ class MirroredEditsTest : public ::testing::TestWithParam<MirrorMode> {
     return true;
   }
 
-  void RandomRun(uint32_t seed, int edits) {
+  // Hill edits are made only clear of the map's edges unless `atTheEdges`:
+  // there the single-cell rule refuses some images, and the mirrored edit
+  // is then left out whole.
+  void RandomRun(uint32_t seed, int edits, bool atTheEdges = false) {
     std::mt19937 random(seed);
     const auto pick = [&](int32_t low, int32_t high) {
       return low + static_cast<int32_t>(random() % static_cast<uint32_t>(high - low + 1));
@@ -66,15 +69,18 @@ class MirroredEditsTest : public ::testing::TestWithParam<MirrorMode> {
       const int kind = pick(0, 99);
       if (kind < 50) {
         const uint32_t size = static_cast<uint32_t>(pick(1, 4));
-        const IsoCellRef centre{pick(0, width / 4 - 1), pick(0, height - 2)};
-        if (!ClearOfTheEdges(centre, size)) continue;
+        const IsoCellRef centre = atTheEdges
+                                      ? IsoCellRef{pick(-1, width / 4), pick(-1, height)}
+                                      : IsoCellRef{pick(0, width / 4 - 1), pick(0, height - 2)};
+        if (!atTheEdges && !ClearOfTheEdges(centre, size)) continue;
         const uint32_t altitude = static_cast<uint32_t>(60 + 2 * pick(0, 4));
         const uint32_t tileset = static_cast<uint32_t>(pick(0, 1));
-        const bool wrote = pick(0, 2) == 0
-                               ? LowerBrushAt(map, centre, size, Mirror(), altitude, tileset)
-                               : RaiseBrushAt(map, centre, size, Mirror(), altitude, tileset);
-        if (wrote) ComposeTerrain(map);
-        brushEditsMade += wrote ? 1 : 0;
+        const BrushEdit wrote = pick(0, 2) == 0
+                                    ? LowerBrushAt(map, centre, size, Mirror(), altitude, tileset)
+                                    : RaiseBrushAt(map, centre, size, Mirror(), altitude, tileset);
+        if (wrote.written) ComposeTerrain(map);
+        brushEditsMade += wrote.written ? 1 : 0;
+        edgeRefusals += wrote.refusedCell ? 1 : 0;
       } else if (kind < 60) {
         PaintSquaresAlong(map, {pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
                           {pick(0, 32 * width - 1), pick(0, 32 * height - 1)},
@@ -91,8 +97,34 @@ class MirroredEditsTest : public ::testing::TestWithParam<MirrorMode> {
     }
   }
 
+  // Every iso cell whose image lies in the grid equals it with the corners
+  // mirrored; returns the number of cells compared.
+  int ExpectCellsMirrored() const {
+    int compared = 0;
+    for (int32_t row = 0; row < kTileSide; ++row) {
+      for (int32_t column = 0; column < kIsoStride; ++column) {
+        const MapCell cell = ReadCell(map, column, row);
+        for (const MirrorImage image : MirrorImagesOf(GetParam())) {
+          const IsoCellRef mirrored = *MirrorCell({column, row}, image, kExtent);
+          if (mirrored.column < 0 || mirrored.column >= kIsoStride || mirrored.row < 0 ||
+              mirrored.row >= kTileSide) {
+            continue;
+          }
+          EXPECT_EQ(ReadCell(map, mirrored.column, mirrored.row), MirrorCellWord(cell, image))
+              << "cell " << column << "," << row << " under " << MirrorImageName(image);
+          if (ReadCell(map, mirrored.column, mirrored.row) != MirrorCellWord(cell, image)) {
+            return compared;
+          }
+          ++compared;
+        }
+      }
+    }
+    return compared;
+  }
+
   MapData map;
   int brushEditsMade = 0;
+  int edgeRefusals = 0;
 };
 
 bool HasDoad(const MapData& map, uint32_t kind, SquarePlace anchor) {
@@ -123,22 +155,12 @@ TEST_P(MirroredEditsTest, ARandomRunOfMirroredEditsLeavesAMirroredMap) {
   RandomRun(17 + static_cast<uint32_t>(GetParam()), 400);
   const std::span<const MirrorImage> images = MirrorImagesOf(GetParam());
 
-  int cellsCompared = 0;
+  const int cellsCompared = ExpectCellsMirrored();
   int cellsRaised = 0;
   for (int32_t row = 0; row < kTileSide; ++row) {
     for (int32_t column = 0; column < kIsoStride; ++column) {
       const MapCell cell = ReadCell(map, column, row);
       cellsRaised += cell.Corners() != 0 || cell.Altitude() != 64 ? 1 : 0;
-      for (const MirrorImage image : images) {
-        const IsoCellRef mirrored = *MirrorCell({column, row}, image, kExtent);
-        if (mirrored.column < 0 || mirrored.column >= kIsoStride || mirrored.row < 0 ||
-            mirrored.row >= kTileSide) {
-          continue;
-        }
-        ASSERT_EQ(ReadCell(map, mirrored.column, mirrored.row), MirrorCellWord(cell, image))
-            << "cell " << column << "," << row << " under " << MirrorImageName(image);
-        ++cellsCompared;
-      }
     }
   }
   EXPECT_GT(cellsCompared, 32 * 127);
@@ -180,6 +202,34 @@ TEST_P(MirroredEditsTest, ARandomRunOfMirroredEditsLeavesAMirroredMap) {
     }
   }
   EXPECT_GE(startsSet, 2);
+}
+
+// Hill edits anywhere, also where the map's edges refuse an image: the edit
+// of a cell is then left out with all its images, so the map stays a mirror
+// image, and the refusal is reported.
+TEST_P(MirroredEditsTest, HillEditsAtTheEdgesAreMadeWithEveryImageOrNotAtAll) {
+  RandomRun(91 + static_cast<uint32_t>(GetParam()), 400, true);
+  EXPECT_GT(ExpectCellsMirrored(), 32 * 127);
+  EXPECT_GT(brushEditsMade, 20);
+  EXPECT_GT(edgeRefusals, 0);
+}
+
+// A raise on the last row of a 128-high map has its Top-Bottom image past
+// the top edge: nothing is written and the refusal names the image.
+TEST(MirroredHillEditTest, ARaiseWhoseImageIsPastTheEdgeIsLeftOutAndSaysWhy) {
+  MapData map;
+  map.settings.MapWidth = kExtent.width;
+  map.settings.MapHeight = kExtent.height;
+  FillNewTerrain(map, 64);
+  RecomputeAltitudeRange(map, 64);
+  const MapGrids before = map.grids;
+  const BrushEdit edit = RaiseBrushAt(map, {10, 126}, 1, {MirrorMode::kTopBottom, kExtent}, 64, 1);
+  EXPECT_FALSE(edit.written);
+  EXPECT_TRUE(map.grids.TerrainGrid == before.TerrainGrid);
+  EXPECT_STREQ(BrushRefusalText(edit, true).c_str(),
+               "Raise refused at cell 10,126: its Top-Bottom image cannot take the hill");
+  // Without the mirror the same raise is made.
+  EXPECT_TRUE(RaiseBrushAt(map, {10, 126}, 1, {MirrorMode::kNone, kExtent}, 64, 1).written);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, MirroredEditsTest,
@@ -233,13 +283,24 @@ TEST_F(MirroredDoadsTest, APlacementAndItsImagesGoTogetherOrNotAtAll) {
   for (int32_t i = 0; i < kDoadCapacity - 3; ++i) PlaceDoad(map, 1, 0, 0);
   PlaceDoadMirrored(map, 1, {20, 20}, both);
   EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 4);
+  // A ramp whose Left-Right image would be anchored left of the map is not
+  // placed either, and the status bar says why.
+  const DoadMirrorResult pastTheEdge = PlaceDoadMirrored(map, 3, {125, 20}, both);
+  EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 4);
+  EXPECT_EQ(MissingMirrorKindText(3, pastTheEdge, MirrorMode::kBoth),
+            "Doad refused: its Left-Right image would lie outside the map");
   // A start whose image fails the site test (a resource field beside it)
   // moves neither player.
   PlaceResource(map, 32 * 107 + 16, 32 * 30 + 16, 2500, 2500);
-  PlaceStartMirrored(map, 1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
+  const StartMirrorResult refused =
+      PlaceStartMirrored(map, 1, {20, 30}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_STREQ(StartRefusalText(refused).c_str(),
+               "Start refused: its Left-Right image: a resource field on its 5 x 5 block");
   EXPECT_FALSE(map.starts.PlayerStartTable[0].IsSet());
   EXPECT_FALSE(map.starts.PlayerStartTable[1].IsSet());
-  PlaceStartMirrored(map, 1, {20, 60}, {MirrorMode::kLeftRight, kExtent});
+  EXPECT_TRUE(
+      StartRefusalText(PlaceStartMirrored(map, 1, {20, 60}, {MirrorMode::kLeftRight, kExtent}))
+          .empty());
   EXPECT_EQ(map.starts.PlayerStartTable[0].x, 32 * 20 + 16);
   EXPECT_EQ(map.starts.PlayerStartTable[1].x, 32 * 107 + 16);
   EXPECT_EQ(map.starts.PlayerStartTable[1].y, 32 * 60 + 16);

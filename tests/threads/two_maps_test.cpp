@@ -173,8 +173,9 @@ void RunScript(const MapScript& script, ScriptOutcome& out, std::latch* hold) {
   for (uint32_t edit = 0; edit < 12; ++edit) {
     const IsoCellRef centre{below(columns), below(rows)};
     const uint32_t size = 1 + edit % kLargestBrush;
-    const bool written = edit % 3 == 2 ? LowerBrushAt(map, centre, size, mirror, base, 0)
-                                       : RaiseBrushAt(map, centre, size, mirror, base + 2, 1);
+    const bool written = (edit % 3 == 2 ? LowerBrushAt(map, centre, size, mirror, base, 0)
+                                        : RaiseBrushAt(map, centre, size, mirror, base + 2, 1))
+                             .written;
     out.hillEditsWritten += written ? 1 : 0;
     log << written;
   }

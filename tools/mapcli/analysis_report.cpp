@@ -66,6 +66,20 @@ std::string FieldText(const MapData& map, int32_t index) {
          N(field.amount);
 }
 
+// The amount-weighted safety as a number of amount units, to a tenth.
+double SafetyValue(uint64_t safety) {
+  return static_cast<double>(safety / (kSafetyScale / 10)) / 10;
+}
+
+std::string SafetyText(uint64_t safety) {
+  return QString::number(SafetyValue(safety), 'f', 1).toStdString();
+}
+
+// Ten-thousandths as a percentage to a tenth: "2.5 %".
+std::string PercentText(uint64_t basisPoints) {
+  return N(basisPoints / 100) + "." + N(basisPoints / 10 % 10) + " %";
+}
+
 }  // namespace
 
 std::string SquaresText(uint32_t cost) {
@@ -88,6 +102,7 @@ std::string AnalysisText(const MapData& map, const std::string& mapPath,
     }
     text += "  resource fields reachable: " + N(reach.reachableFields.fields) + ", amount " +
             N(reach.reachableFields.amount) + "\n";
+    text += "  resource safety: " + SafetyText(reach.resourceSafety) + "\n";
     for (const StartRoute& route : reach.routes) text += RouteText(route);
   }
   text += "resource fields no start reaches: " +
@@ -113,6 +128,13 @@ std::string AnalysisText(const MapData& map, const std::string& mapPath,
             NumberText(figure.greatest) + " (" + PlayerName(figure.greatestPlayer) + "), spread " +
             NumberText(figure.Spread()) + "\n";
   }
+  text += "relative spread (greatest minus least, over the mean):\n";
+  for (const FairnessFigure& figure : FairnessOf(analysis)) {
+    if (figure.players > 0) {
+      text += "  " + std::string(figure.label) + ": " +
+              PercentText(figure.RelativeSpreadBasisPoints()) + "\n";
+    }
+  }
   return text;
 }
 
@@ -134,6 +156,7 @@ QJsonObject AnalysisJson(const MapData& map, const std::string& mapPath,
                               {"insideMap", reach.insideMap},
                               {"reachableSquares", static_cast<qint64>(reach.reachableSquares)},
                               {"resourceFields", fields},
+                              {"resourceSafety", SafetyValue(reach.resourceSafety)},
                               {"routes", routes}});
   }
   QJsonArray unreachableFields;
@@ -158,6 +181,7 @@ QJsonObject AnalysisJson(const MapData& map, const std::string& mapPath,
       entry["greatest"] = figure.greatest;
       entry["greatestPlayer"] = figure.greatestPlayer;
       entry["spread"] = figure.Spread();
+      entry["relativeSpread"] = figure.RelativeSpread();
     }
     fairness[QString::fromUtf8(figure.name.data(), static_cast<qsizetype>(figure.name.size()))] =
         entry;

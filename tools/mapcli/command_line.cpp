@@ -22,6 +22,9 @@ constexpr const char* kDescription =
     "  info MAP [--json]   size, iso size, altitudes, doads, resource fields, starts\n"
     "  new OUT [--size WxH] [--altitude A]\n"
     "                      a new map set, as the New Map dialog makes it\n"
+    "  generate OUT [--players N] [--size WxH] [--symmetry MODE] [--seed S] [--hills F]\n"
+    "           [--resources R] [--trees T] [--candidates K] [--json]\n"
+    "                      a generated map set, fair by construction and by measure\n"
     "  analyze MAP [--json] [-o overlay.png]\n"
     "                      what each start reaches, how far the others are, how fair\n"
     "  diff A B [--json] [-o diff.png]\n"
@@ -120,7 +123,8 @@ int RunCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(kDescription);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("command", "render, check, info, new, analyze, diff, merge or dump.",
+  parser.addPositionalArgument("command",
+                               "render, check, info, new, generate, analyze, diff, merge or dump.",
                                "COMMAND [...]");
   // Everything after the command belongs to the command.
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -150,6 +154,7 @@ int RunCommandLine(const QStringList& arguments) {
   if (command == "check") return FinishOutput("check", RunCheckCommand(commandArguments));
   if (command == "info") return FinishOutput("info", RunInfoCommand(commandArguments));
   if (command == "new") return FinishOutput("new", RunNewCommand(commandArguments));
+  if (command == "generate") return FinishOutput("generate", RunGenerateCommand(commandArguments));
   if (command == "analyze") return FinishOutput("analyze", RunAnalyzeCommand(commandArguments));
   if (command == "diff") return FinishOutput("diff", RunDiffCommand(commandArguments));
   if (command == "merge") return FinishOutput("merge", RunMergeCommand(commandArguments));

@@ -17,6 +17,7 @@ int RunRenderCommand(const QStringList& arguments);
 int RunCheckCommand(const QStringList& arguments);
 int RunInfoCommand(const QStringList& arguments);
 int RunNewCommand(const QStringList& arguments);
+int RunGenerateCommand(const QStringList& arguments);
 int RunAnalyzeCommand(const QStringList& arguments);
 int RunDiffCommand(const QStringList& arguments);
 int RunMergeCommand(const QStringList& arguments);

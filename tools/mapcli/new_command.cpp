@@ -12,9 +12,16 @@
 namespace tesk::mapcli {
 namespace {
 
-// The New Map dialog's initial list texts.
+// The New Map dialog's initial list texts; the size is taken as it is.
 constexpr const char* kDefaultSize = "128x128";
 constexpr const char* kDefaultAltitude = "64";
+// The sides a map can have: even, from 2 to 254 squares (what the dialog's
+// arithmetic can make).
+constexpr uint32_t kLargestSide = 254;
+
+bool IsMapSide(uint32_t side) {
+  return side >= 2 && side <= kLargestSide && side % 2 == 0;
+}
 
 // An unsigned decimal number of at most 32 bits, as the dialog reads its
 // list texts.
@@ -37,9 +44,7 @@ bool NamesFolder(const std::string& name) {
 int RunNewCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption size(
-      "size",
-      "The width and height entries of the New Map dialog (default 128x128). Each becomes "
-      "(n - 1) with bit 0 cleared, low 8 bits: 128 gives 126, 256 gives 254, 0 gives 254.",
+      "size", "The width and height of the map in squares (default 128x128): even, from 2 to 254.",
       "WxH", kDefaultSize);
   const QCommandLineOption altitude(
       "altitude",
@@ -49,8 +54,9 @@ int RunNewCommand(const QStringList& arguments) {
   parser.addOption(altitude);
   const CommandSyntax syntax{
       "new",
-      "Writes a new map set as the editor's New Map dialog makes it and its Save As writes\n"
-      "it: flat terrain at the base altitude, no doads, no resource fields, no start positions.\n"
+      "Writes a new map set of exactly the size given, as the editor's New Map makes it\n"
+      "and its Save As writes it: flat terrain at the base altitude, no doads, no resource\n"
+      "fields, no start positions.\n"
       "Existing files of the set are replaced, all five or none.",
       "OUT", "The set to write, named by any of its files (foo.isotiles, or foo)."};
   std::string out;
@@ -65,6 +71,11 @@ int RunNewCommand(const QStringList& arguments) {
   uint32_t width = 0, height = 0, base = 0;
   if (sides.size() != 2 || !ReadEntry(sides[0], width) || !ReadEntry(sides[1], height)) {
     PrintError("--size takes WxH, two unsigned numbers, for example 128x128");
+    return kExitUsage;
+  }
+  if (!IsMapSide(width) || !IsMapSide(height)) {
+    PrintError("--size takes even sides from 2 to 254 squares, for example 128x128; " +
+               sides[0].toStdString() + "x" + sides[1].toStdString() + " is none");
     return kExitUsage;
   }
   if (!ReadEntry(parser.value(altitude), base)) {
@@ -82,7 +93,7 @@ int RunNewCommand(const QStringList& arguments) {
   MapData map;
   MakeStartupMap(map);
   const uint32_t baseAltitude = NewMapAltitudeFromEntry(base);
-  StartNewMap(map, NewMapSideFromEntry(width), NewMapSideFromEntry(height), baseAltitude);
+  StartNewMap(map, width, height, baseAltitude);
   std::string error;
   if (!SaveSetLikeEditor(map, path, error)) {
     PrintError(error);

@@ -1,0 +1,31 @@
+#pragma once
+// One candidate map made from the options and a seed, with the editor's own
+// edits only: hills raised and pits lowered by the hill rule, starts through
+// the start site rule, trees and resource fields, each placed through the
+// mirror so that every image is exact.
+//
+// The plan comes first: the starts' squares, the fields near each start and
+// the contested ones between them. Hills and pits keep off the starts, the
+// fields and the corridors between every two starts, so every start walks
+// to every other on the base level in a straight corridor, and no path
+// between starts crosses a level (no ramp is needed, and none would face
+// north under the modes where no ramp kind mirrors).
+
+#include <cstdint>
+#include <string>
+
+#include "core/map_data.h"
+#include "generator/generator_options.h"
+
+namespace tesk {
+
+// The altitude of the ground the starts stand on, and the tile set of the
+// levels the generator raises (the editor's start-up values).
+inline constexpr uint32_t kGeneratorBaseAltitude = 64;
+inline constexpr uint32_t kGeneratorTileset = 1;
+
+// Makes the candidate into map (a new map of the options' size first); an
+// empty text when it was made, else what could not be placed.
+std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapData& map);
+
+}  // namespace tesk
