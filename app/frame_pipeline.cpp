@@ -41,9 +41,9 @@ void DrawViewSteps() {
   DrawMirrorLines(MirrorInEffect());
   DrawPaintStrokeGuide();
   DrawReachabilityOverlay();
-  DrawDoadPreview();
-  DrawResourcePreview();
-  DrawStartPreview();
+  DrawDoadPreview(DocumentMap, MirrorInEffect());
+  DrawResourcePreview(DocumentMap, MirrorInEffect());
+  DrawStartPreview(DocumentMap, MirrorInEffect());
   DrawRhombusCursor(DocumentMap);
   DrawRegionOutlines();
 }

@@ -3,6 +3,8 @@
 // the rectangle of squares a Ctrl drag will fill. Both draw into
 // SystemBackSurface at view positions plus the guard band, inside the view.
 
+#include <cstdint>
+
 #include "terrain/mirror.h"
 
 namespace tesk {
@@ -12,7 +14,9 @@ namespace tesk {
 // Both) and a cross at the map's centre for Point; nothing for None.
 void DrawMirrorLines(const MapMirror& mirror);
 
-// The outline of the squares from `corner` to `opposite` (both included).
+// The outline of the squares from `corner` to `opposite` (both included),
+// white or in the colour given.
 void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite);
+void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite, uint16_t colour);
 
 }  // namespace tesk
