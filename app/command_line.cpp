@@ -9,39 +9,63 @@
 #include "app/recent_maps.h"
 #include "app/replaced_map.h"
 #include "app/unsaved_question.h"
+#include "platform/program_options.h"
 
 namespace tesk {
 
-EditorCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+namespace {
+
+constexpr std::string_view kContinuous = "continuous";
+constexpr std::string_view kVerbose = "verbose";
+constexpr std::string_view kAutosave = kAutosaveOption.substr(2);
+
+constexpr ProgramOption kOptions[] = {
+    {kContinuous, "",
+     "Draw frames one after another as fast as the machine allows, also while nothing "
+     "changes (keeps one processor core busy)."},
+    {kAutosave, "N",
+     "While the map has unsaved changes, write it every N seconds (default 120) into this "
+     "editor's recovery folder; 0 turns the autosave off."},
+    {kVerbose, "", "Write the editor's debug texts to standard error (as TESK_DEBUG=1 does)."},
+};
+
+constexpr std::string_view kDescription =
+    "The map editor of an isometric real-time strategy game. Qt's own options (-display, "
+    "-platform, -style ...) are taken too; after -- every argument is a path.";
+
+void StopWith(EditorCommandLine& commandLine, std::string text) {
+  commandLine.exitStatus = 64;
+  commandLine.toStandardError = true;
+  commandLine.output = "tesk-mapedit: " + text + "\n";
+}
+
+}  // namespace
+
+EditorCommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
+  const ProgramSyntax syntax{"tesk-mapedit", version,
+                             kDescription,   kOptions,
+                             "[PATH]",       "The map set to open: any of its five files."};
+  const ParsedCommandLine parsed = ParseProgramArguments(argc, argv, syntax);
   EditorCommandLine commandLine;
-  bool pathsOnly = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const std::string autosaveWithValue = std::string(kAutosaveOption) + "=";
-    if (pathsOnly || argument.empty() || argument[0] != '-') {
-      commandLine.maps.push_back(argument);
-    } else if (argument == "--") {
-      pathsOnly = true;
-    } else if (argument == "--continuous") {
-      commandLine.continuous = true;
-    } else if (argument == kAutosaveOption || argument.starts_with(autosaveWithValue)) {
-      std::string_view value;
-      if (argument != kAutosaveOption) {
-        value = std::string_view(argument).substr(autosaveWithValue.size());
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        commandLine.error = std::string(kAutosaveOption) + " needs a number of seconds";
-        continue;
-      }
-      uint32_t seconds = 0;
-      if (ReadAutosaveSeconds(value, seconds, commandLine.error)) {
-        commandLine.autosaveSeconds = seconds;
-      }
-    } else {
-      std::fprintf(stderr, "tesk-mapedit: unknown option ignored: %s\n", argument.c_str());
-    }
+  if (parsed.stop) {
+    commandLine.exitStatus = parsed.exitStatus;
+    commandLine.output = parsed.output;
+    commandLine.toStandardError = parsed.toStandardError;
+    return commandLine;
   }
+  for (const auto& [name, value] : parsed.options) {
+    if (name == kContinuous) commandLine.continuous = true;
+    if (name == kVerbose) commandLine.verbose = true;
+    if (name != kAutosave) continue;
+    uint32_t seconds = 0;
+    std::string error;
+    if (!ReadAutosaveSeconds(value, seconds, error)) {
+      StopWith(commandLine, error);
+      return commandLine;
+    }
+    commandLine.autosaveSeconds = seconds;
+  }
+  commandLine.maps = parsed.positionals;
   return commandLine;
 }
 

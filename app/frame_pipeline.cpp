@@ -1,7 +1,5 @@
 #include "app/frame_pipeline.h"
 
-#include <utility>
-
 #include "app/document_map.h"
 #include "app/editor_edits.h"
 #include "app/frame_timer.h"
@@ -24,41 +22,29 @@
 namespace tesk {
 namespace {
 
-// The terrain, the objects, the overlays and the previews of the view into
-// SystemBackSurface, the terrain from ViewTerrainSurface.
-void DrawViewSteps() {
+// The terrain, the objects, the overlays and the previews of the editor's
+// view into the frame, the terrain drawn into and copied from `terrain`.
+void DrawViewSteps(Surface& frame, Surface& terrain) {
+  const ViewArea view = EditorView();
   if (View.ViewDirty) {
     View.ViewDirty = false;
-    DrawTerrainView(DocumentMap);
+    DrawTerrainViewTo(DocumentMap, terrain, view);
   }
-  CopyTerrainToFrame();
-  DrawResourceFields(DocumentMap);
-  DrawDoads(DocumentMap);
-  DrawStartMarker(DocumentMap);
-  DrawWalkOverlay(DocumentMap);
-  DrawAltitudeOverlay(DocumentMap);
-  DrawGridLines();
-  DrawMirrorLines(MirrorInEffect());
-  DrawPaintStrokeGuide();
-  DrawReachabilityOverlay();
-  DrawDoadPreview(DocumentMap, MirrorInEffect());
-  DrawResourcePreview(DocumentMap, MirrorInEffect());
-  DrawStartPreview(DocumentMap, MirrorInEffect());
-  DrawRhombusCursor(DocumentMap);
-  DrawRegionOutlines();
-}
-
-// At 1:2 and 1:4 the same steps draw the larger view into the zoom frame,
-// which stands in for the frame meanwhile (the terrain is already in the
-// zoom terrain surface, terrain/terrain_view.h); the result is reduced into
-// the frame.
-void DrawZoomedViewSteps() {
-  std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
-  DrawViewSteps();
-  std::swap(Surfaces.SystemBackSurface, Surfaces.ZoomFrameSurface);
-  const ViewArea shown = EditorViewAtFullSize();
-  ReduceFrame(*Surfaces.ZoomFrameSurface, *Surfaces.SystemBackSurface, View.ViewScale,
-              static_cast<int32_t>(32 * shown.columns), static_cast<int32_t>(32 * shown.rows));
+  CopyTerrainToFrame(terrain, frame);
+  DrawResourceFieldsTo(DocumentMap, frame, view);
+  DrawDoadsTo(DocumentMap, frame, view);
+  DrawStartMarker(DocumentMap, frame);
+  DrawWalkOverlay(DocumentMap, frame);
+  DrawAltitudeOverlay(DocumentMap, frame);
+  DrawGridLines(frame);
+  DrawMirrorLines(frame, MirrorInEffect());
+  DrawPaintStrokeGuide(frame);
+  DrawReachabilityOverlay(frame);
+  DrawDoadPreview(DocumentMap, frame, MirrorInEffect());
+  DrawResourcePreview(DocumentMap, frame, MirrorInEffect());
+  DrawStartPreview(DocumentMap, frame, MirrorInEffect());
+  DrawRhombusCursor(DocumentMap, frame);
+  DrawRegionOutlines(frame);
 }
 
 }  // namespace
@@ -71,14 +57,19 @@ void RunFrame() {
   KeyboardStep();
   RegionStep();
   ForgetPointerTrail();
-  if (View.ViewScale == 1) {
-    DrawViewSteps();
-  } else {
-    DrawZoomedViewSteps();
+  // At 1:2 and 1:4 the same steps draw the larger view into the zoom frame,
+  // which is then reduced into the frame.
+  const ViewSurfaces target = ViewSurfacesAt(View.ViewScale);
+  DrawViewSteps(*target.frame, *target.terrain);
+  if (View.ViewScale != 1) {
+    const ViewArea shown = EditorViewAtFullSize();
+    ReduceFrame(*target.frame, *Surfaces.SystemBackSurface, View.ViewScale,
+                static_cast<int32_t>(32 * shown.columns), static_cast<int32_t>(32 * shown.rows));
   }
   // The font is built on the first frame that shows the overlay.
   if (Tool.TextOverlayOn)
-    DrawTextOverlay(DocumentMap, DefaultGlyphFont(), FrameTimer.FrameTimeText);
+    DrawTextOverlay(DocumentMap, *Surfaces.SystemBackSurface, DefaultGlyphFont(),
+                    FrameTimer.FrameTimeText);
   UpdateRadar(DocumentMap);
   FrameTimerStop();
 }

@@ -16,13 +16,13 @@
 namespace tesk {
 namespace {
 
-std::string OriginName(const RecoveryOrigin& origin) {
+std::string OriginName(const MapOrigin& origin) {
   if (origin.untitled == 1) return "Untitled";
   const std::string path = SetFileName(origin.path, origin.extensionOffset, kIsoTilesExtension);
   return path.substr(path.find_last_of('/') + 1);
 }
 
-QuestionButton AskAboutLeftSet(const RecoveryOrigin& origin) {
+QuestionButton AskAboutLeftSet(const MapOrigin& origin) {
   const std::string text =
       "The editor did not exit cleanly. The map \u201c" + OriginName(origin) +
       "\u201d, with the changes made until its last autosave, was kept. Restore it?";

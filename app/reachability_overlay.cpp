@@ -116,14 +116,13 @@ bool ReachabilityOverlayOn() {
   return Reach.on;
 }
 
-void DrawReachabilityOverlay() {
+void DrawReachabilityOverlay(Surface& frameSurface) {
   if (!Reach.on) return;
   AnalyzeWhenChanged();
   if (Reach.analysis.starts.empty()) return;
   const StartReach& start = Reach.analysis.starts.front();
   const WalkField& walk = Reach.analysis.walks.front();
   const uint16_t colour = PlayerColour(start.player);
-  Surface& frameSurface = *Surfaces.SystemBackSurface;
   const LockedPixels frame = LockSurface(frameSurface);
   const ViewPainter painter{frame};
   const ViewArea view = EditorView();

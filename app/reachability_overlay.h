@@ -6,14 +6,17 @@
 // squares across the passage outlined in red. The analysis runs again only
 // when the map, the starts or the current player changed.
 
+#include "platform/surface.h"
+
 namespace tesk {
 
 // The View menu's Reachability: the overlay on or off, the menu's mark with it.
 void ToggleReachabilityOverlay();
 bool ReachabilityOverlayOn();
 
-// The frame step, after the grid: draws only while the overlay is on.
-void DrawReachabilityOverlay();
+// The frame step, after the grid: draws into the frame only while the
+// overlay is on.
+void DrawReachabilityOverlay(Surface& frameSurface);
 
 void ResetReachabilityOverlay();
 

@@ -1,10 +1,10 @@
 #include "app/recovery.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "app/document_map.h"
+#include "app/recovery_origin.h"
 #include "document/document.h"
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view kLockName = "lock";
 constexpr std::string_view kOriginName = "origin";
 constexpr std::string_view kSetBase = "map";
-constexpr std::string_view kOriginHeading = "tesk-mapedit recovery 1";
 
 struct RecoverySession {
   std::string folder;  // empty until the first autosave makes it
@@ -44,34 +43,21 @@ std::string SetFile(std::string_view folder, std::string_view extension) {
   return InFolder(folder, std::string(kSetBase) + "." + std::string(extension));
 }
 
-std::string OriginText() {
-  return std::string(kOriginHeading) + "\n" + std::to_string(Document.UntitledFlag) + "\n" +
-         std::to_string(Document.ExtensionOffset) + "\n" + std::string(MapPathText());
-}
-
-bool ParseOrigin(const std::string& text, RecoveryOrigin& origin) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (int line = 0; line < 3; ++line) {
-    const size_t end = text.find('\n', start);
-    if (end == std::string::npos) return false;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  if (lines[0] != kOriginHeading || (lines[1] != "0" && lines[1] != "1")) return false;
-  origin.untitled = lines[1] == "1" ? 1 : 0;
-  origin.extensionOffset = static_cast<uint32_t>(std::strtoul(lines[2].c_str(), nullptr, 10));
-  origin.path = text.substr(start);
-  return origin.path.size() <= kMapPathCapacity && origin.extensionOffset <= kMapPathCapacity;
+MapOrigin OriginOfMap() {
+  return {Document.UntitledFlag, Document.ExtensionOffset, std::string(MapPathText())};
 }
 
 // Written as the map files are, through a journal of its own (a set of one
 // file), so that a kill leaves either the old text or the new.
-bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+std::string JournalOfFile(const std::string& path) {
   const size_t name = path.find_last_of('/') + 1;  // 0 without a folder
-  const std::string journal = path.substr(0, name) + "." + path.substr(name) + ".journal";
+  return path.substr(0, name) + "." + path.substr(name) + ".journal";
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
   FileSetWrite set;
-  if (!BeginFileSet(journal, {path}, set, error) || !OpenFileSetMember(set, 0, error)) return false;
+  if (!BeginFileSet(JournalOfFile(path), {path}, set, error) || !OpenFileSetMember(set, 0, error))
+    return false;
   if (!WriteFileSetMember(set, 0, text.data(), static_cast<uint32_t>(text.size()))) {
     error = "could not write " + path;
     return false;
@@ -89,6 +75,16 @@ bool ReadSmallFile(const std::string& path, std::string& text) {
   CloseFile(reader);
   text.assign(bytes.begin(), bytes.end());
   return true;
+}
+
+// What an autosave killed part-way left in a folder whose editor is gone:
+// the origin's journal and temporary file, and the map set's, finished or
+// undone as a save of them would.
+void PutLeftFilesInOrder(const std::string& folder) {
+  const std::string origin = InFolder(folder, kOriginName);
+  RecoverFileSet(JournalOfFile(origin), {origin}, FileSetRecoveryMode::kPutInOrder);
+  const std::string set = SetFile(folder, kIsoTilesExtension);
+  RecoverInterruptedSave(set, ExtensionOffsetOf(set), FileSetRecoveryMode::kPutInOrder);
 }
 
 }  // namespace
@@ -121,7 +117,8 @@ bool WriteRecoverySet(std::string& error) {
   const std::string folder = RecoveryFolder(error);
   if (folder.empty()) return false;
   const SilencedDebugOutput silence;
-  if (!WriteWholeFile(InFolder(folder, kOriginName), OriginText(), error)) return false;
+  if (!WriteWholeFile(InFolder(folder, kOriginName), OriginText(OriginOfMap()), error))
+    return false;
   const MapSetReport report = SaveMapSetCopy(DocumentMap, SetFile(folder, kIsoTilesExtension));
   if (WholeSetDone(report)) return true;
   error = MapSetReportMessage(report);
@@ -152,6 +149,7 @@ void ForEachLeftRecoverySet(const std::function<LeftSetOutcome(const LeftRecover
     FileLock lock;
     // A lock that is held belongs to an editor that runs.
     if (TakeFileLock(InFolder(folder, kLockName), false, lock) != LockResult::kTaken) continue;
+    PutLeftFilesInOrder(folder);
     std::string text;
     LeftRecoverySet set{folder, SetFile(folder, kIsoTilesExtension), {}};
     if (!ReadSmallFile(InFolder(folder, kOriginName), text) || !ParseOrigin(text, set.origin) ||

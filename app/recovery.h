@@ -8,9 +8,10 @@
 // editor that did not exit cleanly stays, and its lock is free once that
 // process is gone, however it ended.
 
-#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "app/recovery_origin.h"
 
 namespace tesk {
 
@@ -26,20 +27,12 @@ void RemoveRecoverySet();
 // The clean exit: removes this editor's folder and releases its lock.
 void EndRecoverySession();
 
-// The map's file identity, as the origin file keeps it: a heading line,
-// UntitledFlag, ExtensionOffset, then MapPath to the end of the file.
-struct RecoveryOrigin {
-  uint32_t untitled = 1;
-  uint32_t extensionOffset = 0;
-  std::string path;
-};
-
 // A set left by an editor that did not exit cleanly: its folder, its
 // .isotiles file and the origin of the map it holds.
 struct LeftRecoverySet {
   std::string folder;
   std::string isoTilesFile;
-  RecoveryOrigin origin;
+  MapOrigin origin;
 };
 // What becomes of a left set once it was visited: removed or kept, and
 // whether the visits end with it.

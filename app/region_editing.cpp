@@ -141,7 +141,12 @@ bool RemoveSelection() {
 
 bool TakeClipboardRegion(Region& region) {
   std::vector<uint8_t> bytes;
-  return TakeClipboardBytes(kRegionMimeType, bytes) && RegionFromBytes(bytes, region);
+  const ClipboardTake take = TakeClipboardBytes(kRegionMimeType, kLargestRegionBytes, bytes);
+  if (take == ClipboardTake::kTooLarge) {
+    State.notice = "Clipboard region over 1 MiB: not pasted";
+    return false;
+  }
+  return take == ClipboardTake::kTaken && RegionFromBytes(bytes, region);
 }
 
 bool ChooseRegionPath(FileDialogKind kind, std::string_view title, std::string& path) {
@@ -182,14 +187,14 @@ void RegionStep() {
   if (Shell.StatusBar != 0) ShowStatus();
 }
 
-void DrawRegionOutlines() {
+void DrawRegionOutlines(Surface& frame) {
   if (State.floating) {
-    DrawBlockOutline(RegionBlockAt(*State.floating, State.floatingOrigin), kFittingRhombusRow,
-                     &State.floatingCellFits);
+    DrawBlockOutline(frame, RegionBlockAt(*State.floating, State.floatingOrigin),
+                     kFittingRhombusRow, &State.floatingCellFits);
   } else if (State.dragging) {
-    DrawBlockOutline(DraggedBlock(), kOutlineRhombusRow, nullptr);
+    DrawBlockOutline(frame, DraggedBlock(), kOutlineRhombusRow, nullptr);
   } else {
-    DrawBlockOutline(State.selection, kOutlineRhombusRow, nullptr);
+    DrawBlockOutline(frame, State.selection, kOutlineRhombusRow, nullptr);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
 #include "region/region_flip.h"
 
 namespace tesk {
@@ -22,8 +23,8 @@ void PressOnView();
 // Each frame: follows a drag and the floating copy, and shows the status.
 void RegionStep();
 // Each frame, over the objects: the selection's and the floating copy's
-// outlines.
-void DrawRegionOutlines();
+// outlines, into the frame.
+void DrawRegionOutlines(Surface& frame);
 
 // Delete, and while a copy floats H and V; Escape outside Players mode
 // drops a floating copy, else clears the selection. True when the key was

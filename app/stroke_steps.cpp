@@ -126,9 +126,9 @@ void ContinuePaintStroke() {
   PaintStroke.first = 0;
 }
 
-void DrawPaintStrokeGuide() {
+void DrawPaintStrokeGuide(Surface& frame) {
   if (PaintStroke.kind != PaintStrokeKind::kRectangle) return;
-  DrawSquareRectangleOutline(SquareOfMapPixel(PaintStroke.start),
+  DrawSquareRectangleOutline(frame, SquareOfMapPixel(PaintStroke.start),
                              SquareOfMapPixel(PaintStroke.last));
 }
 

@@ -28,6 +28,8 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
+
 namespace tesk {
 
 enum class PaintStrokeKind : uint32_t { kNone, kPick, kLine, kRectangle };
@@ -37,8 +39,8 @@ void BeginPaintStroke(PaintStrokeKind kind);
 // The frame's part of the stroke: the squares along the positions of the
 // trail, and at the release the end of the stroke (and the rectangle).
 void ContinuePaintStroke();
-// The Ctrl drag's outline of the rectangle it will fill.
-void DrawPaintStrokeGuide();
+// The Ctrl drag's outline of the rectangle it will fill, into the frame.
+void DrawPaintStrokeGuide(Surface& frame);
 
 // The hill stroke around the keyboard step's key commands: call
 // NoteHillKeyDown after HandleKeyDown with what was armed before it, then

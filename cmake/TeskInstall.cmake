@@ -1,23 +1,52 @@
-# The installed editor keeps the build tree's layout: the program in bin/
-# one level below the artwork, here <libdir>/tesk-mapedit/bin, so that it
-# finds ..\BITMAPS and the other asset folders from its working directory.
-# A launcher in <bindir> starts it from there; the desktop entry, the icons,
-# the map MIME type and the AppStream metainfo make it a program of the
-# desktop; the manual pages and the package's documents go with it.
+# What `cmake --install` lays out, as a distribution installs it: the
+# programs in <bindir>, their data (the generated artwork, the example maps)
+# in <datadir>/tesk-mapedit, where they find it from their own location; the
+# desktop entry, the icons, the map MIME type with its icon, the thumbnailer
+# and the AppStream metainfo, all named by the one application ID; the
+# manual pages and the package's documents.
 
-install(TARGETS tesk-mapedit RUNTIME DESTINATION ${TESK_INSTALL_ROOT}/bin)
+# The application ID: the desktop entry's name, the metainfo's ID and the
+# icon's name.
+set(TESK_APP_ID io.github.teskmapedit.TeskMapEditor)
+set(TESK_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tesk-mapedit)
 
-file(RELATIVE_PATH TESK_LIBEXEC_RELATIVE ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${TESK_INSTALL_ROOT}/bin)
-configure_file(${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.in
-               ${CMAKE_BINARY_DIR}/launcher/tesk-mapedit @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/tesk-mapedit DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.desktop
+# The programs look for their data at ../share/tesk-mapedit from their own
+# folder (platform/artwork_root.h).
+file(RELATIVE_PATH TESK_DATA_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${TESK_DATA_DIR})
+if(NOT TESK_DATA_FROM_BIN STREQUAL "../share/tesk-mapedit")
+  message(FATAL_ERROR "The programs find their data at ../share/tesk-mapedit from their own "
+                      "folder; this install layout puts it at ${TESK_DATA_FROM_BIN}")
+endif()
+
+target_compile_definitions(tesk-mapedit PRIVATE TESK_VERSION="${PROJECT_VERSION}"
+                                                TESK_APP_ID="${TESK_APP_ID}")
+install(TARGETS tesk-mapedit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The difftool of map sets in git, as the name the package gives it.
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/map-difftool DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RENAME tesk-map-difftool)
+
+set(TESK_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
+configure_file(${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.desktop.in
+               ${TESK_DESKTOP_DIR}/${TESK_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.metainfo.xml.in
+               ${TESK_DESKTOP_DIR}/${TESK_APP_ID}.metainfo.xml @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.thumbnailer.in
+               ${TESK_DESKTOP_DIR}/${TESK_APP_ID}.thumbnailer @ONLY)
+install(FILES ${TESK_DESKTOP_DIR}/${TESK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TESK_DESKTOP_DIR}/${TESK_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TESK_DESKTOP_DIR}/${TESK_APP_ID}.thumbnailer
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME tesk-mapedit.xml)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.tesk_mapedit.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The scalable icons; tools/icon draws the fixed sizes.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/tesk-mapedit.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TESK_APP_ID}.svg)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/application-x-tesk-map.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
 # The manual pages are written in scdoc's format; the build turns them into
 # roff and, like the changelog, compresses them without a time stamp (gzip
@@ -45,8 +74,21 @@ tesk_compressed_doc(${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_SOURCE_DIR}/pac
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${TESK_DOC_DIR})
 if(TESK_SCDOC)
-  foreach(page tesk-mapedit.1 tesk-map.1)
-    tesk_compressed_doc(${CMAKE_BINARY_DIR}/man/${page}.gz ${CMAKE_SOURCE_DIR}/packaging/${page}.scd)
+  # The editor's page takes its menu and keys from the program (app/manpage).
+  add_subdirectory(${CMAKE_SOURCE_DIR}/app/manpage ${CMAKE_BINARY_DIR}/app/manpage)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/man/tesk-mapedit.1.scd
+    COMMAND tesk-manpage ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.1.scd.in
+            ${CMAKE_BINARY_DIR}/man/tesk-mapedit.1.scd
+    DEPENDS tesk-manpage ${CMAKE_SOURCE_DIR}/packaging/tesk-mapedit.1.scd.in
+    COMMENT "Writing the editor's manual page"
+    VERBATIM)
+  foreach(page tesk-mapedit.1 tesk-map.1 tesk-map-difftool.1)
+    set(source ${CMAKE_SOURCE_DIR}/packaging/${page}.scd)
+    if(page STREQUAL "tesk-mapedit.1")
+      set(source ${CMAKE_BINARY_DIR}/man/${page}.scd)
+    endif()
+    tesk_compressed_doc(${CMAKE_BINARY_DIR}/man/${page}.gz ${source})
     install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
 else()
@@ -54,4 +96,8 @@ else()
 endif()
 add_custom_target(tesk-docs ALL DEPENDS ${TESK_COMPRESSED_DOCS})
 
-# The artwork tree beside bin/ is installed by tools/artgen, which makes it.
+# The artwork tree is installed by tools/artgen, which makes it; the fixed
+# icon sizes by tools/icon.
+
+# The example maps, made at build time (tools/examplemaps).
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/examplemaps ${CMAKE_BINARY_DIR}/tools/examplemaps)

@@ -18,8 +18,10 @@ trees, ramps, resource fields and the start positions of eight players, checks
 the walk map, altitude map, grid and mini-map, and saves the map as a set of
 five files.
 
-The package also holds tesk-map, which renders, checks, describes and creates
-map sets on the command line with the editor's own code.")
+The package also holds tesk-map, which renders, checks, describes, creates,
+analyses and compares map sets on the command line with the editor's own
+code, the git difftool tesk-map-difftool, a thumbnailer for file managers and
+three example maps.")
 
 set(TESK_PACKAGE_MAINTAINER "Tesk Map Editor developers <tesk-mapedit@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
@@ -28,6 +30,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform plugin: without it the editor runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -39,8 +39,3 @@ if(TARGET tests_e2e AND TESK_XVFB_RUN)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     TIMEOUT 120)
 endif()
-
-# The installed launcher's rewriting of the arguments, with a stand-in program.
-add_test(NAME launcher_keeps_options_and_makes_paths_absolute
-         COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/launcher_arguments_test.sh
-                 ${CMAKE_SOURCE_DIR}/app/desktop/tesk-mapedit.in)

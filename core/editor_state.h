@@ -2,9 +2,12 @@
 // The editor's session state beside the map: what the view shows, the tool
 // the keys and dialogs choose, and the pending input events. Three records,
 // one per writer; the map itself is a value of its own (core/map_data.h).
-// One each per process, on the main thread only: the routines that edit,
-// compose, analyse, read or write a map take what they need of them as
-// parameters and never reach them, so those run on any thread.
+// One each per process, on the main thread only. Only app/ writes them (and
+// ResetEditorState here resets them); terrain/ and region/ read them where
+// they draw the editor's view, its cursor, its previews and the view's
+// rectangle on the radar. The routines that edit, compose, analyse, read or
+// write a map take what they need of them as parameters and never reach
+// them, so those run on any thread.
 
 #include <array>
 #include <cstdint>
@@ -58,8 +61,11 @@ struct ViewArea {
 
 // One event of each kind, recorded by the window procedure and consumed by
 // the next frame. A newer event of the same kind overwrites an older one.
-// The hill keys' arming and direction are latched here too. Written by app/
-// (the window procedure, key commands, input and stroke steps).
+// The hill keys' arming and direction are latched here too. Written by app/:
+// the window procedure (main_window_proc) and the status bar's cursor info
+// (cursor_info) record the events, the key commands (key_commands) and the
+// click steps (input_steps) consume them, and the key commands arm and
+// release the hill keys.
 struct InputLatchRecord {
   uint32_t MouseX = 0;
   uint32_t MouseY = 0;
@@ -76,8 +82,11 @@ struct InputLatchRecord {
 
 // What the view shows: the square in its top-left corner, its scale and
 // the window pixels it fills, and whether the terrain view must be drawn
-// again. Written by app/ (scrolling, zoom, the window's size, and every edit
-// that changes what the view shows).
+// again. Written by app/: scrolling (view_scrolling, scroll_bars), zoom
+// (view_zoom), the window's size (view_size), View > Show All Start Positions
+// (menu_commands), which asks for the terrain view again, and the frame
+// (frame_pipeline), which draws it and clears ViewDirty. Edits draw the
+// terrain view themselves (DrawTerrainView) and do not write here.
 struct ViewState {
   ViewOriginPoint ViewOrigin;
   bool ViewDirty = false;
@@ -90,8 +99,11 @@ struct ViewState {
 
 // The editor's tool: the edit mode and its items, the altitude and tile set
 // the hill keys edit at, the brush and the mirror, and the overlays shown.
-// Written by app/ (keys, menu commands, the Options dialog, New Map and Open,
-// which set the altitude).
+// Written by app/: the keys (key_commands, paint_keys), the brush and mirror
+// choices of the keys, the Options dialog and the View menu (edit_settings),
+// the Options dialog (options_dialog), View > Show All Start Positions
+// (menu_commands), and New Map, which sets the altitude (new_map_dialog,
+// document_edits). Open only reads the altitude.
 struct ToolState {
   uint32_t EditMode = kSelectMode;
   uint32_t CurrentDoadKind = 1;

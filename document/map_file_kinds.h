@@ -87,8 +87,18 @@ inline constexpr std::array<const MapFileKind*, kMapFileKindCount> kMapSetWriteO
   for (const MapFileKind& kind : kMapFileKinds) order[kind.writeSlot] = &kind;
   return order;
 }();
-static_assert(std::ranges::none_of(kMapSetWriteOrder, [](const MapFileKind* k) { return !k; }),
-              "each kind has a write slot of its own");
+// Checked on the slots themselves: the sanitizers' builds cannot compare
+// addresses of the table in a constant expression.
+static_assert(
+    [] {
+      std::array<bool, kMapFileKindCount> taken{};
+      for (const MapFileKind& kind : kMapFileKinds) {
+        if (kind.writeSlot >= kMapFileKindCount || taken[kind.writeSlot]) return false;
+        taken[kind.writeSlot] = true;
+      }
+      return true;
+    }(),
+    "each kind has a write slot of its own");
 
 // The kind of that extension (one of the five).
 constexpr const MapFileKind& MapFileKindOf(std::string_view extension) {

@@ -28,6 +28,28 @@ bool WholeSetDone(const MapSetReport& report) {
                      [done](const MapFileResult& file) { return file.status == done; });
 }
 
+namespace {
+// Whether the files are mixed, and what the save left beside them.
+std::string LeftFilesText(const FileSetRecoveryReport& recovery, std::string_view listHeading) {
+  std::string text;
+  if (recovery.mixed) text += " Its files are a mix of the map before and after that save.";
+  if (!recovery.left.empty()) text += std::string(listHeading);
+  for (const LeftFile& file : recovery.left) {
+    text += "\n" + file.path + (file.isNew ? " (the new " : " (the old ") + file.target + ")";
+  }
+  return text;
+}
+
+std::string FoundSaveText(const FileSetRecoveryReport& recovery) {
+  std::string text = "The last save of this map was interrupted, and it was left as it is";
+  text += recovery.error.empty() ? ": this command changes no file. Opening the map in the editor "
+                                   "or saving it puts the files in order."
+                                 : " (" + recovery.error + ").";
+  text += " The files were read as they are.";
+  return text + LeftFilesText(recovery, " The save left these files:");
+}
+}  // namespace
+
 std::string InterruptedSaveText(const FileSetRecoveryReport& recovery) {
   switch (recovery.outcome) {
     case FileSetRecovery::kNone:
@@ -44,6 +66,12 @@ std::string InterruptedSaveText(const FileSetRecoveryReport& recovery) {
     case FileSetRecovery::kBusy:
       return "Another program is saving this map right now: the files were read as they were "
              "at that moment.";
+    case FileSetRecovery::kMismatched:
+      return "A journal of an interrupted save was found beside this map, but it does not "
+             "match the files (" +
+             recovery.error + "). The files were read as they are.";
+    case FileSetRecovery::kFound:
+      return FoundSaveText(recovery);
     case FileSetRecovery::kUnfinished:
       break;
   }
@@ -51,12 +79,7 @@ std::string InterruptedSaveText(const FileSetRecoveryReport& recovery) {
       "The last save of this map was interrupted, and its files could not be put "
       "in order (" +
       recovery.error + ").";
-  if (recovery.mixed) text += " Its files are a mix of the map before and after that save.";
-  if (!recovery.left.empty()) text += " The save left these files; the next open tries again:";
-  for (const LeftFile& file : recovery.left) {
-    text += "\n" + file.path + (file.isNew ? " (the new " : " (the old ") + file.target + ")";
-  }
-  return text;
+  return text + LeftFilesText(recovery, " The save left these files; the next open tries again:");
 }
 
 namespace {

@@ -144,12 +144,13 @@ MapFileResult ReadPlayersFile(MapData& map) {
   return ReadMapFile(map, MapFileKindOf(kPlayersExtension), 0);
 }
 
-FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset) {
+FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset,
+                                             FileSetRecoveryMode mode) {
   std::vector<std::string> names;
   for (const std::string_view extension : kMapSetReadOrder) {
     names.push_back(SetFileName(path, extensionOffset, extension));
   }
-  return RecoverFileSet(JournalPathOf(path, extensionOffset), names);
+  return RecoverFileSet(JournalPathOf(path, extensionOffset), names, mode);
 }
 
 MapSetReport ReadMapFiles(MapData& map, uint32_t emptyAltitude) {

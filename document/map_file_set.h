@@ -26,10 +26,11 @@ MapFileResult ReadResourcesFile(MapData& map);
 MapFileResult ReadPlayersFile(MapData& map);
 
 // Finishes or undoes an earlier save of the set that path names (the
-// extension starting at extensionOffset) that was interrupted
-// (platform/file_set.h; its journal is the hidden file ".BASE.journal"
-// beside the set).
-FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset);
+// extension starting at extensionOffset) that was interrupted, or with
+// kReportOnly only tells of one (platform/file_set.h; its journal is the
+// hidden file ".BASE.journal" beside the set).
+FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t extensionOffset,
+                                             FileSetRecoveryMode mode);
 
 // Reads the five files in the table's order (.terrain, .isotiles, .doads,
 // .resources, .players), each whether or not the one before succeeded. An interrupted earlier save

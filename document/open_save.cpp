@@ -64,12 +64,14 @@ bool TakeMapPath(std::string_view path) {
   return true;
 }
 
-MapSetReport OpenMapSet(MapData& map, std::string_view path, uint32_t emptyAltitude) {
+MapSetReport OpenMapSet(MapData& map, std::string_view path, uint32_t emptyAltitude,
+                        FileSetRecoveryMode interruptedSaveMode) {
   if (path.size() > kMapPathCapacity) return RefusedPath(MapFileCommand::kOpen, path);
   // An interrupted save is put in order before the files are judged: its
   // recovery changes what they hold.
   const uint32_t extensionOffset = ExtensionOffsetOf(path);
-  FileSetRecoveryReport interruptedSave = RecoverInterruptedSave(path, extensionOffset);
+  FileSetRecoveryReport interruptedSave =
+      RecoverInterruptedSave(path, extensionOffset, interruptedSaveMode);
   const MapSetLook look = LookAtMapSet(path, extensionOffset);
   const MapSetVerdicts verdicts = JudgeMapSet(look);
   if (!AnyFileCounts(verdicts)) return UnreadSet(path, look, verdicts, std::move(interruptedSave));

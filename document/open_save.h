@@ -19,7 +19,11 @@ namespace tesk {
 // is. A path longer than MapPath holds, or a set of which no file counts as
 // read (map_plausibility.h), is refused and changes nothing. Drawing the
 // view and the radar of a map read is the caller's (app/document_edits.h).
-MapSetReport OpenMapSet(MapData& map, std::string_view path, uint32_t emptyAltitude);
+// An interrupted earlier save of the set is put in order first, as the
+// editor's Open does; a command that only reads the set passes kReportOnly,
+// and the set's folder stays as it is.
+MapSetReport OpenMapSet(MapData& map, std::string_view path, uint32_t emptyAltitude,
+                        FileSetRecoveryMode interruptedSave = FileSetRecoveryMode::kPutInOrder);
 // Stores path in MapPath and its extension offset (the offset of its file
 // name to the debug output), as the dialogs report them; false, with
 // MapPath unchanged, when it does not fit.

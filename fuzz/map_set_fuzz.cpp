@@ -17,6 +17,7 @@
 #include "document/map_file_report.h"
 #include "document/map_file_set.h"
 #include "document/open_save.h"
+#include "support/editor_frames.h"
 #include "support/map_fuzzing.h"
 #include "terrain/terrain_image.h"
 

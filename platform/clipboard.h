@@ -3,6 +3,7 @@
 // editor process puts there another one can take. The toolkit must be
 // started.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,7 +12,13 @@ namespace tesk {
 
 // Replaces the clipboard's contents with the bytes under the MIME type.
 void PutClipboardBytes(const char* mimeType, std::span<const uint8_t> bytes);
-// The clipboard's bytes of the MIME type; false when it holds none.
-bool TakeClipboardBytes(const char* mimeType, std::vector<uint8_t>& bytes);
+enum class ClipboardTake {
+  kTaken,
+  kNone,      // the clipboard holds nothing of the MIME type
+  kTooLarge,  // it holds more than the largest bytes asked for: nothing was copied
+};
+// The clipboard's bytes of the MIME type, at most largest of them: their
+// size is checked where the toolkit holds them, before they are copied.
+ClipboardTake TakeClipboardBytes(const char* mimeType, size_t largest, std::vector<uint8_t>& bytes);
 
 }  // namespace tesk

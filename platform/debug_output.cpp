@@ -1,6 +1,8 @@
 #include "platform/debug_output.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace tesk {
@@ -8,6 +10,14 @@ namespace {
 DebugSink& Sink() {
   static DebugSink sink;
   return sink;
+}
+
+bool& ToStandardError() {
+  static bool on = [] {
+    const char* asked = std::getenv("TESK_DEBUG");
+    return asked != nullptr && std::string_view(asked) == "1";
+  }();
+  return on;
 }
 
 int& Silences() {
@@ -22,8 +32,13 @@ void OutputDebugText(std::string_view text) {
     Sink()(text);
     return;
   }
+  if (!ToStandardError()) return;
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
+}
+
+void SetDebugTextToStandardError(bool on) {
+  ToStandardError() = on;
 }
 
 void SetDebugSink(DebugSink sink) {

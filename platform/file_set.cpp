@@ -6,27 +6,43 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <set>
+#include <string_view>
 #include <utility>
+
+#include "platform/sha256.h"
 
 namespace tesk {
 namespace {
 
-// The journal: its list, once, then 8-byte marks.
-//   list: "TESKSET1", u32 member count, token, token2 (6 bytes each), per
-//         member u8 existed, u32 length and the target's bytes; then a
-//         64-bit FNV-1a checksum of everything before it.
-//   mark: u32 mark, u32 its complement. A mark cut short by a crash was
-//         never synced, so nothing that depends on it happened: it is ignored.
-constexpr char kJournalMagic[8] = {'T', 'E', 'S', 'K', 'S', 'E', 'T', '1'};
-constexpr size_t kTokenBytes = 6;
+// The journal: its list, once, then the commit record, then marks.
+//   list: "TESKSET2", u32 member count, two tokens of 12 random bytes, per
+//         member u32 length and the target's bytes (links followed, its
+//         folder by its real path); then the SHA-256 of everything before.
+//   commit record, appended once every new file is complete and on disk:
+//         "CMIT", then per member u8 whether the target existed, and the
+//         u64 size and SHA-256 of the old file and of the new one; then the
+//         SHA-256 of the record before it. A record cut short or not
+//         checking out was never synced, so nothing that depends on it
+//         happened: it counts as absent.
+//   mark: u32 mark, u32 its complement; only "rolling back" exists, and
+//         only after the record. A mark cut short is ignored likewise.
+// A recovery compares every file it would touch with what the record says
+// it holds, and acts only when all of them are as an interrupted commit
+// leaves them.
+constexpr char kJournalMagic[8] = {'T', 'E', 'S', 'K', 'S', 'E', 'T', '2'};
+constexpr size_t kTokenBytes = 12;
+// Temporary and old files are TARGET.tesk-<24 hex digits>: a name no file of
+// the user's has by chance, so a recovery never takes one for its own.
+constexpr std::string_view kTokenPrefix = ".tesk-";
 constexpr uint32_t kCommittingMark = 0x54494D43;   // "CMIT"
 constexpr uint32_t kRollingBackMark = 0x4B434142;  // "BACK"
 constexpr uint64_t kLargestJournal = 1u << 20;
+constexpr size_t kDigestBytes = sizeof(Sha256Digest);
 
 enum class JournalState { kWriting, kCommitting, kRollingBack };
 
@@ -93,14 +109,17 @@ bool SyncFolders(const std::string& journalPath, const std::vector<FileSetMember
   return true;
 }
 
-uint64_t Checksum(const uint8_t* bytes, size_t count) {
-  uint64_t hash = 0xCBF29CE484222325u;
-  for (size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3u;
-  return hash;
-}
-
 void Put32(std::vector<uint8_t>& out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void Put64(std::vector<uint8_t>& out, uint64_t value) {
+  Put32(out, static_cast<uint32_t>(value));
+  Put32(out, static_cast<uint32_t>(value >> 32));
+}
+
+void PutDigest(std::vector<uint8_t>& out, const Sha256Digest& digest) {
+  out.insert(out.end(), digest.begin(), digest.end());
 }
 
 uint64_t Get(const std::vector<uint8_t>& bytes, size_t at, int count) {
@@ -109,9 +128,91 @@ uint64_t Get(const std::vector<uint8_t>& bytes, size_t at, int count) {
   return value;
 }
 
-std::string MemberName(const std::string& target, const std::string& token) {
-  return target + "." + token;
+Sha256Digest GetDigest(const std::vector<uint8_t>& bytes, size_t at) {
+  Sha256Digest digest;
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kDigestBytes, digest.begin());
+  return digest;
 }
+
+Sha256Digest DigestOfRange(const std::vector<uint8_t>& bytes, size_t from, size_t to) {
+  return Sha256Of(std::span(bytes.data() + from, to - from));
+}
+
+std::string MemberName(const std::string& target, const std::string& token) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string name = target + std::string(kTokenPrefix);
+  for (const char c : token) {
+    const auto byte = static_cast<uint8_t>(c);
+    name += kHex[byte >> 4];
+    name += kHex[byte & 15];
+  }
+  return name;
+}
+
+// A target with its links followed and its folder by its real path, so that
+// a set named through a linked folder is the same set as by its real name.
+std::string RealTargetOf(const std::string& name) {
+  const std::string target = WriteTargetOf(name);
+  char* real = ::realpath(FolderOf(target).c_str(), nullptr);
+  if (real == nullptr) return target;
+  std::string folder(real);
+  std::free(real);
+  return (folder == "/" ? "" : folder) + "/" + target.substr(target.find_last_of('/') + 1);
+}
+
+std::string RealFolderOf(const std::string& path) {
+  return FolderOf(RealTargetOf(path));
+}
+
+// What a file holds, as far as a recovery compares it.
+struct FileContent {
+  bool exists = false;
+  bool regular = false;  // a regular file that could be read whole
+  uint64_t size = 0;
+  Sha256Digest hash{};
+  bool operator==(const FileContent&) const = default;
+};
+
+FileContent ContentOf(const std::string& path) {
+  FileContent content;
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return content;
+  content.exists = true;
+  if (!S_ISREG(status.st_mode)) return content;
+  const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return content;
+  Sha256 hash;
+  std::vector<uint8_t> chunk(1u << 16);
+  for (;;) {
+    const ssize_t n = ::read(file, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(file);
+      return content;
+    }
+    if (n == 0) break;
+    hash.Add(std::span(chunk.data(), static_cast<size_t>(n)));
+    content.size += static_cast<uint64_t>(n);
+  }
+  ::close(file);
+  content.regular = true;
+  content.hash = hash.Finish();
+  return content;
+}
+
+// The journal as read: its members and, once its commit record is there,
+// what each target held before and holds after the commit.
+struct Journal {
+  std::vector<FileSetMember> members;
+  std::vector<FileContent> old, made;
+  JournalState state = JournalState::kWriting;
+};
+
+enum class JournalReading {
+  kRead,
+  kCutShort,  // the list ends early: the write stopped before it made any file
+  kForeign,   // not a journal this program wrote, or not of a write it could make
+};
 
 std::vector<uint8_t> JournalList(const std::vector<FileSetMember>& members,
                                  const std::string& token, const std::string& token2) {
@@ -120,67 +221,101 @@ std::vector<uint8_t> JournalList(const std::vector<FileSetMember>& members,
   out.insert(out.end(), token.begin(), token.end());
   out.insert(out.end(), token2.begin(), token2.end());
   for (const FileSetMember& member : members) {
-    out.push_back(member.existed ? 1 : 0);
     Put32(out, static_cast<uint32_t>(member.target.size()));
     out.insert(out.end(), member.target.begin(), member.target.end());
   }
-  const uint64_t sum = Checksum(out.data(), out.size());
-  Put32(out, static_cast<uint32_t>(sum));
-  Put32(out, static_cast<uint32_t>(sum >> 32));
+  PutDigest(out, DigestOfRange(out, 0, out.size()));
   return out;
 }
 
-bool IsToken(const std::string& token) {
-  return token.size() == kTokenBytes && std::all_of(token.begin(), token.end(), [](char c) {
-           return std::isalnum(static_cast<unsigned char>(c));
-         });
+std::vector<uint8_t> CommitRecord(const std::vector<FileContent>& old,
+                                  const std::vector<FileContent>& made) {
+  std::vector<uint8_t> out;
+  Put32(out, kCommittingMark);
+  for (size_t i = 0; i < old.size(); ++i) {
+    out.push_back(old[i].exists ? 1 : 0);
+    for (const FileContent* content : {&old[i], &made[i]}) {
+      Put64(out, content->size);
+      PutDigest(out, content->hash);
+    }
+  }
+  PutDigest(out, DigestOfRange(out, 0, out.size()));
+  return out;
 }
 
-// Reads the list and the last whole mark; false when the list does not
-// check out.
-bool ParseJournal(const std::vector<uint8_t>& bytes, std::vector<FileSetMember>& members,
-                  JournalState& state) {
-  size_t at = sizeof kJournalMagic;
-  if (bytes.size() < at + 4 + 2 * kTokenBytes ||
-      !std::equal(std::begin(kJournalMagic), std::end(kJournalMagic), bytes.begin())) {
+// Reads the commit record at at, when it is whole and checks out.
+bool ParseCommitRecord(const std::vector<uint8_t>& bytes, size_t& at, Journal& journal) {
+  const size_t count = journal.members.size();
+  const size_t length = 4 + count * (1 + 2 * (8 + kDigestBytes)) + kDigestBytes;
+  if (bytes.size() - at < length || Get(bytes, at, 4) != kCommittingMark ||
+      GetDigest(bytes, at + length - kDigestBytes) !=
+          DigestOfRange(bytes, at, at + length - kDigestBytes)) {
     return false;
   }
+  size_t field = at + 4;
+  for (size_t i = 0; i < count; ++i) {
+    const bool existed = bytes[field++] != 0;
+    for (std::vector<FileContent>* side : {&journal.old, &journal.made}) {
+      FileContent content;
+      content.size = Get(bytes, field, 8);
+      content.hash = GetDigest(bytes, field + 8);
+      content.exists = content.regular = side == &journal.made || existed;
+      if (!content.exists) content = {};
+      side->push_back(content);
+      field += 8 + kDigestBytes;
+    }
+    journal.members[i].existed = existed;
+  }
+  at += length;
+  return true;
+}
+
+// Reads the list, the commit record and the last whole mark. Duplicate
+// targets, two equal tokens or a rollback without a commit are no write this
+// program makes.
+JournalReading ParseJournal(const std::vector<uint8_t>& bytes, Journal& journal) {
+  const size_t magic = std::min(bytes.size(), sizeof kJournalMagic);
+  if (!std::equal(kJournalMagic, kJournalMagic + magic, bytes.begin())) {
+    return JournalReading::kForeign;
+  }
+  size_t at = sizeof kJournalMagic;
+  if (bytes.size() < at + 4 + 2 * kTokenBytes) return JournalReading::kCutShort;
   const uint64_t count = Get(bytes, at, 4);
   at += 4;
   const std::string token(bytes.begin() + at, bytes.begin() + at + kTokenBytes);
   const std::string token2(bytes.begin() + at + kTokenBytes, bytes.begin() + at + 2 * kTokenBytes);
   at += 2 * kTokenBytes;
-  if (!IsToken(token) || !IsToken(token2) || token == token2) return false;
-  members.clear();
+  if (token == token2) return JournalReading::kForeign;
+  journal = {};
+  std::set<std::string> targets;
   for (uint64_t i = 0; i < count; ++i) {
-    if (at + 5 > bytes.size()) return false;
+    if (at + 4 > bytes.size()) return JournalReading::kCutShort;
+    const uint64_t length = Get(bytes, at, 4);
+    at += 4;
+    if (length > bytes.size() - at) return JournalReading::kCutShort;
     FileSetMember member;
-    member.existed = bytes[at] != 0;
-    const uint64_t length = Get(bytes, at + 1, 4);
-    at += 5;
-    if (length > bytes.size() - at) return false;
     member.target.assign(bytes.begin() + at, bytes.begin() + at + static_cast<size_t>(length));
     at += static_cast<size_t>(length);
+    if (!targets.insert(member.target).second) return JournalReading::kForeign;
     member.temporary = MemberName(member.target, token);
     member.backup = MemberName(member.target, token2);
-    members.push_back(std::move(member));
+    journal.members.push_back(std::move(member));
   }
-  if (at + 8 > bytes.size() || Get(bytes, at, 8) != Checksum(bytes.data(), at)) return false;
-  at += 8;
-  state = JournalState::kWriting;
+  if (at + kDigestBytes > bytes.size()) return JournalReading::kCutShort;
+  if (GetDigest(bytes, at) != DigestOfRange(bytes, 0, at)) return JournalReading::kForeign;
+  at += kDigestBytes;
+  if (!ParseCommitRecord(bytes, at, journal)) return JournalReading::kRead;
+  journal.state = JournalState::kCommitting;
   for (; at + 8 <= bytes.size(); at += 8) {
     const auto mark = static_cast<uint32_t>(Get(bytes, at, 4));
     if (static_cast<uint32_t>(Get(bytes, at + 4, 4)) != ~mark) break;
-    if (mark == kCommittingMark) state = JournalState::kCommitting;
-    if (mark == kRollingBackMark) state = JournalState::kRollingBack;
+    if (mark != kRollingBackMark) return JournalReading::kForeign;
+    journal.state = JournalState::kRollingBack;
   }
-  return true;
+  return JournalReading::kRead;
 }
 
-bool AppendMark(int journal, uint32_t mark, std::string& error) {
-  std::vector<uint8_t> bytes;
-  Put32(bytes, mark);
-  Put32(bytes, ~mark);
+bool AppendMark(int journal, const std::vector<uint8_t>& bytes, std::string& error) {
   if (!Step(FileSetStep::kMark) || ::lseek(journal, 0, SEEK_END) < 0 ||
       !WriteWhole(journal, bytes)) {
     return Fail(error);
@@ -188,17 +323,33 @@ bool AppendMark(int journal, uint32_t mark, std::string& error) {
   return SyncDescriptor(journal, error);
 }
 
+bool AppendRollingBackMark(int journal, std::string& error) {
+  std::vector<uint8_t> bytes;
+  Put32(bytes, kRollingBackMark);
+  Put32(bytes, ~kRollingBackMark);
+  return AppendMark(journal, bytes, error);
+}
+
 std::string RandomToken() {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   // One generator per thread: sets written on two threads at once draw
   // their tokens without sharing it.
-  static thread_local std::mt19937_64 random(std::random_device{}() ^
-                                             static_cast<uint64_t>(::getpid()));
-  std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+  static thread_local std::mt19937_64 random = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), static_cast<unsigned>(::getpid())};
+    return std::mt19937_64(seed);
+  }();
   std::string token;
-  for (size_t i = 0; i < kTokenBytes; ++i) token += kLetters[letter(random)];
+  for (size_t i = 0; i < kTokenBytes; ++i) token += static_cast<char>(random() & 0xFF);
   return token;
+}
+
+// Refuses a target that is there but no regular file.
+bool RegularOrAbsent(const std::string& target, std::string& error) {
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return true;
+  error = target + " is " + std::string(PathKindName(KindOfMode(status.st_mode))) +
+          ", not a regular file";
+  return false;
 }
 
 // Puts one member's new file in place, the old one keeping its second name:
@@ -207,19 +358,12 @@ std::string RandomToken() {
 // when the new file has no temporary name any more.
 bool PutInPlace(const FileSetMember& member, std::string& error) {
   if (!Exists(member.temporary)) return true;
-  struct stat old {};
-  if (::lstat(member.target.c_str(), &old) == 0) {
-    if (!S_ISREG(old.st_mode)) {
-      error = member.target + " is " + std::string(PathKindName(KindOfMode(old.st_mode))) +
-              ", not a regular file";
+  if (!RegularOrAbsent(member.target, error)) return false;
+  if (Exists(member.target) && !Exists(member.backup)) {
+    if (!Step(FileSetStep::kBackup)) return Fail(error);
+    if (::link(member.target.c_str(), member.backup.c_str()) != 0 &&
+        !RenameStep(FileSetStep::kBackup, member.target, member.backup, error)) {
       return false;
-    }
-    if (!Exists(member.backup)) {
-      if (!Step(FileSetStep::kBackup)) return Fail(error);
-      if (::link(member.target.c_str(), member.backup.c_str()) != 0 &&
-          !RenameStep(FileSetStep::kBackup, member.target, member.backup, error)) {
-        return false;
-      }
     }
   }
   return RenameStep(FileSetStep::kRename, member.temporary, member.target, error);
@@ -267,12 +411,14 @@ bool FinishCommit(const std::string& journalPath, const std::vector<FileSetMembe
   return SyncFolders(journalPath, members, error) && RemoveStep(journalPath, error);
 }
 
-// After a failed replacement: the mark, then the old files back and the
-// journal gone. The journal stays when something could not be put back.
+// After a failed replacement: the mark (unless it is there already), then
+// the old files back and the journal gone. The journal stays when something
+// could not be put back.
 bool UndoCommit(int journal, const std::string& journalPath,
-                const std::vector<FileSetMember>& members, std::string& error) {
+                const std::vector<FileSetMember>& members, bool marked, std::string& error) {
   std::string markError;
-  AppendMark(journal, kRollingBackMark, markError);  // a recovery without it rolls forward first
+  // A recovery that finds no mark rolls forward first, as far as it can.
+  if (!marked) AppendRollingBackMark(journal, markError);
   return RollBack(members, error) && SyncFolders(journalPath, members, error) &&
          RemoveStep(journalPath, error);
 }
@@ -283,13 +429,15 @@ void CloseJournal(int& journal) {
 }
 
 // Opens and locks an existing journal; -1 when there is none (busy: locked
-// by a live write).
-int OpenLockedJournal(const std::string& journalPath, bool& busy) {
+// by a live write). writable: it was opened for writing.
+int OpenLockedJournal(const std::string& journalPath, bool& busy, bool& writable) {
   busy = false;
+  writable = true;
   struct stat status {};
   if (::lstat(journalPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
   int journal = ::open(journalPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (journal < 0 && (errno == EROFS || errno == EACCES)) {
+    writable = false;
     journal = ::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   }
   if (journal < 0) return -1;
@@ -329,19 +477,72 @@ void ListLeftFiles(const std::vector<FileSetMember>& members, FileSetRecoveryRep
   report.mixed = anyNew && anyOld;
 }
 
-// Whether every member is one of the named files (links followed) and lies
-// in the journal's folder. A recovery renames and removes files: only these,
-// which whoever can write the folder could change anyway, whatever a journal
-// found there says.
+// Whether every member is one of the named files (links followed, folders
+// by their real paths) and lies in the journal's folder. A recovery renames
+// and removes files: only these, which whoever can write the folder could
+// change anyway, whatever a journal found there says.
 bool OwnFiles(const std::string& journalPath, const std::vector<std::string>& names,
               const std::vector<FileSetMember>& members) {
+  const std::string folder = RealFolderOf(journalPath);
   std::set<std::string> own;
   for (const std::string& name : names) {
-    const std::string target = WriteTargetOf(name);
-    if (FolderOf(target) == FolderOf(journalPath)) own.insert(target);
+    const std::string target = RealTargetOf(name);
+    if (FolderOf(target) == folder) own.insert(target);
   }
   return std::all_of(members.begin(), members.end(),
                      [&own](const FileSetMember& m) { return own.contains(m.target); });
+}
+
+// Whether a member's files are as a commit leaves them on its way forward:
+// the new file under its temporary name beside the old target, or in place
+// with the old one perhaps still under its second name.
+bool AsACommitLeavesThem(const FileSetMember& member, const FileContent& old,
+                         const FileContent& made) {
+  const FileContent target = ContentOf(member.target);
+  const FileContent temporary = ContentOf(member.temporary);
+  const FileContent backup = ContentOf(member.backup);
+  if (backup.exists && !(old.exists && backup == old)) return false;
+  if (!temporary.exists) return target == made;
+  return temporary == made && (target == old || (!target.exists && backup.exists));
+}
+
+// The same on the way back: the old file under its second name or back in
+// place, a file new to the set in place or removed.
+bool AsARollbackLeavesThem(const FileSetMember& member, const FileContent& old,
+                           const FileContent& made) {
+  const FileContent target = ContentOf(member.target);
+  const FileContent temporary = ContentOf(member.temporary);
+  const FileContent backup = ContentOf(member.backup);
+  if (temporary.exists && temporary != made) return false;
+  if (backup.exists) {
+    return old.exists && backup == old && (target == made || target == old || !target.exists);
+  }
+  return target == old || (!old.exists && target == made);
+}
+
+// Whether the files on disk are exactly those an interrupted write under
+// this journal leaves: only then does a recovery act. Before the commit
+// record nothing was replaced, and only the write's own temporary files
+// are removed.
+bool FilesMatchJournal(const Journal& journal) {
+  if (journal.state == JournalState::kWriting) return true;
+  const auto leaves =
+      journal.state == JournalState::kCommitting ? AsACommitLeavesThem : AsARollbackLeavesThem;
+  for (size_t i = 0; i < journal.members.size(); ++i) {
+    if (!leaves(journal.members[i], journal.old[i], journal.made[i])) return false;
+  }
+  return true;
+}
+
+bool AnyFileLeft(const std::vector<FileSetMember>& members) {
+  return std::any_of(members.begin(), members.end(), [](const FileSetMember& m) {
+    return Exists(m.temporary) || Exists(m.backup);
+  });
+}
+
+// Whether this process may change the folder's entries.
+bool FolderWritable(const std::string& folder) {
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // The first count members' files were synced and closed: their writers
@@ -351,20 +552,18 @@ void RemoveSyncedFiles(const FileSetWrite& set, size_t count) {
   for (size_t i = 0; i < count; ++i) RemoveStep(set.members[i].temporary, ignored);
 }
 
-FileSetRecovery Recover(int journal, const std::string& journalPath,
-                        const std::vector<FileSetMember>& members, JournalState state,
+FileSetRecovery Recover(int descriptor, const std::string& journalPath, const Journal& journal,
                         std::string& error) {
-  const bool pending = std::any_of(members.begin(), members.end(), [](const FileSetMember& m) {
-    return Exists(m.temporary) || Exists(m.backup);
-  });
-  if (state == JournalState::kWriting) {
+  const std::vector<FileSetMember>& members = journal.members;
+  const bool pending = AnyFileLeft(members);
+  if (journal.state == JournalState::kWriting) {
     for (const FileSetMember& member : members) {
       if (!RemoveStep(member.temporary, error)) return FileSetRecovery::kUnfinished;
     }
     if (!RemoveStep(journalPath, error)) return FileSetRecovery::kUnfinished;
     return pending ? FileSetRecovery::kDiscarded : FileSetRecovery::kNone;
   }
-  if (state == JournalState::kCommitting) {
+  if (journal.state == JournalState::kCommitting) {
     const bool forward = std::all_of(members.begin(), members.end(),
                                      [&error](const auto& m) { return PutInPlace(m, error); });
     if (forward) {
@@ -372,8 +571,103 @@ FileSetRecovery Recover(int journal, const std::string& journalPath,
       return pending ? FileSetRecovery::kFinished : FileSetRecovery::kNone;
     }
   }
-  if (!UndoCommit(journal, journalPath, members, error)) return FileSetRecovery::kUnfinished;
+  const bool marked = journal.state == JournalState::kRollingBack;
+  if (!UndoCommit(descriptor, journalPath, members, marked, error)) {
+    return FileSetRecovery::kUnfinished;
+  }
   return FileSetRecovery::kRolledBack;
+}
+
+// The outcome of a journal that is left as it is.
+FileSetRecoveryReport Untouched(FileSetRecovery outcome, std::string error) {
+  FileSetRecoveryReport report;
+  report.outcome = outcome;
+  report.error = std::move(error);
+  return report;
+}
+
+// RecoverFileSet on the journal open (writable: for writing) and locked as
+// descriptor, which stays open.
+FileSetRecoveryReport RecoverLockedJournal(int descriptor, bool writable,
+                                           const std::string& journalPath,
+                                           const std::vector<std::string>& names,
+                                           FileSetRecoveryMode mode) {
+  FileSetRecoveryReport report;
+  const std::vector<uint8_t> bytes = ReadJournal(descriptor);
+  Journal journal;
+  const JournalReading reading = ParseJournal(bytes, journal);
+  const bool repair =
+      mode == FileSetRecoveryMode::kPutInOrder && writable && FolderWritable(FolderOf(journalPath));
+  if (reading == JournalReading::kCutShort) {
+    // The list is written and synced before any temporary file exists and
+    // never rewritten: a journal cut short in its list was stopped before
+    // the write made any file.
+    std::string ignored;
+    if (repair) RemoveStep(journalPath, ignored);
+    return report;
+  }
+  if (reading == JournalReading::kForeign || !OwnFiles(journalPath, names, journal.members) ||
+      !FilesMatchJournal(journal)) {
+    return Untouched(FileSetRecovery::kMismatched,
+                     "its journal " + journalPath +
+                         " does not match the files beside it (it names files that are not "
+                         "this set's, or the files are not those that save made); it was left "
+                         "as it is and nothing was changed");
+  }
+  if (!repair) {
+    if (AnyFileLeft(journal.members)) {
+      report.outcome = FileSetRecovery::kFound;
+      report.error = mode == FileSetRecoveryMode::kPutInOrder
+                         ? "the folder " + FolderOf(journalPath) + " cannot be written"
+                         : "";
+      ListLeftFiles(journal.members, report);
+    }
+    return report;
+  }
+  report.outcome = Recover(descriptor, journalPath, journal, report.error);
+  if (report.outcome == FileSetRecovery::kUnfinished) ListLeftFiles(journal.members, report);
+  return report;
+}
+
+constexpr const char* kBusyText = "another program is saving these files right now";
+
+// Puts an earlier write under the journal in order before a new write of
+// targets begins; false, with the reason, when the new write may not begin.
+// A journal that does not match the files can recover nothing (no recovery
+// acts on it) and would stop every later write of the set: it is removed,
+// while it is locked so that no other write's journal is taken for it, and
+// the new write's journal takes its place. The files it names stay.
+bool PutEarlierWriteInOrder(const std::string& journalPath, const std::vector<std::string>& targets,
+                            std::string& error) {
+  bool busy = false, writable = true;
+  int descriptor = OpenLockedJournal(journalPath, busy, writable);
+  if (busy) {
+    error = kBusyText;
+    return false;
+  }
+  if (descriptor < 0) return true;
+  const FileSetRecoveryReport earlier = RecoverLockedJournal(
+      descriptor, writable, journalPath, targets, FileSetRecoveryMode::kPutInOrder);
+  bool mayBegin = true;
+  switch (earlier.outcome) {
+    case FileSetRecovery::kUnfinished:
+    case FileSetRecovery::kFound:
+      error = "an interrupted earlier save could not be finished: " + earlier.error;
+      mayBegin = false;
+      break;
+    case FileSetRecovery::kMismatched:
+      if (!RemoveStep(journalPath, error)) {
+        error =
+            "the journal " + journalPath +
+            " of an earlier save, which matches none of the files, could not be removed: " + error;
+        mayBegin = false;
+      }
+      break;
+    default:
+      break;
+  }
+  CloseJournal(descriptor);
+  return mayBegin;
 }
 
 }  // namespace
@@ -383,35 +677,18 @@ void SetFileSetStepHook(FileSetStepHook hook) {
 }
 
 FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
-                                     const std::vector<std::string>& names) {
-  FileSetRecoveryReport report;
-  bool busy = false;
-  int journal = OpenLockedJournal(journalPath, busy);
-  if (busy) report.outcome = FileSetRecovery::kBusy;
-  if (journal < 0) return report;
-  const std::vector<uint8_t> bytes = ReadJournal(journal);
-  std::vector<FileSetMember> members;
-  JournalState state = JournalState::kWriting;
-  if (!ParseJournal(bytes, members, state)) {
-    // The list is written and synced before any temporary file exists and
-    // never rewritten: a journal whose list does not check out was cut
-    // short before the write made any file.
-    std::string ignored;
-    RemoveStep(journalPath, ignored);
-    CloseJournal(journal);
+                                     const std::vector<std::string>& names,
+                                     FileSetRecoveryMode mode) {
+  bool busy = false, writable = true;
+  int descriptor = OpenLockedJournal(journalPath, busy, writable);
+  if (descriptor < 0) {
+    FileSetRecoveryReport report;
+    if (busy) report.outcome = FileSetRecovery::kBusy;
     return report;
   }
-  if (!OwnFiles(journalPath, names, members)) {
-    report.outcome = FileSetRecovery::kUnfinished;
-    report.error = "its journal " + journalPath +
-                   " names files that are not this set's, or lie in another folder; nothing "
-                   "was changed";
-    CloseJournal(journal);
-    return report;
-  }
-  report.outcome = Recover(journal, journalPath, members, state, report.error);
-  if (report.outcome == FileSetRecovery::kUnfinished) ListLeftFiles(members, report);
-  CloseJournal(journal);
+  FileSetRecoveryReport report =
+      RecoverLockedJournal(descriptor, writable, journalPath, names, mode);
+  CloseJournal(descriptor);
   return report;
 }
 
@@ -421,21 +698,17 @@ FileSetWrite::~FileSetWrite() {
 
 bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>& targets,
                   FileSetWrite& set, std::string& error) {
-  constexpr const char* kBusy = "another program is saving these files right now";
   DiscardFileSet(set);
-  const FileSetRecoveryReport earlier = RecoverFileSet(journalPath, targets);
-  if (earlier.outcome == FileSetRecovery::kBusy) {
-    error = kBusy;
-    return false;
-  }
-  if (earlier.outcome == FileSetRecovery::kUnfinished) {
-    error = "an interrupted earlier save could not be finished: " + earlier.error;
-    return false;
-  }
+  if (!PutEarlierWriteInOrder(journalPath, targets, error)) return false;
   std::vector<FileSetMember> members;
+  std::set<std::string> named;
   for (const std::string& target : targets) {
     FileSetMember member;
-    member.target = WriteTargetOf(target);
+    member.target = RealTargetOf(target);
+    if (!named.insert(member.target).second) {
+      error = member.target + " is named twice in one set";
+      return false;
+    }
     member.existed = Exists(member.target);
     members.push_back(std::move(member));
   }
@@ -456,14 +729,14 @@ bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>
   int journal = ::open(journalPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (journal < 0) {
     if (errno != EEXIST) return Fail(error);
-    error = kBusy;  // created since the recovery above
+    error = kBusyText;  // created since the recovery above
     return false;
   }
   struct stat created {
-  }, named{};
+  }, atName{};
   if (::flock(journal, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     CloseJournal(journal);  // a recovery took it as a journal cut short and removes it
-    error = kBusy;
+    error = kBusyText;
     return false;
   }
   if (!WriteWhole(journal, JournalList(members, token, token2)) ||
@@ -474,10 +747,10 @@ bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>
     return false;
   }
   // Still the journal under its name: no other process took it for one cut short.
-  if (::fstat(journal, &created) != 0 || ::stat(journalPath.c_str(), &named) != 0 ||
-      created.st_ino != named.st_ino || created.st_dev != named.st_dev) {
+  if (::fstat(journal, &created) != 0 || ::stat(journalPath.c_str(), &atName) != 0 ||
+      created.st_ino != atName.st_ino || created.st_dev != atName.st_dev) {
     CloseJournal(journal);
-    error = kBusy;
+    error = kBusyText;
     return false;
   }
   set.journalPath = journalPath;
@@ -502,19 +775,26 @@ bool WriteFileSetMember(FileSetWrite& set, size_t member, const void* data, uint
 FileSetCommit CommitFileSet(FileSetWrite& set) {
   FileSetCommit commit;
   commit.failedMember = set.members.size();
-  // Every new file and its name on disk before the mark that makes the set
-  // the one a recovery completes.
+  // Every new file and its name on disk before the record that makes the
+  // set the one a recovery completes; the record holds what each target
+  // holds now and will hold, so that a recovery can tell the files it made.
+  std::vector<FileContent> old, made;
   for (size_t i = 0; i < set.members.size(); ++i) {
-    if (!Step(FileSetStep::kSync) || !SyncFile(set.writers[i], commit.error)) {
+    FileSetMember& member = set.members[i];
+    const bool synced = Step(FileSetStep::kSync) && SyncFile(set.writers[i], commit.error);
+    if (!synced || !RegularOrAbsent(member.target, commit.error)) {
       if (commit.error.empty()) commit.error = SystemError(errno);
       commit.failedMember = i;
-      RemoveSyncedFiles(set, i);
+      RemoveSyncedFiles(set, synced ? i + 1 : i);
       DiscardFileSet(set);
       return commit;
     }
+    old.push_back(ContentOf(member.target));
+    made.push_back(ContentOf(member.temporary));
+    member.existed = old.back().exists;
   }
   if (!SyncFolders(set.journalPath, set.members, commit.error) ||
-      !AppendMark(set.journal, kCommittingMark, commit.error)) {
+      !AppendMark(set.journal, CommitRecord(old, made), commit.error)) {
     RemoveSyncedFiles(set, set.members.size());
     DiscardFileSet(set);
     return commit;
@@ -523,7 +803,7 @@ FileSetCommit CommitFileSet(FileSetWrite& set) {
     if (PutInPlace(set.members[i], commit.error)) continue;
     commit.failedMember = i;
     std::string undoError;
-    commit.restored = UndoCommit(set.journal, set.journalPath, set.members, undoError);
+    commit.restored = UndoCommit(set.journal, set.journalPath, set.members, false, undoError);
     if (!commit.restored) {
       commit.error +=
           "; the files replaced before it could not all be put back (" + undoError + ")";

@@ -6,20 +6,26 @@
 //
 // A journal, a small file the caller names beside the files (it is none of
 // them), is written and synced before any temporary file exists. It lists
-// each target (links followed), whether it existed, and two tokens: the new
-// bytes go to TARGET.TOKEN, and while the commit replaces a target its old
-// file keeps a second name, TARGET.TOKEN2. Marks appended to the journal
-// record the commit's progress, and it is removed only when the set is whole
+// each target (links followed, its folder by its real path) and two random
+// tokens: the new bytes go to TARGET.tesk-TOKEN, and while the commit
+// replaces a target its old file keeps a second name, TARGET.tesk-TOKEN2.
+// Once every new file is complete and on disk, a commit record gives the
+// size and SHA-256 of each old and each new file; a mark appended later
+// records a rollback, and the journal is removed only when the set is whole
 // again. So an interrupted write always leaves its journal, and the next
 // RecoverFileSet (the next open or save of the set) finishes or undoes it:
-//  - no mark: nothing was replaced; the temporary files are removed;
-//  - "committing", written once every new file is complete and on disk: the
-//    remaining new files are put in place;
+//  - no commit record: nothing was replaced; the temporary files are removed;
+//  - the record: the remaining new files are put in place;
 //  - "rolling back", written when a replacement failed: the old files are
 //    put back and files new to the set removed.
-// Every step is on disk (file data, then folder entries) before a step that
-// depends on it. While a write or a recovery lasts its journal is locked, so
-// no other process recovers it or starts a write of the same set.
+// A recovery first compares every file it would touch with the record, and
+// acts only when they are exactly those the interrupted write leaves; a
+// journal that does not match (planted, stale, of files changed since) is
+// left as it is, with every file beside it, until a new write of the set
+// replaces it with its own. Every step is on disk (file
+// data, then folder entries) before a step that depends on it. While a
+// write or a recovery lasts its journal is locked, so no other process
+// recovers it or starts a write of the same set.
 
 #include <cstdint>
 #include <string>
@@ -33,7 +39,7 @@ struct FileSetMember {
   std::string target;     // links followed
   std::string temporary;  // the new bytes until they are put in place
   std::string backup;     // a second name of the old file while the commit lasts
-  bool existed = false;   // whether the target existed when the write began
+  bool existed = false;   // whether the target existed (when the commit began)
 };
 
 enum class FileSetRecovery {
@@ -43,6 +49,14 @@ enum class FileSetRecovery {
   kRolledBack,  // it was rolling back: the old files were all put back
   kBusy,        // another process is writing the set right now: nothing was done
   kUnfinished,  // it could not be finished or undone: error says why, left what remains
+  kFound,       // one is pending, and it was left as it is (kReportOnly, or a folder that
+                // cannot be written: error says so); left what it left
+  kMismatched,  // the journal does not match the files (error): nothing was done
+};
+
+enum class FileSetRecoveryMode {
+  kPutInOrder,  // finish or undo an interrupted write
+  kReportOnly,  // only tell of one: nothing on disk changes
 };
 
 // A file an interrupted write left beside its target.
@@ -54,8 +68,8 @@ struct LeftFile {
 
 struct FileSetRecoveryReport {
   FileSetRecovery outcome = FileSetRecovery::kNone;
-  // kUnfinished: why, what the write left, and whether the targets now hold
-  // new and old files mixed.
+  // kUnfinished, kFound: why, what the write left, and whether the targets
+  // now hold new and old files mixed. kMismatched: why.
   std::string error;
   std::vector<LeftFile> left;
   bool mixed = false;
@@ -63,11 +77,13 @@ struct FileSetRecoveryReport {
 
 // Finishes or undoes the write whose journal is journalPath, if there is one.
 // It touches only the files names give (links followed) that lie in the
-// journal's folder: a journal that names any other file is left as it is
-// (kUnfinished), so a journal planted beside a set can make no change
-// outside the set's own files.
+// journal's folder, and only when they hold what the journal says: any
+// other journal is left as it is (kMismatched), so a journal planted beside
+// a set changes nothing. A process that cannot write the folder changes
+// nothing either (kFound), and so never writes the journal.
 FileSetRecoveryReport RecoverFileSet(const std::string& journalPath,
-                                     const std::vector<std::string>& names);
+                                     const std::vector<std::string>& names,
+                                     FileSetRecoveryMode mode);
 
 // A set being written. Going without a commit discards it.
 struct FileSetWrite {
@@ -82,8 +98,11 @@ struct FileSetWrite {
 };
 
 // Recovers an earlier write under the same journal (of targets' files),
-// then writes the journal for targets. False, with the reason in error and nothing on disk changed,
-// when another process is writing the set, an earlier write could not be
+// then writes the journal for targets. A journal there that does not match
+// the files can recover nothing: it is removed (the files it names stay),
+// and this write's journal takes its place. False, with the reason in error
+// and nothing on disk changed (but for such a journal's removal), when
+// another process is writing the set, an earlier write could not be
 // recovered, or the journal cannot be written.
 bool BeginFileSet(const std::string& journalPath, const std::vector<std::string>& targets,
                   FileSetWrite& set, std::string& error);
@@ -114,7 +133,7 @@ enum class FileSetStep {
   kSync,       // a file's or a folder's contents are flushed to disk
   kTemporary,  // a temporary file is created
   kWrite,      // a member's bytes are written
-  kMark,       // a mark is appended to the journal
+  kMark,       // the commit record or a mark is appended to the journal
   kBackup,     // an old file gets its second name
   kRename,     // a new file is renamed over its target
   kRestore,    // an old file is renamed back over its target

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/artwork_root.h"
+
 namespace tesk {
 namespace fs = std::filesystem;
 
@@ -52,6 +54,12 @@ void ForEachComponent(std::string_view slashed, Part part) {
 std::string ResolvePath(std::string_view path) {
   std::string slashed(path);
   std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  // The fixed paths are relative to a folder one level below the asset root
+  // ("../BITMAPS/..."); with a root set they are taken from it, whatever the
+  // working folder.
+  if (!ArtworkRoot().empty() && !slashed.starts_with('/')) {
+    slashed = (fs::path(ArtworkRoot()) / "bin" / slashed).lexically_normal().string();
+  }
   const fs::path root = slashed.starts_with('/') ? fs::path("/") : fs::path();
   // Most paths are spelled as on disk: then every component matches exactly
   // and one look-up of the whole path gives the same answer as the walk.

@@ -15,13 +15,10 @@ namespace tesk {
 // Starts the toolkit for this process unless it runs already. Fonts and
 // windows need it. Given the program's command line, the toolkit takes its
 // own options (-display, -platform, -style ...) from the arguments before a
-// "--"; every other argument stays for the program.
+// "--" (the program reads its own with platform/program_options.h). When no
+// display can be reached the program ends with one line on standard error
+// and exit status 1.
 void StartToolkit(int argc = 0, char** argv = nullptr);
-
-// The arguments the toolkit left, without the program's name, in their
-// order and byte for byte as given, a "--" and those after it included.
-// Empty when started without arguments.
-std::vector<std::string> ProgramArguments();
 
 // The toolkit's bitmap reader as an ImageDecoder (platform/image_loader.h).
 bool DecodeBitmap(std::span<const uint8_t> file, uint32_t width, uint32_t height,

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/resource_templates.h"
 
@@ -207,6 +208,9 @@ inline constexpr uint32_t LB_GETCURSEL = 162;     // result: index, -1 when none
 // and connects it to the editor: the real message box and the held-key
 // table fed from the keyboard. Call before any window; again has no effect.
 void StartWindowSystem(int argc = 0, char** argv = nullptr);
+// The name of the program's desktop entry (its application ID), by which
+// the desktop finds the windows' icon and entry.
+void SetDesktopEntryName(std::string_view name);
 
 // Windows and classes. Registering a class name twice fails.
 bool RegisterClass(const WindowClass& windowClass);

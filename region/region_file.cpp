@@ -123,9 +123,11 @@ bool ImportRegion(std::string_view path, Region& region, MapSetReport& report) {
   const FileIdentityKeeper identity;
   if (!TakeMapPath(path)) return false;
   report.pathTaken = true;
-  // As an Open: an interrupted save is put in order first, and a set of
-  // which no file counts as read is no region.
-  report.interruptedSave = RecoverInterruptedSave(path, ExtensionOffsetOf(path));
+  // As an Open, except that an interrupted save is only told of: the pasted
+  // set's folder is not the map's, and a paste changes nothing there. A set
+  // of which no file counts as read is no region.
+  report.interruptedSave =
+      RecoverInterruptedSave(path, ExtensionOffsetOf(path), FileSetRecoveryMode::kReportOnly);
   report.setRead = AnyFileCounts(JudgeMapSet(LookAtMapSet(path, ExtensionOffsetOf(path))));
   if (!report.setRead) return false;
   const auto map = std::make_unique<MapData>();

@@ -33,8 +33,13 @@ MapSetReport ExportRegion(const Region& region, std::string_view path);
 // False when no cell could be read.
 bool ImportRegion(std::string_view path, Region& region, MapSetReport& report);
 
+// The most bytes a region's clipboard payload may have: the largest map set
+// is under 0.4 MB.
+inline constexpr size_t kLargestRegionBytes = size_t{1} << 20;
+
 std::vector<uint8_t> RegionToBytes(const Region& region);
-// False, with the region unchanged, when the bytes are not a region's.
+// False, with the region unchanged, when the bytes are not a region's: the
+// tag and the five lengths are checked before anything is decoded.
 bool RegionFromBytes(std::span<const uint8_t> bytes, Region& region);
 
 }  // namespace tesk

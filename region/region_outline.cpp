@@ -10,9 +10,9 @@ bool OnEdge(const CellBlock& block, int32_t i, int32_t j) {
   return i == 0 || j <= 1 || i == block.columns - 1 || j >= block.rows - 2;
 }
 
-// A rhombus whose box lies inside the frame surface (the view and its guard
-// band): the boxes of every cell the view shows do.
-void DrawRhombus(IsoCellRef cell, int32_t imageRow) {
+// A rhombus whose box lies inside a frame of the start-up size (the 800 x 608
+// view and its guard band): the boxes of every cell of that view do.
+void DrawRhombus(Surface& frame, IsoCellRef cell, int32_t imageRow) {
   const PixelPoint at = IsoCellToView(cell.column, cell.row, View.ViewOrigin);
   const int32_t x = at.x + kGuardBand;
   const int32_t y = at.y + kGuardBand;
@@ -21,22 +21,22 @@ void DrawRhombus(IsoCellRef cell, int32_t imageRow) {
     return;
   const Rect source{0, imageRow, 128, imageRow + 64};
   const Rect dest{x, y, x + 128, y + 64};
-  BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.RhombusSurface, &source);
+  BltKeyed(frame, &dest, *Surfaces.RhombusSurface, &source);
 }
 
 }  // namespace
 
-void DrawBlockOutline(const CellBlock& block, int32_t imageRow,
+void DrawBlockOutline(Surface& frame, const CellBlock& block, int32_t imageRow,
                       const std::vector<uint8_t>* cellFits) {
-  if (block.Empty() || !Surfaces.SystemBackSurface || !Surfaces.RhombusSurface) return;
+  if (block.Empty() || !Surfaces.RhombusSurface) return;
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       const bool refused =
           cellFits != nullptr && (*cellFits)[static_cast<size_t>(j * block.columns + i)] == 0;
       if (refused) {
-        DrawRhombus(BlockCell(block, i, j), kRefusedRhombusRow);
+        DrawRhombus(frame, BlockCell(block, i, j), kRefusedRhombusRow);
       } else if (OnEdge(block, i, j)) {
-        DrawRhombus(BlockCell(block, i, j), imageRow);
+        DrawRhombus(frame, BlockCell(block, i, j), imageRow);
       }
     }
   }

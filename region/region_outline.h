@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/surface.h"
 #include "region/region.h"
 
 namespace tesk {
@@ -16,9 +17,10 @@ inline constexpr int32_t kOutlineRhombusRow = 256;
 inline constexpr int32_t kFittingRhombusRow = 192;
 inline constexpr int32_t kRefusedRhombusRow = 128;
 
-// Draws into the frame at the editor's view. cellFits, when given, holds
-// one entry per cell of the block (rows x columns): 0 draws that cell red.
-void DrawBlockOutline(const CellBlock& block, int32_t imageRow,
+// Draws into the frame (the view inside the guard band) at the editor's
+// view. cellFits, when given, holds one entry per cell of the block (rows x
+// columns): 0 draws that cell red.
+void DrawBlockOutline(Surface& frame, const CellBlock& block, int32_t imageRow,
                       const std::vector<uint8_t>* cellFits);
 
 }  // namespace tesk

@@ -93,6 +93,11 @@ DisplayStatus EnsureZoomSurfaces(const ViewArea& view) {
   return std::nullopt;
 }
 
+ViewSurfaces ViewSurfacesAt(uint32_t scale) {
+  if (scale == 1) return {Surfaces.TerrainBackSurface.get(), Surfaces.SystemBackSurface.get()};
+  return {Surfaces.ZoomTerrainSurface.get(), Surfaces.ZoomFrameSurface.get()};
+}
+
 DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight) {
   const ViewArea view{{}, SquaresCovering(shownWidth), SquaresCovering(shownHeight)};
   const uint32_t width = 32 * view.columns, height = 32 * view.rows;

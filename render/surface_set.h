@@ -75,6 +75,15 @@ extern SurfaceSet Surfaces;
 // Makes the two zoom surfaces large enough for the view of this many squares
 // (they only grow) and clips ZoomFrameSurface to that view.
 [[nodiscard]] DisplayStatus EnsureZoomSurfaces(const ViewArea& view);
+// The surfaces a view at 1:scale is drawn with: at 1:1 TerrainBackSurface
+// and SystemBackSurface; at 1:2 and 1:4 ZoomTerrainSurface and
+// ZoomFrameSurface, whose frame is then reduced into SystemBackSurface.
+// Null while the display (or the zoom surfaces) does not exist.
+struct ViewSurfaces {
+  Surface* terrain;
+  Surface* frame;
+};
+ViewSurfaces ViewSurfacesAt(uint32_t scale);
 // Makes the primary surface shownWidth x shownHeight and the terrain and the
 // frame for the squares that cover it (the start-up sizes at 800 x 600), and
 // clips the frame to their view. When a surface cannot be made, the old ones

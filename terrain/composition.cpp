@@ -81,7 +81,7 @@ constexpr uint32_t kNotStamped = kStampGroups;
 // MinAltitude) plus 1 for a cell with raised corners, which the second pass
 // of its level stamps. Cells on no visited level, and saddles, which write
 // nothing, get no place.
-uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
+[[gnu::always_inline]] inline uint32_t StampGroup(MapCell cell, uint32_t lowest, uint32_t highest) {
   const uint32_t altitude = cell.Altitude();
   const uint32_t corners = cell.Corners();
   if (altitude < lowest || corners == 6 || corners == 9) return kNotStamped;
@@ -121,20 +121,20 @@ namespace {
 // the map would make the compiler read the size again after every word.
 struct TileSink {
   TileWord* tiles;
-  int32_t width;
-  int32_t height;
+  uint32_t width;
+  uint32_t height;
 };
 
 TileSink TileSinkOf(MapData& map) {
-  return {map.grids.TileGrid.data(),
-          static_cast<int32_t>(std::min<uint32_t>(map.settings.MapWidth, kTileSide)),
-          static_cast<int32_t>(std::min<uint32_t>(map.settings.MapHeight, kTileSide))};
+  return {map.grids.TileGrid.data(), std::min<uint32_t>(map.settings.MapWidth, kTileSide),
+          std::min<uint32_t>(map.settings.MapHeight, kTileSide)};
 }
 
 // Writes one cell's stamp with WriteTile's rule (only inside the map's width
 // and height). The sink and the block base are taken into locals, which the
 // tile writes cannot change, so they stay in registers.
-void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+[[gnu::always_inline]] inline void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell,
+                                         uint32_t& blockBase) {
   const CornerStamp& stamp = CornerStampTable(cell.Corners());
   if (!stamp.present) return;
   const uint32_t base = TilesetBlockBase(cell.TilesetByte(), blockBase);
@@ -144,9 +144,10 @@ void Stamp(TileSink sink, int32_t column, int32_t row, MapCell cell, uint32_t& b
   const int32_t top = box.y / 32;
   const StampWords& words = kStampWords[cell.Corners()];
   for (int32_t i = 0; i < 8; ++i) {
-    const int32_t x = left + (i & 3);
-    const int32_t y = top + (i >> 2);
-    if (x < 0 || x >= sink.width || y < 0 || y >= sink.height) continue;
+    // One unsigned compare each way also refuses the negative squares.
+    const uint32_t x = static_cast<uint32_t>(left + (i & 3));
+    const uint32_t y = static_cast<uint32_t>(top + (i >> 2));
+    if (x >= sink.width || y >= sink.height) continue;
     sink.tiles[y * kTileStride + x] =
         TileWord{StampedWord(words[static_cast<size_t>(i)], base, cell.Altitude())};
   }

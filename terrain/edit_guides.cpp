@@ -19,11 +19,11 @@ constexpr uint16_t kRectangleColour = 0xFFFF;
 // The frame, locked for the guide, with its pixels in view coordinates.
 class LockedView {
  public:
-  LockedView() {
-    if (Lock(*Surfaces.SystemBackSurface, pixels_) != kSurfaceOk) Fail("Unable to Lock");
+  explicit LockedView(Surface& frame) : frame_(frame) {
+    if (Lock(frame_, pixels_) != kSurfaceOk) Fail("Unable to Lock");
   }
   ~LockedView() {
-    if (Unlock(*Surfaces.SystemBackSurface) != kSurfaceOk) Fail("Unable to UNLock");
+    if (Unlock(frame_) != kSurfaceOk) Fail("Unable to UNLock");
   }
   LockedView(const LockedView&) = delete;
   LockedView& operator=(const LockedView&) = delete;
@@ -54,6 +54,7 @@ class LockedView {
     OutputDebugText(text);
     HandleFatalFailure();
   }
+  Surface& frame_;
   LockedPixels pixels_;
 };
 
@@ -67,11 +68,11 @@ int32_t ViewY(int64_t mapY) {
 
 }  // namespace
 
-void DrawMirrorLines(const MapMirror& mirror) {
+void DrawMirrorLines(Surface& frame, const MapMirror& mirror) {
   if (mirror.mode == MirrorMode::kNone) return;
   const int32_t x = ViewX(16 * int64_t{mirror.extent.width});
   const int32_t y = ViewY(16 * int64_t{mirror.extent.height});
-  const LockedView view;
+  const LockedView view(frame);
   switch (mirror.mode) {
     case MirrorMode::kLeftRight:
       view.DashedVertical(x, 0, kViewHeight);
@@ -92,16 +93,17 @@ void DrawMirrorLines(const MapMirror& mirror) {
   }
 }
 
-void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite) {
-  DrawSquareRectangleOutline(corner, opposite, kRectangleColour);
+void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite) {
+  DrawSquareRectangleOutline(frame, corner, opposite, kRectangleColour);
 }
 
-void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite, uint16_t colour) {
+void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite,
+                                uint16_t colour) {
   const int32_t left = ViewX(32 * int64_t{std::min(corner.column, opposite.column)});
   const int32_t right = ViewX(32 * (int64_t{std::max(corner.column, opposite.column)} + 1)) - 1;
   const int32_t top = ViewY(32 * int64_t{std::min(corner.row, opposite.row)});
   const int32_t bottom = ViewY(32 * (int64_t{std::max(corner.row, opposite.row)} + 1)) - 1;
-  const LockedView view;
+  const LockedView view(frame);
   for (int32_t x = std::max(left, 0); x <= std::min(right, kViewWidth - 1); ++x) {
     for (const int32_t y : {top, top + 1, bottom - 1, bottom}) view.Put(x, y, colour);
   }

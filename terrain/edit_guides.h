@@ -1,10 +1,11 @@
 #pragma once
 // Guides drawn over a frame while an edit is set up: the mirror's lines and
-// the rectangle of squares a Ctrl drag will fill. Both draw into
-// SystemBackSurface at view positions plus the guard band, inside the view.
+// the rectangle of squares a Ctrl drag will fill. Both draw into the frame
+// they are given at view positions plus the guard band, inside the view.
 
 #include <cstdint>
 
+#include "platform/surface.h"
 #include "terrain/mirror.h"
 
 namespace tesk {
@@ -12,11 +13,12 @@ namespace tesk {
 // Dashed lines along the map's centre lines that the mode reflects in (the
 // vertical one for Left-Right, the horizontal one for Top-Bottom, both for
 // Both) and a cross at the map's centre for Point; nothing for None.
-void DrawMirrorLines(const MapMirror& mirror);
+void DrawMirrorLines(Surface& frame, const MapMirror& mirror);
 
 // The outline of the squares from `corner` to `opposite` (both included),
 // white or in the colour given.
-void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite);
-void DrawSquareRectangleOutline(SquarePlace corner, SquarePlace opposite, uint16_t colour);
+void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite);
+void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite,
+                                uint16_t colour);
 
 }  // namespace tesk

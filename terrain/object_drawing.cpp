@@ -99,8 +99,9 @@ SquarePlace MouseSquare() {
 }
 
 // The block of squares from the top-left square, outlined in the colour.
-void OutlineBlock(SquarePlace topLeft, int32_t columns, int32_t rows, uint16_t colour) {
-  DrawSquareRectangleOutline(topLeft, {topLeft.column + columns - 1, topLeft.row + rows - 1},
+void OutlineBlock(Surface& frame, SquarePlace topLeft, int32_t columns, int32_t rows,
+                  uint16_t colour) {
+  DrawSquareRectangleOutline(frame, topLeft, {topLeft.column + columns - 1, topLeft.row + rows - 1},
                              colour);
 }
 
@@ -149,54 +150,46 @@ void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea&
                  FrameY(view, start.y) - half);
 }
 
-void DrawResourceFields(const MapData& map) {
-  DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
-}
-
-void DrawDoads(const MapData& map) {
-  DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
-}
-
-void DrawStartMarker(const MapData& map) {
+void DrawStartMarker(const MapData& map, Surface& frame) {
   if (Tool.ShowAllStartPositions) {
-    DrawAllStartMarkersTo(map, *Surfaces.SystemBackSurface, EditorView());
+    DrawAllStartMarkersTo(map, frame, EditorView());
     return;
   }
-  DrawPlayerStartMarkerTo(map, *Surfaces.SystemBackSurface, EditorView(), Tool.CurrentPlayer,
+  DrawPlayerStartMarkerTo(map, frame, EditorView(), Tool.CurrentPlayer,
                           *Surfaces.PlayerStartLargeSurface);
 }
 
-void DrawDoadPreview(const MapData& map, const MapMirror& mirror) {
+void DrawDoadPreview(const MapData& map, Surface& frame, const MapMirror& mirror) {
   if (Tool.EditMode != kDoadsMode) return;
-  DrawDoadSprite(*Surfaces.SystemBackSurface, Tool.CurrentDoadKind, MouseSquareX() + kGuardBand,
+  DrawDoadSprite(frame, Tool.CurrentDoadKind, MouseSquareX() + kGuardBand,
                  MouseSquareY() + kGuardBand);
   const SquarePlace square = MouseSquare();
   const DoadBlock block = MirrorDoadBlock(Tool.CurrentDoadKind);
   if (JudgeDoadMirrored(map, Tool.CurrentDoadKind, square, mirror).Refused()) {
-    OutlineBlock(square, block.columns, block.rows, kRefusedColour);
+    OutlineBlock(frame, square, block.columns, block.rows, kRefusedColour);
   } else if (DoadKindTable(Tool.CurrentDoadKind).rampContour != GridStep{}) {
     const bool joins =
         RampJoinsLevels(map, Tool.CurrentDoadKind, 32 * square.column, 32 * square.row);
-    OutlineBlock(square, block.columns, block.rows, joins ? kJoiningColour : kNotJoiningColour);
+    OutlineBlock(frame, square, block.columns, block.rows,
+                 joins ? kJoiningColour : kNotJoiningColour);
   }
 }
 
-void DrawResourcePreview(const MapData& map, const MapMirror& mirror) {
+void DrawResourcePreview(const MapData& map, Surface& frame, const MapMirror& mirror) {
   if (Tool.EditMode != kResourceMode) return;
   const int32_t px = MouseSquareX() + 16;
   const int32_t py = MouseSquareY() + 16;
-  BlitResourceImage(*Surfaces.SystemBackSurface, px + kGuardBand - 32, py + kGuardBand - 32,
-                    "SHOW RES01 BLIT FAILED!");
-  if (!ResourceFitsMirrored(map, mirror)) OutlineBlock(MouseSquare(), 1, 1, kRefusedColour);
+  BlitResourceImage(frame, px + kGuardBand - 32, py + kGuardBand - 32, "SHOW RES01 BLIT FAILED!");
+  if (!ResourceFitsMirrored(map, mirror)) OutlineBlock(frame, MouseSquare(), 1, 1, kRefusedColour);
 }
 
-void DrawStartPreview(const MapData& map, const MapMirror& mirror) {
+void DrawStartPreview(const MapData& map, Surface& frame, const MapMirror& mirror) {
   if (Tool.EditMode != kPlayersMode) return;
-  DrawStartImage(&BlendRectHalf, *Surfaces.SystemBackSurface, *Surfaces.PlayerStartLargeSurface,
+  DrawStartImage(&BlendRectHalf, frame, *Surfaces.PlayerStartLargeSurface,
                  MouseSquareX() + kGuardBand - 64, MouseSquareY() + kGuardBand - 64);
   const SquarePlace square = MouseSquare();
   if (JudgeStartMirrored(map, square, mirror).breach != StartSiteBreach::kNone) {
-    OutlineBlock({square.column - 2, square.row - 2}, 5, 5, kRefusedColour);
+    OutlineBlock(frame, {square.column - 2, square.row - 2}, 5, 5, kRefusedColour);
   }
 }
 

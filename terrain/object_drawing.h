@@ -3,8 +3,8 @@
 // player's start marker (or every player's) over the terrain, and after the overlays the preview
 // of the current EditMode at the mouse. A frame is a surface that holds a
 // view with the guard band on every side: view pixel (x, y) is its pixel
-// (x + kGuardBand, y + kGuardBand). The routines without a frame argument
-// draw the editor's view into SystemBackSurface.
+// (x + kGuardBand, y + kGuardBand). The routines without a view argument
+// draw the editor's view (EditorView) into the frame they are given.
 
 #include <cstdint>
 
@@ -30,19 +30,17 @@ void DrawDoadsTo(const MapData& map, Surface& frame, const ViewArea& view);
 void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea& view,
                              uint32_t player, Surface& marker);
 
-void DrawResourceFields(const MapData& map);
-void DrawDoads(const MapData& map);
 // The start marker of CurrentPlayer, from PlayerStartLargeSurface; with
-// ShowAllStartPositions every player's in its colour (DrawAllStartMarkers).
-void DrawStartMarker(const MapData& map);
+// ShowAllStartPositions every player's in its colour (DrawAllStartMarkersTo).
+void DrawStartMarker(const MapData& map, Surface& frame);
 
 // Each only in its own mode: Doads, Resource, Players. The squares a
 // placement there with the mirror would be refused at are outlined red: the
 // doad's block, the field's square, the start's 5 x 5 block. A ramp that
 // would be placed has its 5 x 4 block outlined green when it would join two
 // levels and yellow when not.
-void DrawDoadPreview(const MapData& map, const MapMirror& mirror);
-void DrawResourcePreview(const MapData& map, const MapMirror& mirror);
-void DrawStartPreview(const MapData& map, const MapMirror& mirror);
+void DrawDoadPreview(const MapData& map, Surface& frame, const MapMirror& mirror);
+void DrawResourcePreview(const MapData& map, Surface& frame, const MapMirror& mirror);
+void DrawStartPreview(const MapData& map, Surface& frame, const MapMirror& mirror);
 
 }  // namespace tesk

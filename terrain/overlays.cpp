@@ -43,39 +43,37 @@ void BlackRun(const LockedPixels& frame, int32_t y, int32_t left, int32_t right)
 
 }  // namespace
 
-void BlitGridSquare(uint32_t slot, int32_t x, int32_t y) {
+void BlitGridSquare(Surface& frame, uint32_t slot, int32_t x, int32_t y) {
   const int32_t top = 32 * static_cast<int32_t>(slot);
   const Rect source{0, top, 32, top + 32};
   const Rect dest{x + kGuardBand, y + kGuardBand, x + kGuardBand + 32, y + kGuardBand + 32};
-  if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.BuildGridSurface, &source) !=
-      kSurfaceOk) {
+  if (BltKeyed(frame, &dest, *Surfaces.BuildGridSurface, &source) != kSurfaceOk) {
     Fail(" Blit walk tile Fail");
   }
 }
 
-void DrawWalkOverlay(const MapData& map) {
+void DrawWalkOverlay(const MapData& map, Surface& frame) {
   if (!Tool.ShowWalkMap) return;
   for (int32_t r = 0; r < OverlayRows(); ++r) {
     for (int32_t c = 0; c < ViewColumns(); ++c) {
-      BlitGridSquare(ViewSquare(map, c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
+      BlitGridSquare(frame, ViewSquare(map, c, r).Blocked() ? 1 : 0, 32 * c, 32 * r);
     }
   }
 }
 
-void DrawAltitudeOverlay(const MapData& map) {
+void DrawAltitudeOverlay(const MapData& map, Surface& frame) {
   if (!Tool.ShowAltitudeMap) return;
   for (int32_t r = 0; r < OverlayRows(); ++r) {
     for (int32_t c = 0; c < ViewColumns(); ++c) {
       if (ViewSquare(map, c, r).TileAltitude() == Tool.CurrentAltitude) {
-        BlitGridSquare(1, 32 * c, 32 * r);
+        BlitGridSquare(frame, 1, 32 * c, 32 * r);
       }
     }
   }
 }
 
-void DrawGridLines() {
+void DrawGridLines(Surface& frame) {
   if (!Tool.ShowGrid) return;
-  Surface& frame = *Surfaces.SystemBackSurface;
   LockedPixels pixels;
   if (Lock(frame, pixels) != kSurfaceOk) Fail("Unable to Lock");
   // Two-pixel verticals at every multiple of 32 from 0 to 800, the last in
@@ -100,7 +98,7 @@ int32_t RhombusImageRow(const MapData& map, int32_t hillDirection, int32_t colum
   return (fits ? 64 : 0) + (hillDirection == 1 ? 128 : 0);
 }
 
-void DrawRhombusCursor(const MapData& map) {
+void DrawRhombusCursor(const MapData& map, Surface& frame) {
   if (Tool.EditMode != kTerrainMode) return;
   const IsoCellRef picked = PickIsoCell(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
   // One rhombus on every cell the brush edit would take, each in the colour
@@ -113,8 +111,7 @@ void DrawRhombusCursor(const MapData& map) {
     const Rect source{0, top, 128, top + 64};
     const Rect dest{at.x + kGuardBand, at.y + kGuardBand, at.x + kGuardBand + 128,
                     at.y + kGuardBand + 64};
-    if (BltKeyed(*Surfaces.SystemBackSurface, &dest, *Surfaces.RhombusSurface, &source) !=
-        kSurfaceOk) {
+    if (BltKeyed(frame, &dest, *Surfaces.RhombusSurface, &source) != kSurfaceOk) {
       Fail("SHOW ROMB BLIT FAILED!");
     }
   }

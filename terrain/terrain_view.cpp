@@ -36,8 +36,7 @@ void DrawTerrainViewTo(const MapData& map, Surface& target, ViewArea view) {
 }
 
 Surface* ViewTerrainSurface() {
-  return View.ViewScale == 1 ? Surfaces.TerrainBackSurface.get()
-                             : Surfaces.ZoomTerrainSurface.get();
+  return ViewSurfacesAt(View.ViewScale).terrain;
 }
 
 void DrawTerrainView(const MapData& map) {
@@ -46,20 +45,17 @@ void DrawTerrainView(const MapData& map) {
   DrawTerrainViewTo(map, *terrain, EditorView());
 }
 
-void CopyTerrainToFrame() {
-  Surface* terrain = ViewTerrainSurface();
-  if (!Surfaces.SystemBackSurface || terrain == nullptr) return;
+void CopyTerrainToFrame(Surface& terrain, Surface& frame) {
   if (View.ViewScale != 1) {
     const ViewArea shown = EditorViewAtFullSize();
-    CopyTerrainSamples(*terrain, *Surfaces.SystemBackSurface, View.ViewScale,
-                       static_cast<int32_t>(32 * shown.columns),
+    CopyTerrainSamples(terrain, frame, View.ViewScale, static_cast<int32_t>(32 * shown.columns),
                        static_cast<int32_t>(32 * shown.rows));
     return;
   }
   const ViewArea view = EditorView();
   const int32_t width = static_cast<int32_t>(32 * view.columns);
   const int32_t height = static_cast<int32_t>(32 * view.rows);
-  BlitOrDie(*Surfaces.SystemBackSurface, VisibleAreaOf(view), *terrain, Rect{0, 0, width, height});
+  BlitOrDie(frame, VisibleAreaOf(view), terrain, Rect{0, 0, width, height});
 }
 
 }  // namespace tesk

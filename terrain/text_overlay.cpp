@@ -7,7 +7,6 @@
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
 #include "render/fatal_failure.h"
-#include "render/surface_set.h"
 #include "terrain/geometry.h"
 
 namespace tesk {
@@ -57,10 +56,11 @@ std::array<OverlayText, 10> OverlayTexts(const MapData& map, std::string_view fr
   }};
 }
 
-void DrawTextOverlay(const MapData& map, const GlyphFont& font, std::string_view frameTimeText) {
+void DrawTextOverlay(const MapData& map, Surface& frame, const GlyphFont& font,
+                     std::string_view frameTimeText) {
   if (!Tool.TextOverlayOn) return;
   DrawingContext* context = nullptr;
-  if (GetDrawingContext(*Surfaces.SystemBackSurface, context) != kSurfaceOk) {
+  if (GetDrawingContext(frame, context) != kSurfaceOk) {
     OutputDebugText("GetDC Fail in paint_text01");
     HandleFatalFailure();
   }

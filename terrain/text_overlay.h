@@ -10,10 +10,12 @@
 
 #include "core/map_data.h"
 #include "platform/glyph_font.h"
+#include "platform/surface.h"
 
 namespace tesk {
 
-// One text of the overlay at its SystemBackSurface position.
+// One text of the overlay at its position in the frame (the view inside the
+// guard band).
 struct OverlayText {
   int32_t x;
   int32_t y;
@@ -25,7 +27,8 @@ struct OverlayText {
 // zeros (a row of -1 reads 4294967295).
 std::array<OverlayText, 10> OverlayTexts(const MapData& map, std::string_view frameTimeText);
 
-// While TextOverlayOn is set, draws the ten texts into SystemBackSurface.
-void DrawTextOverlay(const MapData& map, const GlyphFont& font, std::string_view frameTimeText);
+// While TextOverlayOn is set, draws the ten texts into the frame.
+void DrawTextOverlay(const MapData& map, Surface& frame, const GlyphFont& font,
+                     std::string_view frameTimeText);
 
 }  // namespace tesk

@@ -26,6 +26,9 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
+#include "region/region.h"
+#include "region/region_file.h"
+#include "support/journal_fuzzing.h"
 #include "terrain/terrain_image.h"
 #include "tests/support/bmp_variants.h"
 
@@ -68,12 +71,17 @@ FileSet SaveMap(const MapData& map, const fs::path& scratch) {
 // The editor's start-up altitude.
 constexpr uint32_t kStartupAltitude = 64;
 
-FileSet StartupMapFiles(const fs::path& scratch) {
-  const auto map = std::make_unique<MapData>();
+// The editor's start-up map: flat terrain at its altitude, composed.
+std::unique_ptr<MapData> StartupMap() {
+  auto map = std::make_unique<MapData>();
   FillNewTerrain(*map, kStartupAltitude);
   RecomputeAltitudeRange(*map, kStartupAltitude);
   ComposeTerrain(*map);
-  return SaveMap(*map, scratch);
+  return map;
+}
+
+FileSet StartupMapFiles(const fs::path& scratch) {
+  return SaveMap(*StartupMap(), scratch);
 }
 
 // A 126 x 126 map with hills of both tile sets, every doad kind, resource
@@ -388,6 +396,58 @@ int main(int argc, char** argv) {
   corpus.Add("bitmap_file", "cut_in_pixels", Asset(0, odd.substr(0, odd.size() - 1)));
   corpus.Add("bitmap_file", "cut_in_header", Asset(3, odd.substr(0, 30)));
   corpus.Add("bitmap_file", "png_under_bitmap_name", Asset(0, PngBytes(32, 32)));
+  // Region bytes: two blocks of the start-up map, and bytes cut or with a
+  // length past the end.
+  const std::unique_ptr<MapData> startupMap = StartupMap();
+  const auto regionBytes = [&startupMap](const CellBlock& block) {
+    const std::vector<uint8_t> bytes = RegionToBytes(CopyRegion(*startupMap, block));
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const std::string block = regionBytes({{2, 4}, 24, 20, 0});
+  corpus.Add("region_bytes", "block_4x3", regionBytes({{10, 10}, 4, 3, 0}));
+  corpus.Add("region_bytes", "tag_only", block.substr(0, 8));
+  corpus.Add("region_bytes", "cut_in_second_file", block.substr(0, block.size() / 2));
+  corpus.Add("region_bytes", "length_past_end",
+             block.substr(0, 8) + Words({0x7FFFFFFFu}) + block.substr(12, 64));
+
+  // Two sets for the analysis and the diff: the edited map against a small
+  // one, and the small one against itself.
+  const auto twoSets = [](const FileSet& a, const FileSet& b) {
+    std::string input;
+    for (const FileSet* set : {&a, &b}) {
+      for (size_t i = 0; i < set->size(); ++i) {
+        if (!input.empty()) input += "TESKNEXT";
+        input += (*set)[i];
+      }
+    }
+    return input;
+  };
+  corpus.Add("set_diff", "edited_and_small", twoSets(edited, small));
+  corpus.Add("set_diff", "small_twice", twoSets(small, small));
+
+  // Journals of real writes, each beside every state of the files.
+  const std::vector<std::vector<uint8_t>> journals =
+      fuzz::JournalSeeds((scratch / "journal").string());
+  const char* const stages[] = {"begun", "committing", "rolling_back"};
+  for (size_t i = 0; i < journals.size(); ++i) {
+    for (const uint8_t state : {0x00, 0x01, 0x0B, 0x0F, 0x07, 0x1F}) {
+      char name[64];
+      std::snprintf(name, sizeof name, "%s_files_%02x", stages[i], state);
+      corpus.Add("journal", name,
+                 std::string(1, static_cast<char>(state)) +
+                     std::string(journals[i].begin(), journals[i].end()));
+    }
+  }
+  corpus.Add("journal", "not_a_journal", std::string(1, '\0') + "TESKSET1 an older journal");
+
+  // Recovery origins: as the autosave writes them, and near misses.
+  corpus.Add("recovery_origin", "named",
+             "tesk-mapedit recovery 1\n0\n14\n/home/user/maps/m.isotiles");
+  corpus.Add("recovery_origin", "untitled", "tesk-mapedit recovery 1\n1\n0\n");
+  corpus.Add("recovery_origin", "offset_not_a_number", "tesk-mapedit recovery 1\n0\n1x\n/m.a");
+  corpus.Add("recovery_origin", "path_too_long",
+             "tesk-mapedit recovery 1\n0\n3\n" + std::string(600, 'p'));
+  corpus.Add("recovery_origin", "other_heading", "tesk-mapedit recovery 2\n0\n3\n/m.a");
   fs::remove_all(scratch);
   return 0;
 }

@@ -1,23 +1,19 @@
 #include "support/map_fuzzing.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
-#include <utility>
 
-#include "app/document_map.h"
-#include "app/frame_pipeline.h"
-#include "app/startup_state.h"
+#include "document/map_file_readers.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
-#include "render/rle_sprite.h"
 #include "render/surface_set.h"
 #include "terrain/radar.h"
 #include "terrain/terrain_image.h"
 #include "tests/support/display_with_artwork.h"
-#include "tests/support/whole_frame.h"
 
 namespace tesk::fuzz {
 namespace fs = std::filesystem;
@@ -83,32 +79,6 @@ void StartDisplayOnce() {
   AllocateRadarImages();
 }
 
-const MapData& RequireFramesRender(const MapData& map, uint8_t choice) {
-  constexpr uint32_t kModes[] = {kTerrainMode, kDoadsMode, kResourceMode, kPlayersMode};
-  Require(Surfaces.SystemBackSurface != nullptr, "no display");
-  SurfaceSet display = std::move(Surfaces);
-  SpriteSlots sprites = std::move(Sprites);
-  ResetEditorToStartupState();
-  Surfaces = std::move(display);
-  Sprites = std::move(sprites);
-  DocumentMap = map;
-  const bool overlays = (choice & 1u) != 0;
-  Tool.ShowWalkMap = Tool.ShowAltitudeMap = Tool.ShowGrid = overlays;
-  Tool.EditMode = kModes[(choice >> 1) & 3u];
-  InputLatch.MouseX = 799;
-  InputLatch.MouseY = 607;
-  BuildRadarImage(DocumentMap);
-  View.ViewOrigin = {std::max<uint32_t>(map.settings.MapWidth, 25) - 25,
-                     std::max<uint32_t>(map.settings.MapHeight, 19) - 19};
-  View.ViewDirty = true;
-  Require(FramesDrawTheWholeView(), "a frame left pixels of the view undrawn");
-  View.ViewOrigin = {0, 0};
-  View.ViewDirty = true;
-  Tool.TextOverlayOn = true;
-  RunFrame();
-  return DocumentMap;
-}
-
 int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size) {
   static MapData& first = *new MapData;
   static MapData& again = *new MapData;
@@ -125,6 +95,23 @@ int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* dat
           "a file read cleanly, once saved, did not read back cleanly");
   RequireSameMap(first, again, "read, saved and read again");
   return 0;
+}
+
+void DecodeSetPieces(MapData& map, std::string_view& rest) {
+  static constexpr std::string_view kSeparator = "TESKNEXT";
+  static constexpr std::array<MapFileDecoder, 5> kDecoders = {
+      DecodeTerrainFile,
+      [](MapData& into, std::span<const uint8_t> bytes) {
+        return DecodeIsoTilesFile(into, bytes, kStartupAltitude);
+      },
+      DecodeDoadsFile, DecodeResourcesFile, DecodePlayersFile};
+  for (const MapFileDecoder decode : kDecoders) {
+    const size_t end = rest.find(kSeparator);
+    const std::string_view piece = rest.substr(0, end);
+    decode(map, {reinterpret_cast<const uint8_t*>(piece.data()), piece.size()});
+    rest =
+        end == std::string_view::npos ? std::string_view{} : rest.substr(end + kSeparator.size());
+  }
 }
 
 }  // namespace tesk::fuzz

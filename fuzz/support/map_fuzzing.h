@@ -34,17 +34,17 @@ void RequireConsistentMap(const MapData& map);
 // to (beside its bin/), loaded once and kept for the whole run, as the
 // editor keeps them.
 void StartDisplayOnce();
-// The editor, from its start-up state with the display kept, showing a
-// copy of the map: frames of it, with or without the overlays (bit 0 of
-// choice) and with the preview of the mode bits 1 and 2 pick: at the far
-// corner of the map they draw the whole view; then one at the view's start
-// with the text overlay. Returns the editor's map after the frames.
-const MapData& RequireFramesRender(const MapData& map, uint8_t choice);
 
 using MapFileDecoder = MapFileResult (*)(MapData&, std::span<const uint8_t>);
 using MapFileEncoder = std::vector<uint8_t> (*)(const MapData&);
 // One file of the set fed to its decoder, then the round trip: what was
 // decoded, encoded and decoded again from the same starting map is the same.
 int FuzzMapFile(MapFileDecoder decode, MapFileEncoder encode, const uint8_t* data, size_t size);
+
+// Takes the next five pieces of rest, separated by "TESKNEXT", as the five
+// files of a set (in the read order) and feeds each to its decoder into map
+// (a map without cells gets the start-up altitude's range); rest keeps what
+// follows the fifth piece's separator.
+void DecodeSetPieces(MapData& map, std::string_view& rest);
 
 }  // namespace tesk::fuzz

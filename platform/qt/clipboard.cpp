@@ -14,13 +14,15 @@ void PutClipboardBytes(const char* mimeType, std::span<const uint8_t> bytes) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool TakeClipboardBytes(const char* mimeType, std::vector<uint8_t>& bytes) {
+ClipboardTake TakeClipboardBytes(const char* mimeType, size_t largest,
+                                 std::vector<uint8_t>& bytes) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   const QString type = QString::fromUtf8(mimeType);
-  if (data == nullptr || !data->hasFormat(type)) return false;
+  if (data == nullptr || !data->hasFormat(type)) return ClipboardTake::kNone;
   const QByteArray held = data->data(type);
+  if (static_cast<size_t>(held.size()) > largest) return ClipboardTake::kTooLarge;
   bytes.assign(held.begin(), held.end());
-  return true;
+  return ClipboardTake::kTaken;
 }
 
 }  // namespace tesk

@@ -22,7 +22,11 @@ QImage DrawEditorIcon(int size) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 64.0, size / 64.0);
-  const QPen outline(QColor(40, 30, 20), 1.5);
+  // Below 32 pixels an outline is less than half a pixel wide and only
+  // blurs the edges, and the marked tile is a smudge: the small sizes show
+  // the ground and the plateau by their colours alone.
+  const bool small = size < 32;
+  const QPen outline = small ? QPen(Qt::NoPen) : QPen(QColor(40, 30, 20), 1.5);
 
   // Ground: brown mud, seen from above at the iso angle.
   painter.setPen(outline);
@@ -42,6 +46,7 @@ QImage DrawEditorIcon(int size) {
   painter.setBrush(QColor(222, 196, 64));
   painter.drawPolygon(top);
 
+  if (small) return image;
   // One square tile marked on the ground, as the editor's grid shows it.
   painter.setPen(QPen(QColor(250, 250, 250, 200), 1.2));
   painter.setBrush(Qt::NoBrush);

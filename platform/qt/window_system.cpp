@@ -78,4 +78,9 @@ void StartWindowSystem(int argc, char** argv) {
   qtbackend::WatchHeldKeys();
 }
 
+void SetDesktopEntryName(std::string_view name) {
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 }  // namespace tesk

@@ -14,16 +14,16 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
-#include "support/frame_art_fixture.h"
+#include "support/editor_frame_art_fixture.h"
 #include "tests/app/allocation_counter.h"
 
 namespace tesk {
 namespace {
 
-class FrameAllocationTest : public FrameArtTest {
+class FrameAllocationTest : public EditorFrameArtTest {
  protected:
   void SetUp() override {
-    FrameArtTest::SetUp();
+    EditorFrameArtTest::SetUp();
     // Debug texts go nowhere: capturing them would allocate in the test.
     SetDebugSink([](std::string_view) {});
     BuildStartupMap();

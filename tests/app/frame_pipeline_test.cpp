@@ -19,7 +19,7 @@
 #include "objects/resources.h"
 #include "platform/drawing_context.h"
 #include "platform/key_state.h"
-#include "support/frame_art_fixture.h"
+#include "support/editor_frame_art_fixture.h"
 #include "terrain/radar.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
@@ -127,16 +127,16 @@ uint64_t ReadFakeTicks() {
   return FakeTicks += 10;
 }
 
-class FramePipelineTest : public FrameArtTest {
+class FramePipelineTest : public EditorFrameArtTest {
  protected:
   void SetUp() override {
-    FrameArtTest::SetUp();
+    EditorFrameArtTest::SetUp();
     BuildStartupMap();
     SetFrameTickSource(&ReadFakeTicks);
   }
   void TearDown() override {
     SetFrameTickSource(nullptr);
-    FrameArtTest::TearDown();
+    EditorFrameArtTest::TearDown();
   }
   // A hill, every object kind, a start for player 2, all apart in the view.
   static void PlaceScene() {
@@ -200,7 +200,7 @@ TEST_F(FramePipelineTest, NewMapIsComposedDrawnAndOnTheRadar) {
   EXPECT_EQ(ReadTile(DocumentMap, 0, 0), TileWord::Make(78, 32, false));
   EXPECT_EQ(RadarImages.RadarBaseImage[99 * 256 + 125],
             art::TilePixel(ReadTile(DocumentMap, 125, 99).TileSlot(), 16, 16));
-  CopyTerrainToFrame();
+  CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
   ExpectedFrame want(*Surfaces.SystemBackSurface);
   want.Terrain();
   EXPECT_TRUE(SameFrame(want.Pixels()));

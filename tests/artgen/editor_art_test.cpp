@@ -199,10 +199,11 @@ TEST_F(EditorArtTest, RampUpperEndsFollowTheCrownInsideTheirSprites) {
 // marker over it.
 QImage DrawSampleView(const MapData& map) {
   DrawTerrainView(map);
-  CopyTerrainToFrame();
-  if (map.resources.LastIndex >= 0) DrawResourceFields(map);
-  if (map.doads.LastIndex >= 0) DrawDoads(map);
-  DrawStartMarker(map);
+  CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
+  if (map.resources.LastIndex >= 0)
+    DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
+  if (map.doads.LastIndex >= 0) DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
+  DrawStartMarker(map, *Surfaces.SystemBackSurface);
   QImage view(800, 608, QImage::Format_RGB32);
   const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
   for (int32_t y = 0; y < 608; ++y) {

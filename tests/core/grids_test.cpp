@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/map_data.h"
-#include "document/new_map.h"
 
 namespace tesk {
 namespace {
@@ -150,15 +149,6 @@ TEST(MapDataTest, FirstDifferenceNamesTheFirstDifferingPart) {
   *b = *a;
   b->starts.PlayerStartTable[3].x = 80;
   EXPECT_EQ(FirstDifference(*a, *b), "starts[3]: 0xffffffff / 0x00000050");
-}
-
-TEST(NewMapArithmetic, SidesAndAltitudeFromEntries) {
-  for (auto [entered, side] :
-       {std::pair{64u, 62u}, {128u, 126u}, {192u, 190u}, {256u, 254u}, {0u, 254u}, {300u, 42u}}) {
-    EXPECT_EQ(NewMapSideFromEntry(entered), side) << entered;
-  }
-  EXPECT_EQ(NewMapAltitudeFromEntry(33), 32u);
-  EXPECT_EQ(NewMapAltitudeFromEntry(300), 44u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // follow the history, its keys act through the real keyboard path, a held
 // stroke is one step, and undoing New Map and Open restores the caption and
 // the path.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 #include "document/document.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "platform/key_state.h"
 #include "support/fixture_files.h"
 
 namespace tesk {
@@ -37,6 +40,31 @@ class EditMenuTest : public EditorWindowTest {
     Pass();
   }
 };
+
+TEST_F(EditMenuTest, KeysDownBeforeTheEditorShowedDoNothingUntilPressedAgain) {
+  TapKey(Qt::Key_Space);  // Terrain mode
+  RaiseAlong({{192, 352}, {320, 352}});
+  const auto raised = Grids;
+  // Ctrl held since before the start: the window system names it only as a
+  // modifier of Z. That is no shortcut (the first step of a key press, as
+  // QTest takes it, without QTest's own press of Ctrl first) and no key.
+  EXPECT_FALSE(qt_sendShortcutOverrideEvent(ViewWidget(), 0, Qt::Key_Z, Qt::ControlModifier,
+                                            QStringLiteral("z")));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+  QApplication::sendEvent(ViewWidget(), &press);
+  Pass();
+  EXPECT_TRUE(Grids.TerrainGrid == raised.TerrainGrid);
+  // 8 (raise) held since before the start: only its repeats arrive.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"), true);
+  QApplication::sendEvent(ViewWidget(), &repeat);
+  Pass();
+  EXPECT_FALSE(IsKeyHeld(0x38));
+  EXPECT_FALSE(IsKeyHeld(0x5A));
+  EXPECT_TRUE(Grids.TerrainGrid == raised.TerrainGrid);
+  // Pressed now, Ctrl and Z undo.
+  TapKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(Grids.TerrainGrid == raised.TerrainGrid);
+}
 
 TEST_F(EditMenuTest, TheItemsNameTheStepAndFollowTheHistoryThroughTheirKeys) {
   EXPECT_EQ(Item(0), "&Undo\tCtrl+Z (disabled)");

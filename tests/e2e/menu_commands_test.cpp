@@ -14,7 +14,7 @@
 #include "app/document_map.h"
 #include "app/frame_pace.h"
 #include "app/frame_pipeline.h"
-#include "app/keyboard_help.h"
+#include "app/key_command_table.h"
 #include "app/mini_map.h"
 #include "app/resources.h"
 #include "document/document.h"

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/autosave.h"
 #include "app/document_map.h"
@@ -32,6 +33,7 @@
 #include "document/open_save.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "platform/file_set.h"
 #include "platform/folders.h"
 #include "support/fixture_files.h"
 #include "support/set_bytes.h"
@@ -248,6 +250,45 @@ TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
       EXPECT_EQ(Differences(SetIn(OwnSessionFolder() / "map"), left), "");
     }
   }
+}
+
+// The step hook of an autosave killed while it replaces the origin: the
+// rename fails, and nothing after it is cleaned up.
+bool StopAtTheRename(FileSetStep step) {
+  return step != FileSetStep::kRename && step != FileSetStep::kRestore &&
+         step != FileSetStep::kRemove;
+}
+
+TEST_F(RecoveryTest, WhatAnInterruptedAutosaveLeftBesideAKeptMapIsTidiedAtTheNextStart) {
+  const std::string origin = "tesk-mapedit recovery 1\n1\n0\nUntitled";
+  const fs::path session = LeaveDeadSession("4343-AbCdEf", origin);
+  const std::string originPath = (session / "origin").string();
+  FileSetWrite set;
+  std::string error;
+  ASSERT_TRUE(BeginFileSet((session / ".origin.journal").string(), {originPath}, set, error));
+  ASSERT_TRUE(OpenFileSetMember(set, 0, error)) << error;
+  ASSERT_TRUE(WriteFileSetMember(set, 0, "newer", 5));
+  SetFileSetStepHook(StopAtTheRename);
+  CommitFileSet(set);
+  SetFileSetStepHook(nullptr);
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(session)) {
+    left.insert(entry.path().filename().string());
+  }
+  ASSERT_TRUE(left.contains(".origin.journal"));
+  ASSERT_GT(left.size(), 7u);
+
+  QuestionRecorder::Uninstall();  // the real box
+  AnswerNextQuestion(QMessageBox::Cancel);
+  OfferLeftRecoverySets();
+  ASSERT_EQ(shownQuestions.size(), 1u);
+  std::set<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(session)) {
+    kept.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(kept, (std::set<std::string>{"lock", "origin", "map.terrain", "map.isotiles",
+                                         "map.doads", "map.resources", "map.players"}));
+  EXPECT_EQ(FileContents(session / "origin"), origin);
 }
 
 TEST_F(RecoveryTest, FoldersOfRunningEditorsAreLeftAloneAndEmptyDeadOnesRemoved) {

@@ -3,8 +3,11 @@
 // copy, a click places it as one undo step, a save writes it; a click clears
 // the selection; a refused paste changes nothing; Resize Map through its
 // dialog.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <filesystem>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "region/region.h"
+#include "region/region_file.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
@@ -58,6 +62,33 @@ class RegionEditingTest : public EditorWindowTest {
   }
   static constexpr IsoCellRef kHill{3, 6};
 };
+
+TEST_F(RegionEditingTest, AClipboardPayloadOverOneMebibyteIsRefusedWithANotice) {
+  // A copy's own bytes, padded past the limit: its tag and lengths would
+  // still decode, so only the size refuses it.
+  BuildHillAndTree();
+  Drag({40, 40}, {720, 560});
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(kRegionMimeType);
+  ASSERT_FALSE(bytes.isEmpty());
+  for (const qsizetype size :
+       {qsizetype{kLargestRegionBytes}, qsizetype{kLargestRegionBytes} + 1}) {
+    Click(Qt::LeftButton, 400, 300);  // the selection cleared
+    Pass();
+    auto* data = new QMimeData;
+    data->setData(kRegionMimeType, bytes + QByteArray(size - bytes.size(), '\0'));
+    QGuiApplication::clipboard()->setMimeData(data);
+    TapKey(Qt::Key_V, Qt::ControlModifier);
+    Pass();
+    if (size == qsizetype{kLargestRegionBytes}) {
+      EXPECT_TRUE(RegionStatus().startsWith("Paste ")) << RegionStatus().toStdString();
+      TapKey(Qt::Key_Escape);
+      Pass();
+    } else {
+      EXPECT_EQ(RegionStatus(), "Clipboard region over 1 MiB: not pasted");
+    }
+  }
+}
 
 TEST_F(RegionEditingTest, DragCopyPasteClickAndSaveWriteTheCopyAtItsNewPlace) {
   BuildHillAndTree();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QProcess>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -213,6 +214,32 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   EXPECT_TRUE(hill["doads"].toArray().isEmpty());
 }
 
+TEST_F(AnalysisCommandsTest, DiffDrawsObjectsAtTheEndsOfThe32BitRangeClipped) {
+  // Doads, fields and starts at both ends of the range, none of them on the
+  // map: each outline lies outside the picture, whose pixels stay those of
+  // A's terrain (in the sanitizer build an overflow stops the program).
+  BuildHillMap(*this, false);
+  const QString before = QString::fromStdString(SaveSet("before"));
+  map.starts.PlayerStartTable[3] = PlayerStart{INT32_MIN, INT32_MAX, 25000};
+  map.starts.PlayerStartTable[4] = PlayerStart{INT32_MAX, INT32_MIN, 25000};
+  const int32_t ends[][2] = {
+      {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}};
+  for (const auto& [x, y] : ends) {
+    const int32_t doad = ++map.doads.LastIndex;
+    map.doads.records[static_cast<size_t>(doad)] = DoadRecord{3, x, y, 1};
+    ResourceListState& fields = map.resources;
+    fields.records[static_cast<size_t>(++fields.LastIndex)].x = x;
+    fields.records[static_cast<size_t>(fields.LastIndex)].y = y;
+  }
+  const QString after = QString::fromStdString(SaveSet("after"));
+  const ToolRun run = Run({"diff", before, after, "-o", "diff.png"});
+  EXPECT_EQ(run.exitCode, kDiffer) << run.err;
+  EXPECT_EQ(run.err, "");
+  const ToolRun same = Run({"diff", before, before, "-o", "same.png"});
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_EQ(ReadPicture("diff.png"), ReadPicture("same.png"));
+}
+
 TEST_F(AnalysisCommandsTest, DiffNeedsTwoReadableSets) {
   BuildHillMap(*this, false);
   const QString set = QString::fromStdString(SaveSet("one"));
@@ -310,6 +337,10 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
             std::string::npos)
       << revisions.out;
   EXPECT_EQ(revisions.out.find("start positions"), std::string::npos) << revisions.out;
+  // The sides are named by revision and path, not by the export folder.
+  EXPECT_TRUE(
+      revisions.out.starts_with("A: HEAD~1:maps/hill.isotiles\nB: HEAD:maps/hill.isotiles\n"))
+      << revisions.out;
 
   const ToolRun workTree = difftool({"--json", "HEAD", "hill.doads"});
   EXPECT_EQ(workTree.exitCode, kDiffer) << workTree.err;
@@ -317,6 +348,8 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
   ASSERT_EQ(result["startPositions"].toArray().size(), 1);
   EXPECT_EQ(result["startPositions"][0]["player"].toInt(), 3);
   EXPECT_TRUE(result["doads"].toArray().isEmpty());
+  EXPECT_EQ(result["a"].toString(), "HEAD:maps/hill.isotiles");
+  EXPECT_EQ(result["b"].toString(), "maps/hill.isotiles");
 
   const ToolRun same = difftool({"HEAD", "HEAD", "hill.isotiles"});
   EXPECT_EQ(same.exitCode, 0) << same.err;
@@ -324,6 +357,14 @@ TEST_F(AnalysisCommandsTest, TheDifftoolScriptComparesTwoRevisionsOfASet) {
   EXPECT_EQ(none.exitCode, kUnreadable);
   EXPECT_NE(none.err.find("no file of the set maps/nothing at HEAD"), std::string::npos)
       << none.err;
+
+  const ToolRun help = difftool({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: map-difftool")) << help.out;
+  EXPECT_EQ(help.err, "");
+  const ToolRun wrong = difftool({"--colour", "HEAD", "hill.isotiles"});
+  EXPECT_EQ(wrong.exitCode, 64);
+  EXPECT_EQ(wrong.out, "");
 }
 
 }  // namespace

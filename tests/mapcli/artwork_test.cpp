@@ -98,9 +98,22 @@ TEST_F(ArtworkTest, AMissingAssetTreeExitsWithThree) {
   fs::remove_all(install / "BITMAPS");
   const ToolRun run = Render();
   EXPECT_EQ(run.exitCode, kArtwork);
-  EXPECT_NE(run.err.find("the artwork is missing: " + install.string() + " holds no BITMAPS"),
+  EXPECT_NE(run.err.find("the artwork is missing: neither " + install.string() + " nor " +
+                         (install / "share" / "tesk-mapedit").string() + " holds a BITMAPS folder"),
             std::string::npos)
       << run.err;
+}
+
+// As installed: the program in <prefix>/bin, the artwork in
+// <prefix>/share/tesk-mapedit, the map and the picture in another folder.
+TEST_F(ArtworkTest, TheInstalledLayoutRendersFromAnyFolder) {
+  const fs::path data = install / "share" / "tesk-mapedit";
+  fs::create_directories(data);
+  for (const char* tree : {"BITMAPS", "tile", "sprites_565"})
+    fs::rename(install / tree, data / tree);
+  const ToolRun run = Render();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(fs::exists(folder / "out.png"));
 }
 
 }  // namespace

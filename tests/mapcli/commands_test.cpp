@@ -2,8 +2,10 @@
 // sets written by the editor's writers (or cut and padded by hand).
 #include <QJsonArray>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "core/map_data.h"
@@ -56,6 +58,51 @@ void WriteWords(const std::string& path, const std::vector<uint32_t>& words) {
 }
 
 class CommandsTest : public MapCliTest {};
+
+// The manual page tesk-map(1) lists every command of --help with its
+// options, each command's options of "COMMAND --help", and every exit
+// status that --help names.
+TEST_F(CommandsTest, TheManualPageListsWhatHelpSays) {
+  std::ifstream in(TESK_SOURCE_DIR "/packaging/tesk-map.1.scd");
+  ASSERT_TRUE(in);
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  const std::string synopsis = page.substr(0, page.find("# DESCRIPTION"));
+  const std::string statuses = page.substr(page.find("# EXIT STATUS"));
+
+  const ToolRun help = Run({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  const std::string commands = help.out.substr(0, help.out.find("\nMAP is"));
+  size_t listed = 0;
+  for (const char* command : {"render", "check", "info", "new", "analyze", "diff", "dump"}) {
+    SCOPED_TRACE(command);
+    ASSERT_NE(commands.find(std::string("  ") + command + " "), std::string::npos);
+    ++listed;
+    EXPECT_NE(synopsis.find(std::string("*tesk-map ") + command + "*"), std::string::npos);
+    const ToolRun options = Run({command, "--help"});
+    ASSERT_EQ(options.exitCode, 0);
+    // Each "--name" of the command's own options, as the page writes it.
+    for (size_t at = options.out.find("  --"); at != std::string::npos;
+         at = options.out.find("  --", at + 1)) {
+      const std::string name =
+          options.out.substr(at + 2, options.out.find_first_of(" =<\n", at + 2) - at - 2);
+      if (name == "--help" || name == "--help-all" || name == "--version") continue;
+      EXPECT_NE(page.find("*" + name + "*"), std::string::npos) << name;
+    }
+  }
+  // Every command --help lists is one of those above.
+  size_t shown = 0;
+  for (size_t at = commands.find("\n  "); at != std::string::npos;
+       at = commands.find("\n  ", at + 1)) {
+    shown += commands[at + 3] != ' ';
+  }
+  EXPECT_EQ(shown, listed) << commands;
+  const std::string exits = help.out.substr(help.out.find("Exit status:"));
+  for (const char* status : {"0 ", "1 ", "2 ", "3 ", "64 "}) {
+    ASSERT_NE(exits.find(status), std::string::npos) << status;
+    const std::string number(status, std::strlen(status) - 1);
+    EXPECT_NE(statuses.find("*" + number + "*"), std::string::npos) << number;
+  }
+}
 
 TEST_F(CommandsTest, HelpVersionAndWrongCommandLines) {
   const ToolRun help = Run({"--help"});

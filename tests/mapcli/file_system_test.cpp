@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -180,6 +182,57 @@ TEST_F(FileSystemTest, ASetOfWhichNoFileCanBeReadOrAMapWithoutSquaresExitsWithTw
             std::string::npos)
       << render.err;
   EXPECT_FALSE(fs::exists(folder / "flat.png"));
+  const ToolRun analyze = Run({"analyze", "flat.isotiles", "-o", "flat.png"});
+  EXPECT_EQ(analyze.exitCode, kUnreadable);
+  EXPECT_NE(analyze.err.find(": the map is 0 x 0 squares: there is nothing to draw"),
+            std::string::npos)
+      << analyze.err;
+  EXPECT_FALSE(fs::exists(folder / "flat.png"));
+}
+
+TEST_F(FileSystemTest, OutputThatCannotBeWrittenIsToldAndGivesItsStatus) {
+  SmallSet("m");
+  const struct {
+    QStringList arguments;
+    int status;
+  } cases[] = {
+      {{"info", "m.isotiles"}, 1},
+      {{"info", "m.isotiles", "--json"}, 1},
+      {{"dump", "m.doads"}, 1},
+      {{"--help"}, 1},
+      {{"check", "m.isotiles"}, 2},
+      {{"check", "--help"}, 2},
+      {{"diff", "m.isotiles", "m.isotiles"}, 2},
+      {{"analyze", "m.isotiles"}, 1},
+  };
+  for (const auto& c : cases) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(folder.string()));
+    process.setStandardOutputFile("/dev/full");
+    process.start(QCoreApplication::applicationDirPath() + "/tesk-map", c.arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), c.status) << c.arguments.join(' ').toStdString() << ": " << err;
+    EXPECT_NE(err.find("tesk-map: standard output could not be written: No space left on device"),
+              std::string::npos)
+        << c.arguments.join(' ').toStdString() << ": " << err;
+  }
+}
+
+TEST_F(FileSystemTest, APictureNamedDashGoesToStandardOutput) {
+  SmallSet("m");
+  const std::string signature = "\x89PNG\r\n\x1a\n";
+  for (const QStringList& arguments :
+       {QStringList{"render", "m.isotiles", "-o", "-"},
+        QStringList{"analyze", "m.isotiles", "-o", "-"},
+        QStringList{"diff", "m.isotiles", "m.isotiles", "-o", "-"}}) {
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The picture alone: the report it takes the place of is not printed.
+    EXPECT_TRUE(run.out.starts_with(signature)) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.out.ends_with(std::string("IEND\xae\x42\x60\x82", 8)));
+    EXPECT_FALSE(fs::exists(folder / "-"));
+  }
 }
 
 TEST_F(FileSystemTest, RenderWritesOnlyARegularFileThatIsNoMapFile) {

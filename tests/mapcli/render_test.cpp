@@ -1,9 +1,12 @@
 // tesk-map render: its pictures against the editor's own frames, drawn in
 // this process from the same set and the same generated artwork.
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/editor_state.h"
@@ -78,11 +81,11 @@ class RenderTest : public MapCliTest {
   void DrawEditorFrame(ViewOriginPoint origin, bool objects) const {
     View.ViewOrigin = origin;
     DrawTerrainView(map);
-    CopyTerrainToFrame();
+    CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
     if (!objects) return;
-    DrawResourceFields(map);
-    DrawDoads(map);
-    DrawStartMarker(map);
+    DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
+    DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
+    DrawStartMarker(map, *Surfaces.SystemBackSurface);
   }
   // Frame pixel at map pixel (x, y) of the frame drawn at origin.
   static uint16_t FramePixel(ViewOriginPoint origin, int32_t x, int32_t y) {
@@ -319,6 +322,50 @@ TEST_F(RenderTest, ScaledPicturesAndTheDefaultOutputName) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+// --fit PX scales the larger side to PX pixels, as --scale would with that
+// ratio; the thumbnailer of the desktop (build/desktop/*.thumbnailer) runs
+// exactly that command line with a file manager's %s, %o and %i.
+TEST_F(RenderTest, FittedPicturesAndTheThumbnailersCommandLine) {
+  BuildHillyMap(*this);
+  SaveSet("fitted");
+  ASSERT_EQ(Run({"render", "fitted.isotiles", "-o", "full.png"}).exitCode, 0);
+  const ToolRun fitted = Run({"render", "fitted.isotiles", "--fit", "256", "-o", "fit.png"});
+  ASSERT_EQ(fitted.exitCode, 0) << fitted.err;
+  const QImage whole = ReadPicture("full.png");
+  const QSize size(256, static_cast<int>(std::round(256.0 * kHeight / kWidth)));
+  const QImage picture = ReadPicture("fit.png");
+  ASSERT_EQ(picture.size(), size);
+  const QImage want = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB16);
+  EXPECT_EQ(picture, want);
+  for (const QStringList& wrong : {QStringList{"--fit", "0"}, QStringList{"--fit", "big"},
+                                   QStringList{"--fit", "64", "--scale", "0.5"}}) {
+    EXPECT_EQ(Run(QStringList{"render", "fitted.isotiles"} + wrong).exitCode, 64)
+        << wrong.join(' ').toStdString();
+  }
+
+  namespace fs = std::filesystem;
+  const fs::path desktop =
+      fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "desktop";
+  std::string exec;
+  for (const auto& entry : fs::directory_iterator(desktop)) {
+    if (entry.path().extension() != ".thumbnailer") continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("Exec=")) exec = line.substr(5);
+    }
+  }
+  ASSERT_EQ(exec, "tesk-map render --fit %s -o %o %i");
+  QStringList command = QString::fromStdString(exec).split(' ');
+  command.removeFirst();  // the program, run here from the build tree
+  command.replaceInStrings("%s", "128");
+  command.replaceInStrings("%o", Path("thumbnail.png").c_str());
+  command.replaceInStrings("%i", Path("fitted.isotiles").c_str());
+  const ToolRun thumbnail = Run(command);
+  ASSERT_EQ(thumbnail.exitCode, 0) << thumbnail.err;
+  EXPECT_EQ(ReadPicture("thumbnail.png").size(), QSize(128, 95));
 }
 
 // The scaled pictures, which the program draws, scales and writes a band at

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package is whole and relocatable: it is packed from the build
-# tree and checked (packaging/make-deb), unpacked into a temporary root with
-# dpkg-deb -x, and the unpacked programs run from there, in another working
-# directory: tesk-map --version, new and render (its picture must equal the
-# build tree's), and the editor through its launcher on an X server of its
-# own (Xvfb), given the new map by a path relative to that directory, until
-# it has read that map and its first frame shows it.
+# The Debian package is whole, reproducible and relocatable: it is packed
+# from the build tree and checked (packaging/make-deb), packed again to the
+# same bytes, unpacked into a temporary root with dpkg-deb -x, and the
+# unpacked programs run from there, in another working directory: tesk-map
+# --version, new and render (its picture must equal the build tree's), the
+# thumbnailer's command line, check of each example map, and the editor on
+# an X server of its own (Xvfb), given the new map by a path relative to
+# that directory, until it has read that map and its first frame shows it.
 # Usage: tests/package/package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -28,21 +29,29 @@ fail() {
 }
 
 deb=$("$source_dir/packaging/make-deb" "$build_dir" "$work/out" | tee /dev/stderr | tail -n 1)
+again=$("$source_dir/packaging/make-deb" "$build_dir" "$work/again" | tail -n 1)
+cmp "$deb" "$again" || fail "two packings of one build tree differ"
+echo "== packed twice: the same $(sha256sum <"$deb" | cut -c1-16)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
 echo "== contents"
-for file in usr/bin/tesk-mapedit usr/bin/tesk-map usr/lib/tesk-mapedit/bin/tesk-mapedit \
-  usr/lib/tesk-mapedit/bin/tesk-map \
-  usr/share/applications/tesk-mapedit.desktop usr/share/mime/packages/tesk-mapedit.xml \
-  usr/share/metainfo/org.example.tesk_mapedit.metainfo.xml \
-  usr/share/icons/hicolor/256x256/apps/tesk-mapedit.png \
+app_id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$build_dir"/desktop/*.metainfo.xml)
+for file in usr/bin/tesk-mapedit usr/bin/tesk-map usr/bin/tesk-map-difftool \
+  "usr/share/applications/$app_id.desktop" usr/share/mime/packages/tesk-mapedit.xml \
+  "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/thumbnailers/$app_id.thumbnailer" \
+  "usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  usr/share/icons/hicolor/16x16/mimetypes/application-x-tesk-map.png \
+  usr/share/icons/hicolor/scalable/mimetypes/application-x-tesk-map.svg \
   usr/share/man/man1/tesk-mapedit.1.gz usr/share/man/man1/tesk-map.1.gz \
+  usr/share/man/man1/tesk-map-difftool.1.gz \
   usr/share/doc/tesk-mapedit/copyright usr/share/doc/tesk-mapedit/changelog.gz; do
   [ -e "$root/$file" ] || fail "the package lacks $file"
 done
-for art in BITMAPS tile sprites_565; do
-  diff -r "$build_dir/$art" "$root/usr/lib/tesk-mapedit/$art" >/dev/null ||
+[ ! -e "$root/usr/lib" ] || fail "the package puts files in /usr/lib: $(ls -R "$root/usr/lib" | head)"
+for art in BITMAPS tile sprites_565 examples; do
+  diff -r -x '*.stamp' "$build_dir/$art" "$root/usr/share/tesk-mapedit/$art" >/dev/null ||
     fail "the package's $art differs from the build tree's"
 done
 # The newest entries of the changelog and the metainfo name this version.
@@ -55,6 +64,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *zlib1g* ]] ||
   fail "the computed dependencies lack the Qt widgets or zlib library"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
 
 echo "== tesk-map"
 mkdir "$work/maps"
@@ -69,6 +79,21 @@ done
 "$build_dir/bin/tesk-map" render blank.isotiles -o built.png
 cmp packaged.png built.png || fail "the packaged tesk-map draws another picture"
 echo "render: $(identify -format '%wx%h' packaged.png), as the build tree's"
+# The thumbnailer's command, as a file manager runs it, with the packaged
+# tesk-map on the PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/thumbnailers/$app_id.thumbnailer")
+command=${exec_line//%s/128}
+command=${command//%o/$work/maps/thumbnail.png}
+command=${command//%i/$work/maps/blank.isotiles}
+PATH="$root/usr/bin:$PATH" sh -c "$command"
+[ "$(identify -format '%wx%h' thumbnail.png)" = 128x96 ] ||
+  fail "the thumbnailer wrote $(identify -format '%wx%h' thumbnail.png), not 128 x 96 (64 x 48 squares)"
+echo "thumbnailer: $command"
+for example in two-players four-players eight-players; do
+  "$root/usr/bin/tesk-map" check "$root/usr/share/tesk-mapedit/examples/$example.isotiles" >/dev/null ||
+    fail "the example map $example is not valid"
+done
+echo "examples: two-players, four-players, eight-players valid"
 
 echo "== tesk-mapedit"
 # Xvfb picks a free display itself and names it on the descriptor given.
@@ -84,7 +109,7 @@ done
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
-QT_QPA_PLATFORM=xcb "$root/usr/bin/tesk-mapedit" blank.isotiles 2>"$work/editor.log" &
+QT_QPA_PLATFORM=xcb "$root/usr/bin/tesk-mapedit" --verbose blank.isotiles 2>"$work/editor.log" &
 editor_pid=$!
 # The start-up's last marker comes after the artwork, the map and the
 # radar; a failed start-up stops at a message box before it.

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "platform/sha256.h"
 #include "support/fixture_files.h"
 
 namespace tesk {
@@ -106,7 +107,9 @@ TEST_F(FileSetTest, ACommittedSetReplacesEveryTargetAndLeavesNothingElse) {
   EXPECT_EQ(set.members[2].target, (root / "maps" / "real.c").string());
   EXPECT_TRUE(set.members[1].existed);
   EXPECT_FALSE(set.members[0].existed);
-  EXPECT_EQ(set.members[0].temporary.size(), set.members[0].target.size() + 7);
+  // The temporary names carry a token of 96 bits after a prefix of their own.
+  EXPECT_EQ(set.members[0].temporary.size(), set.members[0].target.size() + 6 + 24);
+  EXPECT_EQ(set.members[0].temporary.substr(set.members[0].target.size(), 6), ".tesk-");
 
   const FileSetCommit commit = CommitFileSet(set);
   EXPECT_TRUE(commit.replaced) << commit.error;
@@ -118,7 +121,8 @@ TEST_F(FileSetTest, ACommittedSetReplacesEveryTargetAndLeavesNothingElse) {
   ::umask(mask);
   EXPECT_EQ(static_cast<mode_t>(fs::status(root / "maps" / "m.a").permissions() & fs::perms::mask),
             0666 & ~mask);
-  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kNone);
 }
 
 TEST_F(FileSetTest, AWriteThatFailsOrGoesWithoutACommitChangesNothing) {
@@ -180,7 +184,8 @@ TEST_F(FileSetTest, WhatAFailedCommitCouldNotPutBackTheNextRecoveryDoes) {
   EXPECT_NE(Tree(), OldTree());
   EXPECT_TRUE(fs::exists(journal));
 
-  const FileSetRecoveryReport recovery = RecoverFileSet(journal, Targets());
+  const FileSetRecoveryReport recovery =
+      RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder);
   EXPECT_EQ(recovery.outcome, FileSetRecovery::kRolledBack) << recovery.error;
   EXPECT_EQ(Tree(), OldTree());
 }
@@ -204,7 +209,8 @@ TEST_F(FileSetTest, AWriteInProgressIsLeftAloneByOthers) {
   FileSetWrite set;
   BeginAndWrite(set);
   const auto during = Tree();
-  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kBusy);
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kBusy);
   FileSetWrite other;
   std::string error;
   EXPECT_FALSE(BeginFileSet(journal, Targets(), other, error));
@@ -216,15 +222,22 @@ TEST_F(FileSetTest, AWriteInProgressIsLeftAloneByOthers) {
 
 TEST_F(FileSetTest, AJournalCutShortIsRemovedAndNothingElse) {
   Targets();
-  for (const std::string& bytes :
-       {std::string(), std::string("TESKSET1\x03"), std::string(200, 'x')}) {
+  for (const std::string& bytes : {std::string(), std::string("TESKSET2\x03")}) {
     WriteTestFile(journal, bytes);
-    EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
+    EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+              FileSetRecovery::kNone);
     EXPECT_EQ(Tree(), OldTree());
   }
+  // Bytes no write makes are no journal cut short: left as they are.
+  WriteTestFile(journal, std::string(200, 'x'));
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kMismatched);
+  EXPECT_TRUE(fs::exists(journal));
+  fs::remove(journal);
   // Not a regular file: not a journal, and left as it is.
   ASSERT_EQ(::mkfifo(journal.c_str(), 0666), 0);
-  EXPECT_EQ(RecoverFileSet(journal, Targets()).outcome, FileSetRecovery::kNone);
+  EXPECT_EQ(RecoverFileSet(journal, Targets(), FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kNone);
   EXPECT_TRUE(fs::is_fifo(journal));
 }
 
@@ -256,10 +269,68 @@ TEST_F(FileSetTest, ARecoveryChangesOnlyTheSetsOwnFilesInItsFolder) {
   const auto before = Tree();
   for (const std::vector<std::string>& names :
        {std::vector<std::string>{Targets()[0], Targets()[1]}, targets}) {
-    const FileSetRecoveryReport recovery = RecoverFileSet(journal, names);
-    EXPECT_EQ(recovery.outcome, FileSetRecovery::kUnfinished);
-    EXPECT_NE(recovery.error.find("names files that are not this set's"), std::string::npos);
+    const FileSetRecoveryReport recovery =
+        RecoverFileSet(journal, names, FileSetRecoveryMode::kPutInOrder);
+    EXPECT_EQ(recovery.outcome, FileSetRecovery::kMismatched);
+    EXPECT_NE(recovery.error.find("does not match the files"), std::string::npos);
     EXPECT_EQ(Tree(), before);
+  }
+}
+
+TEST_F(FileSetTest, ASetThatNamesAFileTwiceIsNeitherWrittenNorRecovered) {
+  const std::vector<std::string> targets = Targets();
+  FileSetWrite set;
+  std::string error;
+  // Twice by one name, and by a link to it.
+  fs::create_symlink("m.b", root / "maps" / "m.d");
+  for (const std::string& twice : {targets[1], (root / "maps" / "m.d").string()}) {
+    EXPECT_FALSE(BeginFileSet(journal, {targets[1], twice}, set, error));
+    EXPECT_EQ(error, (root / "maps" / "m.b").string() + " is named twice in one set");
+  }
+  // A journal whose list names m.a twice, its checksum made good.
+  ASSERT_TRUE(BeginFileSet(journal, {targets[0], targets[1]}, set, error)) << error;
+  std::string bytes = FileContents(journal);
+  DiscardFileSet(set);
+  const std::string second = targets[1];
+  bytes.replace(bytes.find(second), second.size(), targets[0]);
+  const Sha256Digest sum =
+      Sha256Of(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 32));
+  bytes.replace(bytes.size() - 32, 32, reinterpret_cast<const char*>(sum.data()), 32);
+  WriteTestFile(journal, bytes);
+  auto before = Tree();
+  EXPECT_EQ(RecoverFileSet(journal, targets, FileSetRecoveryMode::kPutInOrder).outcome,
+            FileSetRecovery::kMismatched);
+  EXPECT_EQ(Tree(), before);
+}
+
+TEST(Sha256Test, KnownDigests) {
+  const struct {
+    std::string text;
+    const char* hex;
+  } cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'),
+       "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+  };
+  for (const auto& c : cases) {
+    // In one piece, and in pieces that cross the 64-byte blocks.
+    const auto* data = reinterpret_cast<const uint8_t*>(c.text.data());
+    Sha256 pieces;
+    for (size_t at = 0; at < c.text.size(); at += 37) {
+      pieces.Add(std::span(data + at, std::min<size_t>(37, c.text.size() - at)));
+    }
+    for (const Sha256Digest& digest : {Sha256Of(std::span(data, c.text.size())), pieces.Finish()}) {
+      std::string hex;
+      for (const uint8_t byte : digest) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 15];
+      }
+      EXPECT_EQ(hex, c.hex) << c.text.size();
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/artwork_root.h"
 #include "support/fixture_files.h"
 
 namespace tesk {
@@ -60,6 +61,28 @@ class FilesTest : public ::testing::Test {
   }
   fs::path root;
 };
+
+// With the artwork root set (the programs find it beside themselves), the
+// fixed relative paths are read from it, whatever the working folder; the
+// root's candidates are the build tree and an install prefix's data folder.
+TEST_F(FilesTest, FixedPathsResolveAgainstTheArtworkRoot) {
+  WriteTestFile(root / "share" / "tesk-mapedit" / "Bitmaps" / "TILE" / "tile005.bmp", "xy");
+  const std::vector<std::string> candidates = ArtworkRootCandidates((root / "bin").string());
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0], root.string());
+  EXPECT_EQ(candidates[1], (root / "share" / "tesk-mapedit").string());
+
+  const std::string asked = "..\\BITMAPS\\TILE\\TILE005.BMP";
+  EXPECT_EQ(ResolvePath(asked), "../BITMAPS/TILE/TILE005.BMP");  // no root: the working folder
+  SetArtworkRoot(candidates[1]);
+  EXPECT_EQ(ResolvePath(asked),
+            (root / "share" / "tesk-mapedit" / "Bitmaps" / "TILE" / "tile005.bmp").string());
+  EXPECT_EQ(ResolvePath("/abs\\x.bmp"), "/abs/x.bmp");  // an absolute path stays itself
+  FileReader reader;
+  EXPECT_TRUE(OpenArtworkFileForReading(asked, reader));
+  CloseFile(reader);
+  SetArtworkRoot({});
+}
 
 TEST_F(FilesTest, OnlyArtworkPathsReadBackslashesAndOtherLetterCases) {
   WriteTestFile(root / "Bitmaps" / "rock02_BY" / "Tile001.bmp", "abc");

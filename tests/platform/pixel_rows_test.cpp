@@ -13,45 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "render/rle_sprite.h"
+#include "support/random_pixels.h"
 
 namespace tesk {
 namespace {
-
-// Pixels with a padded pitch around the rectangles, filled at random with
-// many zeros (also whole runs of them), so groups of every kind occur: all
-// key, no key and mixed.
-struct Buffer {
-  Buffer(size_t w, size_t h, size_t bytesPerPixel)
-      : pitch(w * bytesPerPixel + 24), bytes(pitch * h) {}
-  uint8_t* At(size_t x, size_t y, size_t bytesPerPixel) {
-    return bytes.data() + y * pitch + x * bytesPerPixel;
-  }
-  size_t pitch;
-  std::vector<uint8_t> bytes;
-};
-
-uint16_t RandomPixel(std::mt19937& random, bool runOfZeros) {
-  if (runOfZeros || random() % 3 == 0) return 0;
-  return static_cast<uint16_t>(random());
-}
-
-void FillRandom(Buffer& buffer, std::mt19937& random) {
-  for (size_t i = 0; i + 1 < buffer.bytes.size(); i += 2) {
-    const bool runOfZeros = (i / 64) % 3 == 1;
-    const uint16_t pixel = RandomPixel(random, runOfZeros);
-    std::memcpy(&buffer.bytes[i], &pixel, 2);
-  }
-}
-
-uint16_t Pixel(const uint8_t* row, size_t x) {
-  uint16_t pixel;
-  std::memcpy(&pixel, row + 2 * x, 2);
-  return pixel;
-}
-void SetPixel(uint8_t* row, size_t x, uint16_t pixel) {
-  std::memcpy(row + 2 * x, &pixel, 2);
-}
 
 // The plain loops the vector builds must agree with.
 enum class Loop { Copy, Keyed, Fill, Pairs, Blend, Widen };
@@ -119,16 +84,6 @@ void VectorLoop(Loop loop, const PixelRows& rows, uint16_t value) {
   }
 }
 
-class PixelRowsTest : public ::testing::TestWithParam<int64_t> {
- protected:
-  void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-  void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
-};
-
-std::string TargetName(const ::testing::TestParamInfo<int64_t>& info) {
-  return hwy::TargetName(info.param);
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, PixelRowsTest,
                          ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()), TargetName);
 
@@ -161,55 +116,6 @@ TEST_P(PixelRowsTest, EveryLoopLeavesTheBytesOfThePlainLoop) {
       }
     }
   }
-}
-
-// A sprite of one row per run length 1 to 70, each run after a skip, its
-// pixels at random; drawn into a frame of random pixels, it must change
-// exactly the run pixels.
-TEST_P(PixelRowsTest, SpriteRunsOfEveryLengthLandWhereThePlainLoopPutsThem) {
-  std::mt19937 random(static_cast<uint32_t>(GetParam()) + 1);
-  std::vector<uint8_t> bytes;
-  const auto put32 = [&bytes](uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  constexpr uint32_t kLongest = 70;
-  put32(0);
-  put32(8);
-  put32(kLongest);
-  struct Run {
-    uint32_t row, skip;
-    std::vector<uint16_t> pixels;
-  };
-  std::vector<Run> runs;
-  for (uint32_t length = 1; length <= kLongest; ++length) {
-    Run run{length - 1, static_cast<uint32_t>(random() % 5), {}};
-    for (uint32_t i = 0; i < length; ++i) run.pixels.push_back(static_cast<uint16_t>(random()));
-    put32(run.row);
-    put32(1);
-    put32(run.skip);
-    put32(length);
-    for (const uint16_t pixel : run.pixels) {
-      bytes.push_back(static_cast<uint8_t>(pixel));
-      bytes.push_back(static_cast<uint8_t>(pixel >> 8));
-    }
-    runs.push_back(std::move(run));
-  }
-  const auto total = static_cast<uint32_t>(bytes.size());
-  std::memcpy(bytes.data(), &total, 4);
-  RleSprite sprite;
-  sprite.bytes = std::move(bytes);
-
-  Buffer frame(kLongest + 16, kLongest + 4, 2);
-  FillRandom(frame, random);
-  Buffer plain = frame;
-  for (const Run& run : runs) {
-    for (size_t i = 0; i < run.pixels.size(); ++i) {
-      SetPixel(plain.At(3 + run.skip + i, 2 + run.row, 2), 0, run.pixels[i]);
-    }
-  }
-  BlitSprite(reinterpret_cast<uint16_t*>(frame.bytes.data()), static_cast<int32_t>(frame.pitch), 3,
-             2, sprite);
-  EXPECT_EQ(frame.bytes, plain.bytes);
 }
 
 }  // namespace

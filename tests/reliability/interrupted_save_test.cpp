@@ -22,13 +22,16 @@
 
 #include "app/document_edits.h"
 #include "app/file_commands.h"
+#include "core/editor_state.h"
 #include "document/map_file_set.h"
 #include "document/open_save.h"
 #include "editor_map_files.h"
+#include "mounts.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "platform/file_set.h"
+#include "region/region_file.h"
 
 namespace tesk {
 namespace {
@@ -130,6 +133,43 @@ class InterruptedSaveTest : public EditorMapFilesTest {
     ++outcomes[outcome];
     return isOld ? Found::kOld : isNew ? Found::kNew : Found::kMixed;
   }
+
+  // The folder a save leaves when it is killed at the first step after which
+  // the set is mixed (failedRename -1: committing; 3: rolling back), or,
+  // with wholeNew, the first step after which every file is the new one and
+  // the journal is still there.
+  Folder InterruptedSave(int failedRename, bool wholeNew = false) {
+    const auto save = [this] {
+      BuildNewMap();
+      SaveMapSet(map, SetPath());
+    };
+    for (int step = 1; step < 200; ++step) {
+      Restore(oldFiles);
+      if (!RunKilledBeforeStep(step, save, failedRename)) break;
+      const Folder left = Contents();
+      int newOnes = 0, oldOnes = 0;
+      for (const auto& [name, bytes] : newFiles) {
+        newOnes += left.contains(name) && left.at(name) == bytes;
+        oldOnes += left.contains(name) && left.at(name) == oldFiles[name];
+      }
+      if (!left.contains(".map.journal")) continue;
+      if (wholeNew ? newOnes == 5 : newOnes > 0 && oldOnes > 0) return left;
+    }
+    ADD_FAILURE() << "no step leaves that state";
+    return {};
+  }
+  // The five targets replaced by files, the rest of the folder kept.
+  static Folder WithSet(Folder left, const Folder& files) {
+    for (const auto& [name, bytes] : files) left[name] = bytes;
+    return left;
+  }
+  // What a folder holds beside the set and its journal.
+  Folder Beside(Folder left) const {
+    for (const auto& [name, bytes] : oldFiles) left.erase(name);
+    left.erase(kJournal);
+    return left;
+  }
+  static constexpr const char* kJournal = ".map.journal";
 
   void SetUp() override {
     EditorMapFilesTest::SetUp();
@@ -237,6 +277,149 @@ TEST_F(InterruptedSaveTest, AFileThatCannotBeReplacedPutsBackTheOnesReplacedBefo
   SaveMap();
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Contents(), newFiles);
+}
+
+TEST_F(InterruptedSaveTest, AReadingCommandTellsOfAnInterruptedSaveAndChangesNothing) {
+  // What tesk-map's reading commands and Paste From File do: tell, change
+  // nothing. The editor's Open then puts the set in order.
+  const Folder interrupted = InterruptedSave(-1);
+  Restore(interrupted);
+  ResetToStartup();
+  const MapSetReport read =
+      OpenMapSet(map, SetPath(), Tool.CurrentAltitude, FileSetRecoveryMode::kReportOnly);
+  EXPECT_EQ(read.interruptedSave.outcome, FileSetRecovery::kFound);
+  EXPECT_TRUE(read.interruptedSave.mixed);
+  EXPECT_NE(InterruptedSaveText(read.interruptedSave).find("this command changes no file"),
+            std::string::npos);
+  EXPECT_EQ(Contents(), interrupted);
+  Region region;
+  MapSetReport pasted;
+  ImportRegion(SetPath(), region, pasted);
+  EXPECT_EQ(pasted.interruptedSave.outcome, FileSetRecovery::kFound);
+  EXPECT_EQ(Contents(), interrupted);
+  EXPECT_EQ(OpenAfterInterruption("the editor's open"), Found::kNew);
+}
+
+TEST_F(InterruptedSaveTest, AJournalThatDoesNotMatchTheFilesChangesNothingUntilASaveReplacesIt) {
+  const Folder committing = InterruptedSave(-1);
+  const Folder rollingBack = InterruptedSave(3);
+  Folder alteredTemporary = committing;
+  for (auto& [name, bytes] : alteredTemporary) {
+    if (name.starts_with("map.isotiles.tesk-")) bytes[20] ^= 1;
+  }
+  Folder planted = oldFiles;
+  planted[kJournal] = std::string(200, 'x');
+  const struct {
+    const char* what;
+    Folder folder;
+    const Folder* readAs;  // the set the open then reads, or nullptr for a mix
+  } cases[] = {
+      // The user copied the old set back by hand over a stale journal.
+      {"the old set copied back", WithSet(committing, oldFiles), &oldFiles},
+      // A journal rolling back a save that the set is no longer.
+      {"a rollback beside the new set", WithSet(rollingBack, newFiles), &newFiles},
+      {"a temporary file changed", alteredTemporary, nullptr},
+      {"bytes that are no journal", planted, &oldFiles},
+  };
+  for (const auto& c : cases) {
+    Restore(c.folder);
+    ResetToStartup();
+    const MapSetReport report = OpenMapSet(SetPath());
+    EXPECT_EQ(report.interruptedSave.outcome, FileSetRecovery::kMismatched) << c.what;
+    EXPECT_EQ(Contents(), c.folder) << c.what;
+    if (c.readAs != nullptr) {
+      EXPECT_EQ(FirstDifference(map, c.readAs == &oldFiles ? *oldMap : *newMap), std::nullopt)
+          << c.what;
+    }
+    // A journal that matches nothing can recover nothing: a save goes ahead,
+    // its own journal takes that one's place, and the files it names stay.
+    BuildNewMap();
+    EXPECT_TRUE(WholeSetDone(SaveMapSet(map, SetPath()))) << c.what;
+    EXPECT_EQ(Contents(), WithSet(Beside(c.folder), newFiles)) << c.what;
+    ResetToStartup();
+    EXPECT_EQ(OpenMapSet(SetPath()).interruptedSave.outcome, FileSetRecovery::kNone) << c.what;
+    EXPECT_EQ(FirstDifference(map, *newMap), std::nullopt) << c.what;
+  }
+}
+
+TEST_F(InterruptedSaveTest, ASaveOverAJournalThatMatchesNothingKilledAtAnyStepLeavesAWholeSet) {
+  // A stale journal beside the old set, copied back by hand.
+  const Folder stale = WithSet(InterruptedSave(-1), oldFiles);
+  const Folder beside = Beside(stale);
+  const auto save = [this] {
+    BuildNewMap();
+    SaveMapSet(map, SetPath());
+  };
+  int kills = 0, kept = 0, old = 0;
+  for (int step = 1;; ++step) {
+    Restore(stale);
+    if (!RunKilledBeforeStep(step, save)) break;
+    ++kills;
+    ResetToStartup();
+    const MapSetReport report = OpenMapSet(SetPath());
+    Folder now = Contents();
+    // Killed before it was removed, the stale journal is still the one there.
+    const bool staleKept = now.contains(kJournal) && now[kJournal] == stale.at(kJournal);
+    if (staleKept) now.erase(kJournal);
+    const bool isOld = now == WithSet(beside, oldFiles), isNew = now == WithSet(beside, newFiles);
+    EXPECT_TRUE(isOld || isNew) << "step " << step << ": " << now.size() << " files";
+    EXPECT_TRUE(!staleKept || isOld) << "step " << step;
+    EXPECT_EQ(report.interruptedSave.outcome == FileSetRecovery::kMismatched, staleKept)
+        << "step " << step;
+    EXPECT_EQ(FirstDifference(map, isNew ? *newMap : *oldMap), std::nullopt) << "step " << step;
+    kept += staleKept;
+    old += isOld;
+  }
+  // The save that was not killed replaced the set and the journal.
+  EXPECT_EQ(Contents(), WithSet(beside, newFiles));
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(old, kept);
+  EXPECT_LT(old, kills);
+}
+
+TEST_F(InterruptedSaveTest, AnOpenThatCannotWriteTheFolderLeavesAFinishedCommitFinished) {
+  const Folder finished = InterruptedSave(-1, true);
+  Restore(finished);
+  std::string why;
+  if (!BindReadOnly(folder, why)) GTEST_SKIP() << why;
+  for (int open = 0; open < 2; ++open) {
+    ResetToStartup();
+    const MapSetReport report = OpenMapSet(SetPath());
+    EXPECT_EQ(report.interruptedSave.outcome, FileSetRecovery::kFound);
+    EXPECT_NE(report.interruptedSave.error.find("cannot be written"), std::string::npos);
+  }
+  Unmount(folder);
+  EXPECT_EQ(Contents(), finished);
+  // The journal was not turned into a rollback: a user who can write the
+  // folder finds the new set.
+  EXPECT_EQ(OpenAfterInterruption("after the read-only opens"), Found::kNew);
+}
+
+TEST_F(InterruptedSaveTest, ASaveThroughALinkedFolderIsRecoveredByEitherPath) {
+  const fs::path link = folder.parent_path() / (folder.filename().string() + "-link");
+  fs::create_directory_symlink(folder, link);
+  const std::string linked = (link / "map.isotiles").string();
+  for (const bool byLink : {false, true}) {
+    const auto save = [this, &linked] {
+      BuildNewMap();
+      SaveMapSet(map, linked);
+    };
+    int step = 1;
+    for (;; ++step) {
+      Restore(oldFiles);
+      ASSERT_TRUE(RunKilledBeforeStep(step, save));
+      const Folder left = Contents();
+      if (left.contains(".map.journal") && left.at("map.isotiles") == newFiles["map.isotiles"]) {
+        break;
+      }
+    }
+    ResetToStartup();
+    const MapSetReport report = OpenMapSet(byLink ? linked : SetPath());
+    EXPECT_EQ(report.interruptedSave.outcome, FileSetRecovery::kFinished) << byLink;
+    EXPECT_EQ(Contents(), newFiles) << byLink;
+    EXPECT_TRUE(WholeSetDone(SaveMapSet(map, byLink ? SetPath() : linked))) << byLink;
+  }
+  fs::remove(link);
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
 #pragma once
 // Display tests start and end without surfaces, failures or captured texts;
-// a fatal failure ends the test's process as it ends the editor.
+// a fatal failure ends the test's process as it ends the editor
+// (support/editor_ending.h).
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/fatal_exit.h"
 #include "platform/debug_output.h"
 #include "platform/message_box.h"
 #include "platform/surface.h"
 #include "render/fatal_failure.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "support/editor_ending.h"
 
 namespace tesk {
 
@@ -22,7 +23,7 @@ class DisplayTest : public ::testing::Test {
     ReleaseDisplay();
     ResetSpriteSlots();
     SetDebugSink([this](std::string_view text) { debug += text; });
-    SetFatalFailureHandler(&EndOnFatalFailure);
+    SetFatalFailureHandler(&EndTestOnFatalFailure);
   }
   void TearDown() override {
     SetFatalFailureHandler(nullptr);
@@ -32,13 +33,16 @@ class DisplayTest : public ::testing::Test {
     ReleaseDisplay();
     ResetSpriteSlots();
   }
-  // Debug texts go to standard error again, so a death test's child shows
-  // them to the parent.
-  static void DebugToStandardError() { SetDebugSink({}); }
+  // Debug texts go to standard error, as with --verbose, so a death test's
+  // child shows them to the parent.
+  static void DebugToStandardError() {
+    SetDebugSink({});
+    SetDebugTextToStandardError(true);
+  }
   // What the editor's start-up does with the result of a step: a failure
   // ends it.
   static void EndOnFailure(const DisplayStatus& status) {
-    if (status) EndOnDisplayFailure(*status);
+    if (status) EndTestOnDisplayFailure(*status);
   }
 
   static uint16_t PixelOf(Surface& surface, int32_t x, int32_t y) {

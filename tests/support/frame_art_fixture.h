@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/fatal_exit.h"
 #include "platform/debug_output.h"
 #include "platform/toolkit.h"
 #include "render/fatal_failure.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
-#include "support/editor_fixture.h"
+#include "support/drawing_state_fixture.h"
+#include "support/editor_ending.h"
 #include "terrain/radar.h"
 
 namespace tesk::art {
@@ -110,16 +110,18 @@ inline uint16_t& PixelOf(Surface& surface, int32_t x, int32_t y) {
 namespace tesk {
 
 // The display as start-up makes it, with the generated artwork loaded and
-// the radar images allocated. The debug output is captured; a fatal failure
-// ends the process as it ends the editor.
-class FrameArtTest : public EditorStateTest {
+// the radar images allocated, over the state StateTest resets. The debug
+// output is captured; a fatal failure goes to endOnFailure, which ends the
+// process as the editor ends.
+template <typename StateTest, FatalFailureHandler endOnFailure>
+class FrameArtFixture : public StateTest {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EditorStateTest::SetUp();
+    StateTest::SetUp();
     StartToolkit();
     SetDebugSink([this](std::string_view text) { debugText += text; });
-    SetFatalFailureHandler(&EndOnFatalFailure);
+    SetFatalFailureHandler(endOnFailure);
     ASSERT_FALSE(InitDisplay());
     ASSERT_FALSE(ClearBackSurface());
     using namespace art;
@@ -147,7 +149,7 @@ class FrameArtTest : public EditorStateTest {
   void TearDown() override {
     SetFatalFailureHandler(nullptr);
     SetDebugSink({});
-    EditorStateTest::TearDown();
+    StateTest::TearDown();
   }
 
  public:
@@ -181,14 +183,20 @@ class FrameArtTest : public EditorStateTest {
   std::string debugText;
 };
 
-// A statement that must end the editor through FatalExit with this debug
-// text (the text goes to standard error in the dying process).
-#define EXPECT_FATAL(statement, text) \
-  EXPECT_EXIT(                        \
-      {                               \
-        ::tesk::SetDebugSink({});     \
-        statement;                    \
-      },                              \
+// The frame art over the state of the layers up to terrain/, for their
+// suites.
+using FrameArtTest = FrameArtFixture<DrawingStateTest, &EndTestOnFatalFailure>;
+
+// A statement that must end the process through the fatal-failure handler
+// with this debug text (the text goes to standard error in the dying
+// process, as with --verbose).
+#define EXPECT_FATAL(statement, text)              \
+  EXPECT_EXIT(                                     \
+      {                                            \
+        ::tesk::SetDebugSink({});                  \
+        ::tesk::SetDebugTextToStandardError(true); \
+        statement;                                 \
+      },                                           \
       ::testing::ExitedWithCode(1), text)
 
 }  // namespace tesk

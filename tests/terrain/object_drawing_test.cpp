@@ -82,9 +82,9 @@ TEST_F(ObjectDrawingTest, ObjectsOfAGivenViewIntoAGivenFrameAreTheEditorsFrameTh
   map.starts.PlayerStartTable[3] = PlayerStart{32 * 30 + 16, 32 * 48 + 16, 25000};
   Tool.CurrentPlayer = 4;
   View.ViewOrigin = {20, 30};
-  DrawResourceFields(map);
-  DrawDoads(map);
-  DrawStartMarker(map);
+  DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
+  DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
+  DrawStartMarker(map, *Surfaces.SystemBackSurface);
   const std::vector<uint16_t> editorFrame = FrameCopy();
 
   // The same into a frame of its own, the editor's view elsewhere.
@@ -110,7 +110,7 @@ TEST_F(ObjectDrawingTest, ResourceFieldIsCentredAndCutByTheClipper) {
   PlaceResource(map, 16, 16, 2500, 2500);  // view pixel (16, 16)
   PlaceResource(map, 400, 300, 2500, 2500);
   PlaceResource(map, 5000, 5000, 2500, 2500);  // far outside: skipped
-  DrawResourceFields(map);
+  DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
   for (int32_t y = -20; y < 52; ++y) {
     for (int32_t x = -20; x < 52; ++x) {
       const bool drawn = x >= 0 && y >= 0 && x < 48 && y < 48;
@@ -127,7 +127,7 @@ TEST_F(ObjectDrawingTest, DoadsInListOrderWithTheirSpritesAndOffsets) {
   PlaceDoad(map, 1, 32 * 6, 32 * 8);                 // tree 1: offset (-60, -105), sprite slot 0
   PlaceDoad(map, 3, 32 * 6 - 60 + 2, 32 * 8 - 105);  // ramp: offset (0, 0), slot 2, over it
   PlaceDoad(map, 4, 32 * 100, 32 * 100);             // far outside the view
-  DrawDoads(map);
+  DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
   const int32_t x = 32 * 6 - 32 - 60;
   const int32_t y = 32 * 8 - 32 - 105;
   ExpectImageAt(x, y, 24, 12, [](int32_t dx, int32_t dy) {
@@ -140,7 +140,7 @@ TEST_F(ObjectDrawingTest, DoadsInListOrderWithTheirSpritesAndOffsets) {
   Sprites.slot[1].reset();
   ResetDoadList(map);
   PlaceDoad(map, 5, 32 * 10, 32 * 10);
-  DrawDoads(map);
+  DrawDoadsTo(map, *Surfaces.SystemBackSurface, EditorView());
   EXPECT_TRUE(FrameCopy() == before);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ObjectDrawingTest, OnlyTheCurrentPlayersStartMarker) {
   map.starts.PlayerStartTable[0] = PlayerStart{32 * 3 + 16, 32 * 3 + 16, 25000};
   map.starts.PlayerStartTable[2] = PlayerStart{32 * 10 + 16, 32 * 6 + 16, 25000};
   Tool.CurrentPlayer = 3;
-  DrawStartMarker(map);
+  DrawStartMarker(map, *Surfaces.SystemBackSurface);
   // Keyed by pairs: a pair with one black pixel is written whole.
   ExpectImageAt(32 * 10 + 16 - 80, 32 * 6 + 16 - 80, 160, 160, [](int32_t x, int32_t y) {
     const int32_t pair = x & ~1;
@@ -160,7 +160,7 @@ TEST_F(ObjectDrawingTest, OnlyTheCurrentPlayersStartMarker) {
 
   const auto before = FrameCopy();
   Tool.CurrentPlayer = 2;  // unset
-  DrawStartMarker(map);
+  DrawStartMarker(map, *Surfaces.SystemBackSurface);
   EXPECT_TRUE(FrameCopy() == before);
 }
 
@@ -170,20 +170,20 @@ TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
   const auto before = FrameCopy();
   for (const uint32_t mode : {kSelectMode, kTerrainMode}) {
     Tool.EditMode = mode;
-    DrawDoadPreview(map, MapMirror{});
-    DrawResourcePreview(map, MapMirror{});
-    DrawStartPreview(map, MapMirror{});
+    DrawDoadPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawStartPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
     EXPECT_TRUE(FrameCopy() == before) << mode;
   }
 
   Tool.EditMode = kDoadsMode;
   Tool.CurrentDoadKind = 5;  // tree 2: sprite slot 1, offset (-60, -105)
-  DrawDoadPreview(map, MapMirror{});
+  DrawDoadPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   ExpectImageAt(96 - 60, 32 - 105, 24, 12,
                 [](int32_t x, int32_t y) { return art::SpritePixel(1, x, y).value_or(kGround); });
 
   Tool.EditMode = kResourceMode;
-  DrawResourcePreview(map, MapMirror{});
+  DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   ExpectImageAt(96 + 16 - 32, 32 + 16 - 32, 64, 64,
                 [](int32_t x, int32_t y) { return Keyed(art::ResourcePixel(x, y)); });
 
@@ -194,7 +194,7 @@ TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
   map.settings.MapWidth = map.settings.MapHeight = 64;
   InputLatch.MouseY = 150;
   Tool.EditMode = kPlayersMode;
-  DrawStartPreview(map, MapMirror{});
+  DrawStartPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   ExpectImageAt(32, 64, 160, 160, [](int32_t x, int32_t y) {
     const uint32_t s = art::StartMarkerPixel(x, y);
     const uint32_t d = kGround;
@@ -219,9 +219,9 @@ TEST_F(ObjectDrawingTest, PreviewsOutlineWhereAPlacementWouldBeRefused) {
               kGround);
     Tool.EditMode = mode;
     Tool.CurrentDoadKind = kind;
-    DrawDoadPreview(map, mirror);
-    DrawResourcePreview(map, mirror);
-    DrawStartPreview(map, mirror);
+    DrawDoadPreview(map, *Surfaces.SystemBackSurface, mirror);
+    DrawResourcePreview(map, *Surfaces.SystemBackSurface, mirror);
+    DrawStartPreview(map, *Surfaces.SystemBackSurface, mirror);
     return Frame(32 * c0, 32 * r0);
   };
   // A start site with a field beside it, and one whose Left-Right image has
@@ -269,9 +269,9 @@ TEST_F(ObjectDrawingTest, PreviewsOutsideTheFrameAreNotDrawn) {
   InputLatch.MouseY = 65535;
   for (const uint32_t mode : {kDoadsMode, kResourceMode, kPlayersMode}) {
     Tool.EditMode = mode;
-    DrawDoadPreview(map, MapMirror{});
-    DrawResourcePreview(map, MapMirror{});
-    DrawStartPreview(map, MapMirror{});
+    DrawDoadPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawStartPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   }
   EXPECT_TRUE(FrameCopy() == before);
 }
@@ -281,14 +281,14 @@ TEST_F(ObjectDrawingTest, FailedResourceCopiesEndTheEditor) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        DrawResourceFields(map);
+        DrawResourceFieldsTo(map, *Surfaces.SystemBackSurface, EditorView());
       },
       "RES01 BLIT FAILED!");
   Tool.EditMode = kResourceMode;
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        DrawResourcePreview(map, MapMirror{});
+        DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
       },
       "SHOW RES01 BLIT FAILED!");
 }

@@ -24,7 +24,7 @@ class OverlaysTest : public FrameArtTest {
   }
   void FrameWithTerrain() {
     DrawTerrainView(map);
-    CopyTerrainToFrame();
+    CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
   }
   // The terrain pixel at view (x, y), as CopyTerrainToFrame left it.
   uint16_t Terrain(int32_t x, int32_t y) const {
@@ -53,7 +53,7 @@ TEST_F(OverlaysTest, WalkMapCoversEighteenRowsRedWhereBlocked) {
   PaintSquareAt(map, {7, 4}, TileWord{0x80000001u});  // view square (5, 3)
   FrameWithTerrain();
   Tool.ShowWalkMap = true;
-  DrawWalkOverlay(map);
+  DrawWalkOverlay(map, *Surfaces.SystemBackSurface);
   for (int32_t r = 0; r < 19; ++r) {
     for (int32_t c = 0; c < 25; ++c) ExpectSquare(c, r, r == 18 ? -1 : (c == 5 && r == 3 ? 1 : 0));
   }
@@ -64,7 +64,7 @@ TEST_F(OverlaysTest, AltitudeMapMarksTheSquaresAtTheCurrentAltitude) {
   ComposeTerrain(map);
   FrameWithTerrain();
   Tool.ShowAltitudeMap = true;
-  DrawAltitudeOverlay(map);
+  DrawAltitudeOverlay(map, *Surfaces.SystemBackSurface);
   for (int32_t r = 0; r < 19; ++r) {
     for (int32_t c = 0; c < 25; ++c) {
       const bool atAltitude = ReadTile(map, c, r).TileAltitude() == 64;
@@ -81,7 +81,7 @@ TEST_F(OverlaysTest, GridLinesBlackenTheSquareEdges) {
             kBand);
   FrameWithTerrain();
   Tool.ShowGrid = true;
-  DrawGridLines();
+  DrawGridLines(*Surfaces.SystemBackSurface);
   for (int32_t y = -1; y <= 609; ++y) {
     for (int32_t x = -1; x <= 802; ++x) {
       const bool inView = x >= 0 && x < 800 && y >= 0 && y < 608;
@@ -109,7 +109,7 @@ TEST_F(OverlaysTest, CursorImageFollowsTheHillKeyAndTheTest) {
     Tool.CurrentAltitude = c.altitude;
     InputLatch.MouseX = 704;  // cell (5, 10): box at view (640, 320)
     InputLatch.MouseY = 352;
-    DrawRhombusCursor(map);
+    DrawRhombusCursor(map, *Surfaces.SystemBackSurface);
     for (int32_t y = 0; y < 64; ++y) {
       for (int32_t x = 0; x < 128; ++x) {
         const uint16_t image = art::RhombusPixel(c.image, x, y);
@@ -126,7 +126,7 @@ TEST_F(OverlaysTest, CursorAtTheMapCornerIsCutAndRedWithAKey) {
   InputLatch.MouseX = 10;  // picks (-1, -1): box at view (-64, -32)
   InputLatch.MouseY = 5;
   FrameWithTerrain();
-  DrawRhombusCursor(map);
+  DrawRhombusCursor(map, *Surfaces.SystemBackSurface);
   for (int32_t y = -40; y < 40; ++y) {
     for (int32_t x = -70; x < 70; ++x) {
       const bool inView = x >= 0 && y >= 0;
@@ -140,7 +140,7 @@ TEST_F(OverlaysTest, CursorAtTheMapCornerIsCutAndRedWithAKey) {
     Tool.EditMode = mode;
     FrameWithTerrain();
     const auto before = FrameCopy();
-    DrawRhombusCursor(map);
+    DrawRhombusCursor(map, *Surfaces.SystemBackSurface);
     EXPECT_TRUE(FrameCopy() == before) << mode;
   }
 }
@@ -148,9 +148,9 @@ TEST_F(OverlaysTest, CursorAtTheMapCornerIsCutAndRedWithAKey) {
 TEST_F(OverlaysTest, OverlaysAreOffUntilSwitchedOn) {
   FrameWithTerrain();
   const auto before = FrameCopy();
-  DrawWalkOverlay(map);
-  DrawAltitudeOverlay(map);
-  DrawGridLines();
+  DrawWalkOverlay(map, *Surfaces.SystemBackSurface);
+  DrawAltitudeOverlay(map, *Surfaces.SystemBackSurface);
+  DrawGridLines(*Surfaces.SystemBackSurface);
   EXPECT_TRUE(FrameCopy() == before);
 }
 
@@ -161,25 +161,25 @@ TEST_F(OverlaysTest, FailuresEndTheEditorWithTheirTexts) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt, 3);
-        DrawWalkOverlay(map);
+        DrawWalkOverlay(map, *Surfaces.SystemBackSurface);
       },
       " Blit walk tile Fail");
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Lock);
-        DrawGridLines();
+        DrawGridLines(*Surfaces.SystemBackSurface);
       },
       "Unable to Lock");
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Unlock);
-        DrawGridLines();
+        DrawGridLines(*Surfaces.SystemBackSurface);
       },
       "Unable to UNLock");
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        DrawRhombusCursor(map);
+        DrawRhombusCursor(map, *Surfaces.SystemBackSurface);
       },
       "SHOW ROMB BLIT FAILED!");
 }

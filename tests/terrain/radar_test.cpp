@@ -9,7 +9,7 @@
 #include "core/map_data.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
-#include "support/editor_fixture.h"
+#include "support/drawing_state_fixture.h"
 
 namespace tesk {
 namespace {
@@ -32,10 +32,10 @@ struct TileStrip {
   const uint16_t* pixels() const { return reinterpret_cast<const uint16_t*>(bytes.data()); }
 };
 
-class RadarTest : public EditorStateTest {
+class RadarTest : public DrawingStateTest {
  protected:
   void SetUp() override {
-    EditorStateTest::SetUp();
+    DrawingStateTest::SetUp();
     AllocateRadarImages();
     ASSERT_NE(RadarImages.RadarBaseImage, nullptr);
     ASSERT_NE(RadarImages.RadarWorkImage, nullptr);

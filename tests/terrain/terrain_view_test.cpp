@@ -56,7 +56,7 @@ TEST_F(TerrainViewTest, ViewShowsTheComposedSlots) {
   for (const ViewOriginPoint origin : {ViewOriginPoint{0, 0}, ViewOriginPoint{3, 5}}) {
     View.ViewOrigin = origin;
     DrawTerrainView(map);
-    CopyTerrainToFrame();
+    CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
     ExpectViewShowsTheTileGrid();
   }
   // The frame around the view is not touched.
@@ -71,7 +71,7 @@ TEST_F(TerrainViewTest, PastTheGridAndPastTheStripDrawSlotZero) {
   map.grids.TileGrid[251 * 256 + 250] = TileWord{0x8000FFFFu};
   View.ViewOrigin = {240, 245};  // 25 x 19 squares reach column 264, row 263
   DrawTerrainView(map);
-  CopyTerrainToFrame();
+  CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
   ExpectViewShowsTheTileGrid();
 }
 
@@ -156,7 +156,7 @@ TEST_F(TerrainViewTest, FailedCopiesEndTheEditor) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        CopyTerrainToFrame();
+        CopyTerrainToFrame(*Surfaces.TerrainBackSurface, *Surfaces.SystemBackSurface);
       },
       "Unable to do the blit.");
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 #include "core/map_data.h"
 #include "objects/player_starts.h"
@@ -14,6 +15,7 @@ namespace tesk::mapcli {
 namespace {
 
 constexpr int kSquare = 32;
+constexpr int64_t kPixelBound = int64_t{1} << 20;  // far past the largest picture
 
 QColor ColourOf(int player, int alpha = 255) {
   const uint16_t p = PlayerColour(player);
@@ -49,8 +51,19 @@ void DrawChokepoint(QPainter& painter, const MovementModel& model, const StartRo
   painter.drawEllipse(CentreOf(route.chokepoint), 26, 26);
 }
 
-QRect SquareRect(int32_t column, int32_t row, int32_t columns = 1, int32_t rows = 1) {
-  return {column * kSquare, row * kSquare, columns * kSquare, rows * kSquare};
+// A rectangle of pixels clipped to a band far wider than any picture (the
+// largest map is 8,192 pixels a side): objects may lie anywhere in the 32-bit
+// range, and their edges are worked out in 64 bits so that none overflows.
+QRect ClippedRect(int64_t left, int64_t top, int64_t width, int64_t height) {
+  const auto clip = [](int64_t value) {
+    return static_cast<int>(std::clamp(value, -kPixelBound, kPixelBound));
+  };
+  return QRect(QPoint(clip(left), clip(top)),
+               QPoint(clip(left + width - 1), clip(top + height - 1)));
+}
+
+QRect SquareRect(int64_t column, int64_t row, int64_t columns = 1, int64_t rows = 1) {
+  return ClippedRect(column * kSquare, row * kSquare, columns * kSquare, rows * kSquare);
 }
 
 void Outline(QPainter& painter, const QRect& rect, const QColor& colour, bool old = false) {
@@ -72,22 +85,23 @@ void OutlineDoad(QPainter& painter, const DoadChange& change) {
   const DoadRecord& doad = change.doad;
   const DoadKindInfo& kind = DoadKindTable(doad.kind);
   Outline(painter,
-          QRect(doad.x + kind.offsetX, doad.y + kind.offsetY, static_cast<int>(kind.drawWidth),
-                static_cast<int>(kind.drawHeight)),
+          ClippedRect(int64_t{doad.x} + kind.offsetX, int64_t{doad.y} + kind.offsetY,
+                      kind.drawWidth, kind.drawHeight),
           QColor(0, 224, 232), change.change == ListChange::kRemoved);
 }
 
 void OutlineField(QPainter& painter, const FieldChange& change) {
   const bool removed = change.change == ListChange::kRemoved;
   const ResourceRecord& field = removed ? change.before : change.after;
-  Outline(painter, QRect(field.x - 32, field.y - 32, 64, 64), QColor(255, 136, 0), removed);
+  Outline(painter, ClippedRect(int64_t{field.x} - 32, int64_t{field.y} - 32, 64, 64),
+          QColor(255, 136, 0), removed);
 }
 
 // The 5 x 5 block of squares a start stands in the middle of.
 void OutlineStart(QPainter& painter, int player, const PlayerStart& start, bool old) {
   if (!start.IsSet()) return;
-  Outline(painter, SquareRect(start.x / kSquare - 2, start.y / kSquare - 2, 5, 5), ColourOf(player),
-          old);
+  Outline(painter, SquareRect(int64_t{start.x} / kSquare - 2, int64_t{start.y} / kSquare - 2, 5, 5),
+          ColourOf(player), old);
 }
 
 }  // namespace
@@ -146,7 +160,7 @@ bool WriteMapPictureWith(const MapData& map, const std::string& out,
     return false;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && map.settings.MapWidth * map.settings.MapHeight >= 64 * 64;
+  progress.shown = ProgressLineFits() && map.settings.MapWidth * map.settings.MapHeight >= 64 * 64;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };

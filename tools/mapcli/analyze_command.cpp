@@ -9,6 +9,7 @@
 #include "tools/mapcli/commands.h"
 #include "tools/mapcli/map_sets.h"
 #include "tools/mapcli/picture_output.h"
+#include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {
 
@@ -41,15 +42,17 @@ int RunAnalyzeCommand(const QStringList& arguments) {
   if (status != kExitOk) return status;
   MapAnalysis analysis;
   AnalyzeMap(opened, analysis);
-  if (parser.isSet(json)) {
-    PrintOutput(QJsonDocument(AnalysisJson(opened, path, analysis))
-                    .toJson(QJsonDocument::Indented)
-                    .toStdString());
-  } else {
-    PrintOutput(AnalysisText(opened, path, analysis));
+  const std::string out =
+      parser.isSet(output) ? PictureOutputPath(ArgumentBytes(parser.value(output))) : "";
+  // A picture on standard output takes the report's place there.
+  if (out != kStandardOutputName) {
+    PrintOutput(parser.isSet(json) ? QJsonDocument(AnalysisJson(opened, path, analysis))
+                                         .toJson(QJsonDocument::Indented)
+                                         .toStdString()
+                                   : AnalysisText(opened, path, analysis));
   }
-  if (!parser.isSet(output)) return kExitOk;
-  const std::string out = AbsolutePath(ArgumentBytes(parser.value(output)));
+  if (out.empty()) return kExitOk;
+  if (!MapHasSquares(opened, path)) return kExitUnreadable;
   std::string error = PictureOutputRefusal(out);
   if (!error.empty() ||
       !WriteMapPictureWith(

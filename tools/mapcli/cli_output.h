@@ -13,12 +13,23 @@ inline constexpr int kExitFailed = 1;      // render, new: the output could not 
 inline constexpr int kExitUnreadable = 2;  // the map named on the command line cannot be read
 inline constexpr int kExitArtwork = 3;     // render: the editor's artwork does not load
 inline constexpr int kExitUsage = 64;      // the command line is wrong
+// The status of a command whose standard output or error could not be
+// written: 2 for check and diff, where 1 says "not valid" and "different";
+// 1 for the others.
+int OutputFailedStatus(std::string_view command);
 
 // "tesk-map: " and the text, one line on standard error.
 void PrintError(std::string_view text);
 void PrintWarning(std::string_view text);
 // The text as it is on standard output.
 void PrintOutput(std::string_view text);
+
+// Once a command has run: when a write to standard output or error failed
+// (or flushing them now fails), says so on standard error where it can and
+// returns the command's output-failure status in place of a status that
+// would have told of success (or of a difference, an invalid map); otherwise
+// returns status.
+int FinishOutput(std::string_view command, int status);
 
 // The editor's message boxes (a path too long for the editor) as error
 // lines: caption and text.
@@ -34,7 +45,8 @@ struct ProgressLine {
   void End();
 };
 
-// Whether standard error is a terminal.
-bool ErrorIsTerminal();
+// Whether a progress line may be shown: standard error is a terminal that
+// can erase a line (TERM is set and not "dumb").
+bool ProgressLineFits();
 
 }  // namespace tesk::mapcli

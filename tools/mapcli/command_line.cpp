@@ -16,7 +16,7 @@ constexpr const char* kDescription =
     "the editor's own readers, composition and artwork.\n"
     "\n"
     "Commands:\n"
-    "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N]\n"
+    "  render MAP [-o out.png] [--radar] [--no-objects] [--scale N | --fit PX]\n"
     "                      the whole map as one PNG, 32 x 32 pixels per square\n"
     "  check MAP [--json]  whether the map is valid for the game, and why not\n"
     "  info MAP [--json]   size, iso size, altitudes, doads, resource fields, starts\n"
@@ -107,7 +107,7 @@ bool ParseCommand(QCommandLineParser& parser, const CommandSyntax& syntax,
   for (const QString& positional : parser.positionalArguments()) {
     positionals.push_back(ArgumentBytes(positional));
   }
-  if (!parser.isSet(verbose)) SetDebugSink([](std::string_view) {});
+  if (parser.isSet(verbose)) SetDebugTextToStandardError(true);
   return true;
 }
 
@@ -126,12 +126,12 @@ int RunCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(help)) {
     PrintOutput(HelpText(parser, {}));
-    return kExitOk;
+    return FinishOutput({}, kExitOk);
   }
   if (parser.isSet(version)) {
     PrintOutput(
         (ProgramName() + " " + QCoreApplication::applicationVersion() + "\n").toStdString());
-    return kExitOk;
+    return FinishOutput({}, kExitOk);
   }
   const QStringList rest = parser.positionalArguments();
   if (rest.isEmpty()) {
@@ -142,13 +142,13 @@ int RunCommandLine(const QStringList& arguments) {
   QStringList commandArguments{arguments.front()};
   commandArguments += rest;
   const QString command = rest.front();
-  if (command == "render") return RunRenderCommand(commandArguments);
-  if (command == "check") return RunCheckCommand(commandArguments);
-  if (command == "info") return RunInfoCommand(commandArguments);
-  if (command == "new") return RunNewCommand(commandArguments);
-  if (command == "analyze") return RunAnalyzeCommand(commandArguments);
-  if (command == "diff") return RunDiffCommand(commandArguments);
-  if (command == "dump") return RunDumpCommand(commandArguments);
+  if (command == "render") return FinishOutput("render", RunRenderCommand(commandArguments));
+  if (command == "check") return FinishOutput("check", RunCheckCommand(commandArguments));
+  if (command == "info") return FinishOutput("info", RunInfoCommand(commandArguments));
+  if (command == "new") return FinishOutput("new", RunNewCommand(commandArguments));
+  if (command == "analyze") return FinishOutput("analyze", RunAnalyzeCommand(commandArguments));
+  if (command == "diff") return FinishOutput("diff", RunDiffCommand(commandArguments));
+  if (command == "dump") return FinishOutput("dump", RunDumpCommand(commandArguments));
   PrintError("unknown command \"" + command.toStdString() + "\" (see " +
              ProgramName().toStdString() + " --help)");
   return kExitUsage;

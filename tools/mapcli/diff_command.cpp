@@ -10,6 +10,7 @@
 #include "tools/mapcli/diff_report.h"
 #include "tools/mapcli/map_sets.h"
 #include "tools/mapcli/picture_output.h"
+#include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -50,13 +51,16 @@ int RunDiffCommand(const QStringList& arguments) {
   }
   MapDiff diff;
   DiffMaps(before, after, diff);
-  if (parser.isSet(json)) {
-    PrintOutput(QJsonDocument(DiffJson(paths, diff)).toJson(QJsonDocument::Indented).toStdString());
-  } else {
-    PrintOutput(DiffText(paths, diff));
+  const std::string out =
+      parser.isSet(output) ? PictureOutputPath(ArgumentBytes(parser.value(output))) : "";
+  // A picture on standard output takes the report's place there.
+  if (out != kStandardOutputName) {
+    PrintOutput(
+        parser.isSet(json)
+            ? QJsonDocument(DiffJson(paths, diff)).toJson(QJsonDocument::Indented).toStdString()
+            : DiffText(paths, diff));
   }
-  if (parser.isSet(output)) {
-    const std::string out = AbsolutePath(ArgumentBytes(parser.value(output)));
+  if (!out.empty()) {
     std::string error = PictureOutputRefusal(out);
     if (!error.empty() ||
         !WriteMapPictureWith(

@@ -1,12 +1,12 @@
 #include "tools/mapcli/editor_session.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <vector>
 
 #include "document/open_save.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/artwork_root.h"
 #include "platform/debug_output.h"
 #include "platform/files.h"
 #include "platform/toolkit.h"
@@ -19,21 +19,21 @@
 namespace tesk::mapcli {
 
 bool LoadEditorArtwork(std::string& error) {
-  // The asset paths are relative ("..\BITMAPS\..."): they are read from the
-  // program's own folder, as the editor's launcher starts it there.
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
-  if (KindOfPath(ResolvePath("..\\BITMAPS")) != PathKind::kFolder) {
-    error = "the artwork is missing: " +
-            QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString() +
-            " holds no BITMAPS folder";
-    QDir::setCurrent(previous);
+  // The asset paths are relative ("..\BITMAPS\..."): they are read from
+  // the artwork beside the program, whatever the working folder.
+  std::vector<std::string> searched;
+  const std::string root = FindArtworkRootOfProgram(searched);
+  if (root.empty()) {
+    error = "the artwork is missing: neither " + searched.front() + " nor " + searched.back() +
+            " holds a BITMAPS folder";
     return false;
   }
+  SetArtworkRoot(root);
   const DisplayStatus failed = InitDisplayWithArtwork(&DecodeBitmap);
-  if (failed) error = DescribeDisplayFailure(*failed);
-  QDir::setCurrent(previous);
-  if (failed) return false;
+  if (failed) {
+    error = DescribeDisplayFailure(*failed);
+    return false;
+  }
   AllocateRadarImages();
   return true;
 }
@@ -62,7 +62,8 @@ bool OpenSetLikeEditor(MapData& map, const std::string& path, MapSetReport& repo
   FileReader probe;
   if (!OpenReadableFile(path, probe, error)) return false;
   CloseFile(probe);
-  report = OpenMapSet(map, path, kStartupAltitude);
+  // A command that reads a set leaves an interrupted save of it as it is.
+  report = OpenMapSet(map, path, kStartupAltitude, FileSetRecoveryMode::kReportOnly);
   if (!report.pathTaken) {
     error = MapSetReportMessage(report);
     return false;

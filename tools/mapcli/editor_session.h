@@ -18,11 +18,11 @@ namespace tesk::mapcli {
 inline constexpr uint32_t kStartupAltitude = ToolState{}.CurrentAltitude;
 
 // What the editor's start-up loads before its message loop: the display,
-// the four doad sprites and every bitmap, read from the asset tree one level
-// above the program's folder (as the editor reads them from its working
-// directory), and the two radar images. False, with the reason in error,
-// when the artwork is not where it belongs or a part of it does not load
-// (the error names the file and why).
+// the four doad sprites and every bitmap, read from the artwork beside the
+// program (the build tree or the install prefix, platform/artwork_root.h)
+// whatever the working folder, and the two radar images. False, with the
+// reason in error, when the artwork is not where it belongs or a part of it
+// does not load (the error names the file and why).
 bool LoadEditorArtwork(std::string& error);
 
 // The map the editor starts with: flat terrain at kStartupAltitude, composed, with empty doad and

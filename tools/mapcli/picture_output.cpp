@@ -7,6 +7,9 @@
 
 #include "document/map_file_set.h"
 #include "platform/files.h"
+#include "tools/mapcli/cli_output.h"
+#include "tools/mapcli/commands.h"
+#include "tools/mapcli/png_writer.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -23,6 +26,7 @@ bool HasExtension(const std::string& path, std::string_view extension) {
 }  // namespace
 
 std::string PictureOutputRefusal(const std::string& out) {
+  if (out == kStandardOutputName) return {};
   if (QString::fromStdString(out).toStdString() != out) {
     return out +
            ": the picture is written only under a name that is valid UTF-8; give one "
@@ -41,6 +45,18 @@ std::string PictureOutputRefusal(const std::string& out) {
     }
   }
   return {};
+}
+
+std::string PictureOutputPath(const std::string& argument) {
+  return argument == kStandardOutputName ? argument : AbsolutePath(argument);
+}
+
+bool MapHasSquares(const MapData& map, const std::string& path) {
+  const MapState& settings = map.settings;
+  if (settings.MapWidth > 0 && settings.MapHeight > 0) return true;
+  PrintError(path + ": the map is " + std::to_string(settings.MapWidth) + " x " +
+             std::to_string(settings.MapHeight) + " squares: there is nothing to draw");
+  return false;
 }
 
 }  // namespace tesk::mapcli

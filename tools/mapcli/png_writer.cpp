@@ -2,10 +2,13 @@
 
 #include <zlib.h>
 
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "tools/mapcli/picture_scaler.h"
 
@@ -63,7 +66,7 @@ void PutWord(std::vector<uint8_t>& out, uint32_t word) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(word >> shift));
 }
 
-bool WriteChunk(QSaveFile& file, const char* type, const uint8_t* data, size_t size) {
+bool WriteChunk(QIODevice& file, const char* type, const uint8_t* data, size_t size) {
   std::vector<uint8_t> head;
   PutWord(head, static_cast<uint32_t>(size));
   head.insert(head.end(), type, type + 4);
@@ -78,20 +81,37 @@ bool WriteChunk(QSaveFile& file, const char* type, const uint8_t* data, size_t s
          file.write(reinterpret_cast<const char*>(tail.data()), 4) == 4;
 }
 
+// The device the picture goes to, opened (or with the reason it could not be).
+std::unique_ptr<QFileDevice> OpenedDevice(const std::string& path) {
+  if (path == kStandardOutputName) {
+    auto output = std::make_unique<QFile>();
+    output->open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    return output;
+  }
+  auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
+  file->open(QIODevice::WriteOnly);
+  return file;
+}
+
+// A saved file replaces its target; standard output is flushed.
+bool Complete(QFileDevice& device) {
+  if (auto* saved = dynamic_cast<QSaveFile*>(&device)) return saved->commit();
+  return device.flush() && std::fflush(stdout) == 0;
+}
+
 }  // namespace
 
 PngStream::PngStream(const std::string& path, int width, int height)
     : path_(path),
-      width_(width),
       height_(height),
       stride_(1 + 3 * static_cast<size_t>(width)),
-      file_(QString::fromStdString(path)) {
+      file_(OpenedDevice(path)) {
   // Up to 8 workers, with two bands more than workers in flight so that
   // none waits while the oldest band is written.
   const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   bandsInFlight_ = workers + 2;
-  if (!file_.open(QIODevice::WriteOnly)) {
-    Fail(file_.errorString().toStdString());
+  if (!file_->isOpen()) {
+    Fail(file_->errorString().toStdString());
     return;
   }
   static constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
@@ -101,10 +121,10 @@ PngStream::PngStream(const std::string& path, int width, int height)
   PutWord(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, 2, 0, 0, 0});                        // 8-bit RGB, no interlace
   static constexpr std::array<uint8_t, 2> kZlibHeader = {0x78, 0x9C};  // 32K window, default level
-  if (file_.write(reinterpret_cast<const char*>(kSignature.data()), 8) != 8 ||
-      !WriteChunk(file_, "IHDR", header.data(), header.size()) ||
-      !WriteChunk(file_, "IDAT", kZlibHeader.data(), kZlibHeader.size())) {
-    Fail(file_.errorString().toStdString());
+  if (file_->write(reinterpret_cast<const char*>(kSignature.data()), 8) != 8 ||
+      !WriteChunk(*file_, "IHDR", header.data(), header.size()) ||
+      !WriteChunk(*file_, "IDAT", kZlibHeader.data(), kZlibHeader.size())) {
+    Fail(file_->errorString().toStdString());
     return;
   }
   for (unsigned t = 0; t < workers; ++t) workers_.emplace_back([this] { Work(); });
@@ -192,8 +212,8 @@ void PngStream::WriteOldestBand() {
   if (!error_.empty()) return;
   adler_ = static_cast<uint32_t>(
       adler32_combine(adler_, band->adler, static_cast<z_off_t>(band->rawBytes)));
-  if (!WriteChunk(file_, "IDAT", band->deflated.data(), band->deflated.size())) {
-    Fail(file_.errorString().toStdString());
+  if (!WriteChunk(*file_, "IDAT", band->deflated.data(), band->deflated.size())) {
+    Fail(file_->errorString().toStdString());
   }
 }
 
@@ -203,9 +223,9 @@ bool PngStream::Finish(std::string& error) {
   if (error_.empty()) {
     std::vector<uint8_t> adlerBytes;
     PutWord(adlerBytes, adler_);
-    if (!WriteChunk(file_, "IDAT", adlerBytes.data(), adlerBytes.size()) ||
-        !WriteChunk(file_, "IEND", nullptr, 0) || !file_.commit()) {
-      Fail(file_.errorString().toStdString());
+    if (!WriteChunk(*file_, "IDAT", adlerBytes.data(), adlerBytes.size()) ||
+        !WriteChunk(*file_, "IEND", nullptr, 0) || !Complete(*file_)) {
+      Fail(file_->errorString().toStdString());
     }
   }
   error = error_;

@@ -12,15 +12,20 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace tesk::mapcli {
 
+// The picture name that stands for standard output (-o -).
+inline constexpr std::string_view kStandardOutputName = "-";
+
 class PngStream {
  public:
   // A PNG of width x height pixels (both above 0) that will replace path
-  // once it is complete.
+  // once it is complete; path "-" (kStandardOutputName) writes it to
+  // standard output as it is made.
   PngStream(const std::string& path, int width, int height);
   ~PngStream();
   PngStream(const PngStream&) = delete;
@@ -46,9 +51,9 @@ class PngStream {
   void Fail(const std::string& reason);
 
   std::string path_;
-  int width_, height_;
-  size_t stride_;  // bytes of a filtered row: the filter type and the pixels
-  QSaveFile file_;
+  int height_;
+  size_t stride_;                      // bytes of a filtered row: the filter type and the pixels
+  std::unique_ptr<QFileDevice> file_;  // a QSaveFile, or a QFile on standard output
   std::string error_;
   int rows_ = 0;                  // rows added
   uint32_t adler_ = 1;            // of the filtered rows of the bands written
@@ -68,7 +73,7 @@ class PngStream {
 using PngProgress = std::function<void(int done, int total)>;
 
 // Writes image (any format; 565 and 32-bit RGB are read directly) to path,
-// replacing the file only once it is complete. False, with the reason in
+// replacing the file only once it is complete, or to standard output. False, with the reason in
 // error, when it cannot be written.
 bool WritePng(const QImage& image, const std::string& path, std::string& error,
               const PngProgress& progress = {});

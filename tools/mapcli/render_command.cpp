@@ -1,4 +1,5 @@
-// tesk-map render MAP [-o out.png] [--radar] [--no-objects] [--scale N]
+// tesk-map render MAP [-o out.png] [--radar] [--no-objects] [--scale N | --fit PX]
+#include <algorithm>
 #include <cmath>
 
 #include "core/map_data.h"
@@ -105,7 +106,10 @@ int RunRenderCommand(const QStringList& arguments) {
   parser.addOption(output);
   parser.addOption(radar);
   parser.addOption(noObjects);
+  const QCommandLineOption fit(
+      "fit", "Scale the picture so that its larger side is PX pixels (a thumbnail).", "PX");
   parser.addOption(scale);
+  parser.addOption(fit);
   const CommandSyntax syntax{
       "render",
       "Writes the whole map as one PNG: MapWidth x MapHeight squares of 32 x 32 pixels, drawn\n"
@@ -121,10 +125,17 @@ int RunRenderCommand(const QStringList& arguments) {
     PrintError("--scale takes a number above 0, for example 0.5");
     return kExitUsage;
   }
+  bool fitOk = !parser.isSet(fit);
+  const int largestSide = parser.isSet(fit) ? parser.value(fit).toInt(&fitOk) : 0;
+  if (!fitOk || largestSide < 0 || (parser.isSet(fit) && largestSide == 0) ||
+      (parser.isSet(fit) && parser.isSet(scale))) {
+    PrintError("--fit takes a number of pixels from 1, for example 256, in place of --scale");
+    return kExitUsage;
+  }
 
   const std::string out =
-      AbsolutePath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
-                                        : DefaultOutput(map, parser.isSet(radar)));
+      PictureOutputPath(parser.isSet(output) ? ArgumentBytes(parser.value(output))
+                                             : DefaultOutput(map, parser.isSet(radar)));
   std::string error = PictureOutputRefusal(out);
   if (!error.empty()) {
     PrintError(error);
@@ -134,23 +145,23 @@ int RunRenderCommand(const QStringList& arguments) {
   MapData opened;
   status = OpenSetFromStartup(opened, map, true, path);
   if (status != kExitOk) return status;
+  if (!MapHasSquares(opened, path)) return kExitUnreadable;
   const MapState& settings = opened.settings;
-  if (settings.MapWidth == 0 || settings.MapHeight == 0) {
-    PrintError(path + ": the map is " + std::to_string(settings.MapWidth) + " x " +
-               std::to_string(settings.MapHeight) + " squares: there is nothing to draw");
-    return kExitUnreadable;
-  }
 
   const bool radarPicture = parser.isSet(radar);
   const int side = radarPicture ? 1 : 32;
+  const int width = side * static_cast<int>(settings.MapWidth);
+  const int height = side * static_cast<int>(settings.MapHeight);
   QSize size;
-  if (!ScaledSize(side * static_cast<int>(settings.MapWidth),
-                  side * static_cast<int>(settings.MapHeight), factor, size, error)) {
+  if (!ScaledSize(
+          width, height,
+          largestSide > 0 ? largestSide / static_cast<double>(std::max(width, height)) : factor,
+          size, error)) {
     PrintError(error);
     return kExitUsage;
   }
   ProgressLine progress;
-  progress.shown = ErrorIsTerminal() && settings.MapWidth * settings.MapHeight >= kProgressSquares;
+  progress.shown = ProgressLineFits() && settings.MapWidth * settings.MapHeight >= kProgressSquares;
   auto report = [&progress](const char* step) {
     return [&progress, step](int done, int total) { progress.Report(step, done, total); };
   };

@@ -62,7 +62,7 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
   std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
             uint16_t{0x1234});
   const auto blank = FrameCopy();
-  DrawTextOverlay(map, DefaultGlyphFont(), "0000");
+  DrawTextOverlay(map, *Surfaces.SystemBackSurface, DefaultGlyphFont(), "0000");
   EXPECT_TRUE(FrameCopy() == blank);
 
   // What drawing the ten texts directly gives, pixel for pixel.
@@ -77,7 +77,7 @@ TEST_F(TextOverlayTest, DrawsTheTextsBlackOnWhiteOnlyWhenOn) {
 
   Surfaces.SystemBackSurface->memory = blank;
   Tool.TextOverlayOn = true;
-  DrawTextOverlay(map, DefaultGlyphFont(), "4711");
+  DrawTextOverlay(map, *Surfaces.SystemBackSurface, DefaultGlyphFont(), "4711");
   EXPECT_TRUE(FrameCopy() == expected);
   // Black text on white: both colours are there at the frame time's place.
   bool black = false, white = false;
@@ -96,7 +96,7 @@ TEST_F(TextOverlayTest, NoDrawingContextEndsTheEditor) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Context);
-        DrawTextOverlay(map, DefaultGlyphFont(), "0000");
+        DrawTextOverlay(map, *Surfaces.SystemBackSurface, DefaultGlyphFont(), "0000");
       },
       "GetDC Fail in paint_text01");
 }
