@@ -76,13 +76,14 @@ void CheckStartPosition(const MapData& map, int32_t index, std::vector<MapProble
   }
   const int32_t tx = start.x / 32;
   const int32_t ty = start.y / 32;
-  if (StartSiteTest(map, tx - kStartBlock / 2, ty - kStartBlock / 2) != 0) return;
-  problems.push_back(PlacedProblem(
-      "start-position",
-      who + ", tile (" + Number(tx) + ", " + Number(ty) +
-          "), fails the start site rules: its 5 x 5 block must lie inside the map, be "
-          "walkable, hold no doad and keep more than 4 tiles from every resource field.",
-      start.x, start.y));
+  const StartSiteBreach breach =
+      StartSiteRuleBroken(map, tx - kStartBlock / 2, ty - kStartBlock / 2);
+  if (breach == StartSiteBreach::kNone) return;
+  problems.push_back(
+      PlacedProblem("start-position",
+                    who + ", tile (" + Number(tx) + ", " + Number(ty) +
+                        "), fails the start site rules: " + StartSiteBreachText(breach) + ".",
+                    start.x, start.y));
 }
 
 std::string DoadText(const DoadRecord& doad, int32_t index) {

@@ -58,9 +58,7 @@ struct SquareFacts {
 }  // namespace
 
 bool RampLetsStepChangeLevel(GridStep contour, int direction) {
-  if (contour == GridStep{}) return false;
-  const GridStep step = kStepOf[static_cast<size_t>(direction)];
-  return step != contour && step != GridStep{-contour.column, -contour.row};
+  return StepCrossesContour(contour, kStepOf[static_cast<size_t>(direction)]);
 }
 
 void BuildMovementModel(const MapData& map, MovementModel& model) {

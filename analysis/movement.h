@@ -41,9 +41,6 @@ constexpr uint32_t StepCost(int direction) {
   return IsDiagonal(direction) ? kDiagonalStepCost : kOrthogonalStepCost;
 }
 
-// The most altitude a step on a ramp may climb or descend: one level.
-inline constexpr uint32_t kRampStepAltitude = 2;
-
 // The square at (column, row) of the tile grid, as one index.
 constexpr uint32_t SquareIndex(int32_t column, int32_t row) {
   return static_cast<uint32_t>(row * kTileStride + column);

@@ -28,23 +28,18 @@ BrushEdit LowerEditorBrushAt(IsoCellRef cell) {
 }
 
 // Composes when cells were written and says why an edit was left out for
-// one of its images.
-void FinishHillEdit(bool written, const BrushEdit& leftOut, bool raise) {
-  if (written) ComposeTerrain(DocumentMap);
-  if (leftOut.refusedCell) ShowStatusNotice(BrushRefusalText(leftOut, raise).c_str());
+// one of its images, or why it wrote nothing.
+void FinishHillEdit(const BrushEdit& made, bool raise) {
+  if (made.written) ComposeTerrain(DocumentMap);
+  const NoticeText refusal = BrushRefusalText(made, raise);
+  if (!refusal.empty()) ShowStatusNotice(refusal.c_str());
 }
 
 void HillStep(std::span<const IsoCellRef> picks, BrushEdit (*edit)(IsoCellRef), bool raise) {
-  bool written = false;
-  BrushEdit leftOut;
-  const auto editAt = [&](IsoCellRef cell) {
-    const BrushEdit made = edit(cell);
-    written = written || made.written;
-    if (!leftOut.refusedCell) leftOut = made;
-  };
-  if (picks.empty()) editAt(CellUnderMouse());
-  for (const IsoCellRef cell : picks) editAt(cell);
-  FinishHillEdit(written, leftOut, raise);
+  BrushEdit made;
+  if (picks.empty()) made = edit(CellUnderMouse());
+  for (const IsoCellRef cell : picks) made.Add(edit(cell));
+  FinishHillEdit(made, raise);
   DrawTerrainView(DocumentMap);
   BuildRadarImage(DocumentMap);
 }
@@ -66,13 +61,11 @@ uint32_t CanLowerHill(int32_t column, int32_t row) {
 }
 
 void RaiseHill() {
-  const BrushEdit made = RaiseEditorBrushAt(CellUnderMouse());
-  FinishHillEdit(made.written, made, true);
+  FinishHillEdit(RaiseEditorBrushAt(CellUnderMouse()), true);
 }
 
 void LowerHill() {
-  const BrushEdit made = LowerEditorBrushAt(CellUnderMouse());
-  FinishHillEdit(made.written, made, false);
+  FinishHillEdit(LowerEditorBrushAt(CellUnderMouse()), false);
 }
 
 void LowerHillStep(std::span<const IsoCellRef> picks) {

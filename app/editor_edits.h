@@ -26,7 +26,8 @@ uint32_t CanLowerHill(int32_t column, int32_t row);
 // BrushSize around it with the mirror in effect (terrain/brush.h), at
 // CurrentAltitude with CurrentTileset; a made edit recomposes the square
 // tiles. A cell whose edit is left out because one of its mirror images is
-// refused is named in the status bar.
+// refused, or an edit that writes nothing because the rule refuses its
+// cells, is named in the status bar.
 void RaiseHill();
 void LowerHill();
 

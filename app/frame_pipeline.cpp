@@ -40,9 +40,9 @@ void DrawViewSteps(Surface& frame, Surface& terrain) {
   DrawMirrorLines(frame, MirrorInEffect());
   DrawPaintStrokeGuide(frame);
   DrawReachabilityOverlay(frame);
-  DrawDoadPreview(frame);
-  DrawResourcePreview(frame);
-  DrawStartPreview(frame);
+  DrawDoadPreview(DocumentMap, frame, MirrorInEffect());
+  DrawResourcePreview(DocumentMap, frame, MirrorInEffect());
+  DrawStartPreview(DocumentMap, frame, MirrorInEffect());
   DrawRhombusCursor(DocumentMap, frame);
   DrawRegionOutlines(frame);
 }

@@ -77,14 +77,16 @@ void RightClickStep() {
       const EditStepScope step(EditStepKind::kPlaceDoad);
       const DoadMirrorResult placed =
           PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place, mirror);
-      if (placed.imagesWithoutKind != 0 || placed.imagesOutsideMap != 0) {
+      if (placed.imagesWithoutKind != 0 || placed.Refused()) {
         ShowStatusNotice(MissingMirrorKindText(Tool.CurrentDoadKind, placed, mirror.mode).c_str());
       }
       break;
     }
     case kResourceMode: {
       const EditStepScope step(EditStepKind::kPlaceResource);
-      PlaceResourceMirrored(DocumentMap, place, kResourceClickAmount, mirror);
+      if (!PlaceResourceMirrored(DocumentMap, place, kResourceClickAmount, mirror)) {
+        ShowStatusNotice(FieldRefusalText().c_str());
+      }
       break;
     }
     case kPlayersMode: {

@@ -12,8 +12,9 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
     {"Page Up / Page Down", "all but Players", "current altitude up / down by 2 (with Shift by 1)"},
     {"9", "all but Players", "switch the tile set of new levels (brown mud, yellow sulphur)"},
     {"left click or drag with Q W E R T Y U I O held", "all",
-     "paint the squares under the mouse, along the whole drag (Q: the picked tile, W: blocked, E "
-     "to O: tiles 2 to 8)"},
+     "paint the squares under the mouse, along the whole drag (Q: the picked tile, W: blocked, E: "
+     "road, R: dirt path, T: gravel, Y: grass, U: sand, I: cracked ground, all walkable, tiles 2 "
+     "to 7; O: tile 8, the first rock tile)"},
     {"Ctrl + left drag with a letter held", "all",
      "fill the rectangle of squares between the press and the release"},
     {"Shift + left click", "all", "pick the square's tile for Q (a drag paints nothing further)"},

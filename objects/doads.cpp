@@ -1,5 +1,6 @@
 #include "objects/doads.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -93,6 +94,47 @@ void StampDoadFootprint(MapData& map, uint32_t kind, int32_t x, int32_t y) {
       WriteTile(map, ReadTile(map, column, row).WithBlocked((code & 1u) != 0), column, row);
     }
   }
+}
+
+bool RampJoinsLevels(const MapData& map, uint32_t kind, int32_t x, int32_t y) {
+  const DoadKindInfo& info = DoadKindTable(kind);
+  if (info.rampContour == GridStep{}) return false;
+  const int32_t anchorColumn = x / 32;
+  const int32_t anchorRow = y / 32;
+  const int32_t columns =
+      static_cast<int32_t>(std::min<uint32_t>(map.settings.MapWidth, kTileSide));
+  const int32_t rows = static_cast<int32_t>(std::min<uint32_t>(map.settings.MapHeight, kTileSide));
+  const auto codeAt = [&](int32_t column, int32_t row) {
+    const int32_t c = column - anchorColumn;
+    const int32_t r = row - anchorRow;
+    if (c < 0 || r < 0 || c >= 8 || r >= 8) return kFootLeave;
+    return (*info.footprint)[static_cast<size_t>(r * 8 + c)];
+  };
+  // Open once the ramp is placed: inside the map and not blocked.
+  const auto open = [&](int32_t column, int32_t row) {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return false;
+    const uint8_t code = codeAt(column, row);
+    return code == kFootLeave ? !ReadTile(map, column, row).Blocked() : code == kFootClear;
+  };
+  constexpr GridStep kOrthogonalSteps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (int32_t r = 0; r < 8; ++r) {
+    for (int32_t c = 0; c < 8; ++c) {
+      const int32_t column = anchorColumn + c;
+      const int32_t row = anchorRow + r;
+      if (codeAt(column, row) != kFootClear || !open(column, row)) continue;
+      const uint32_t altitude = ReadTile(map, column, row).TileAltitude();
+      for (const GridStep step : kOrthogonalSteps) {
+        if (!StepCrossesContour(info.rampContour, step)) continue;
+        const int32_t nextColumn = column + step.column;
+        const int32_t nextRow = row + step.row;
+        if (!open(nextColumn, nextRow)) continue;
+        const uint32_t next = ReadTile(map, nextColumn, nextRow).TileAltitude();
+        const uint32_t climb = std::max(altitude, next) - std::min(altitude, next);
+        if (climb != 0 && climb <= kRampStepAltitude) return true;
+      }
+    }
+  }
+  return false;
 }
 
 void ReapplyDoadFootprints(MapData& map) {

@@ -41,6 +41,22 @@ const DoadKindInfo& DoadKindTable(uint32_t kind);
 // The kinds of the Item list and of keys 1 to 4, in list order.
 inline constexpr std::array<uint32_t, 4> kDoadKindsInListOrder = {1, 5, 3, 4};
 
+// The most altitude a step on a ramp may climb or descend: one level.
+inline constexpr uint32_t kRampStepAltitude = 2;
+
+// Whether a step from a deck square of a ramp with this contour may change
+// level: it must not run along the contour (either way).
+constexpr bool StepCrossesContour(GridStep contour, GridStep step) {
+  return contour != GridStep{} && step != contour &&
+         step != GridStep{-contour.column, -contour.row};
+}
+
+// Whether a ramp of this kind anchored at map pixel (x, y), placed on the
+// map as it is, would join two levels: an orthogonal step across its
+// contour from one of the squares its footprint clears to an open square
+// one level higher or lower. False for the kinds that are no ramp.
+bool RampJoinsLevels(const MapData& map, uint32_t kind, int32_t x, int32_t y);
+
 void ResetDoadList(MapData& map);
 // Appends a doad and stamps its footprint. At full capacity nothing is placed.
 void PlaceDoad(MapData& map, uint32_t kind, int32_t x, int32_t y);

@@ -179,6 +179,14 @@ DisplayStatus LoadRhombusImages(ImageDecoder decode) {
                         kRhombusWidth, kRhombusHeight, kRhombusFailures, decode);
 }
 
+void LoadPaintTiles(ImageDecoder decode) {
+  for (size_t i = 0; i < kPaintTileFiles.size(); ++i) {
+    // A paint tile that fails to load leaves its slot as it was.
+    static_cast<void>(
+        LoadTiles({kPaintTileFiles[i]}, kPaintTileFirstSlot + static_cast<uint32_t>(i), decode));
+  }
+}
+
 DisplayStatus LoadBitmapArtwork(ImageDecoder decode) {
   DisplayStatus failed = LoadResourceImages(decode);
   if (!failed) failed = LoadTileSurface(decode);
@@ -188,6 +196,7 @@ DisplayStatus LoadBitmapArtwork(ImageDecoder decode) {
   if (!failed) failed = LoadBuildGrids(decode);
   if (!failed) failed = LoadPlayerStartImage(decode);
   if (!failed) failed = LoadRhombusImages(decode);
+  if (!failed) LoadPaintTiles(decode);
   return failed;
 }
 

@@ -54,6 +54,9 @@ void WriteHex32(uint32_t code, char* buffer);
 [[nodiscard]] DisplayStatus LoadBuildGrids(ImageDecoder decode);
 [[nodiscard]] DisplayStatus LoadPlayerStartImage(ImageDecoder decode);
 [[nodiscard]] DisplayStatus LoadRhombusImages(ImageDecoder decode);
+// The paint tiles of slots 2 to 7, each name written as it is read; one
+// that is missing or unreadable leaves its slot black and fails nothing.
+void LoadPaintTiles(ImageDecoder decode);
 
 // All of the above in order, the four rock tile sets from 0 to 3.
 [[nodiscard]] DisplayStatus LoadBitmapArtwork(ImageDecoder decode);

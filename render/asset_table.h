@@ -35,6 +35,15 @@ inline constexpr uint32_t kTileSize = 32;
 inline constexpr uint32_t kTileSlotCount = 1023;
 inline constexpr const char* kTile005File = "..\\BITMAPS\\TILE\\TILE005.BMP";  // slot 0
 inline constexpr const char* kTile001File = "..\\BITMAPS\\TILE\\TILE001.BMP";  // slot 1
+// The paint tiles of keys E to I, slots 2 to 7 (road, dirt path, gravel,
+// grass, sand, cracked ground), loaded after the rest; a missing one leaves
+// its slot black.
+inline constexpr uint32_t kPaintTileFirstSlot = 2;
+inline constexpr std::array<const char*, 6> kPaintTileFiles = {
+    "..\\BITMAPS\\TILE\\PAINT002.BMP", "..\\BITMAPS\\TILE\\PAINT003.BMP",
+    "..\\BITMAPS\\TILE\\PAINT004.BMP", "..\\BITMAPS\\TILE\\PAINT005.BMP",
+    "..\\BITMAPS\\TILE\\PAINT006.BMP", "..\\BITMAPS\\TILE\\PAINT007.BMP",
+};
 
 // The four rock tile sets, k in load order. Set k's main series, files
 // (M, N) with M 0..5 and N 0..11, fills slots 8 + 136 k + 12 M + N; its list

@@ -68,8 +68,9 @@ ImagePlaces PlacesOfCell(IsoCellRef cell, const MapMirror& mirror,
 
 template <typename Rule>
 BrushEdit EditBrush(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
-                    Rule rule) {
+                    uint32_t altitude, Rule rule) {
   BrushEdit edit;
+  edit.altitude = altitude;
   BrushPlaces taken;
   const auto brush = BrushAround(centre, size);
   for (const IsoCellRef cell : brush.Cells()) {
@@ -88,7 +89,10 @@ BrushEdit EditBrush(MapData& map, IsoCellRef centre, uint32_t size, const MapMir
     }
     // A refusal at the first place wrote nothing; one at an image takes back
     // the places made before it.
-    if (made == 0) continue;
+    if (made == 0) {
+      if (!edit.unmovedCell) edit.unmovedCell = cell;
+      continue;
+    }
     undo.Restore(map);
     if (!edit.refusedCell) {
       edit.refusedCell = cell;
@@ -130,18 +134,33 @@ BrushPlaces BrushPlacesAround(IsoCellRef centre, uint32_t size, const MapMirror&
 
 BrushEdit RaiseBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
                        uint32_t altitude, uint32_t tileset) {
-  return EditBrush(map, centre, size, mirror,
+  return EditBrush(map, centre, size, mirror, altitude,
                    [&](IsoCellRef cell) { return RaiseHillAt(map, cell, altitude, tileset); });
 }
 
 BrushEdit LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const MapMirror& mirror,
                        uint32_t altitude, uint32_t tileset) {
-  return EditBrush(map, centre, size, mirror,
+  return EditBrush(map, centre, size, mirror, altitude,
                    [&](IsoCellRef cell) { return LowerHillAt(map, cell, altitude, tileset); });
 }
 
+void BrushEdit::Add(const BrushEdit& later) {
+  written = written || later.written;
+  if (!refusedCell) {
+    refusedCell = later.refusedCell;
+    refusedImage = later.refusedImage;
+  }
+  if (!unmovedCell) unmovedCell = later.unmovedCell;
+  altitude = later.altitude;
+}
+
 NoticeText BrushRefusalText(const BrushEdit& edit, bool raise) {
-  if (!edit.refusedCell) return {};
+  if (!edit.refusedCell) {
+    if (edit.written || !edit.unmovedCell) return {};
+    return NoticeText("%s changes nothing: cell %d,%d %s at altitude %u", raise ? "Raise" : "Lower",
+                      edit.unmovedCell->column, edit.unmovedCell->row,
+                      raise ? "cannot take a hill" : "cannot be lowered", edit.altitude);
+  }
   return NoticeText("%s refused at cell %d,%d: its %s image cannot take the hill",
                     raise ? "Raise" : "Lower", edit.refusedCell->column, edit.refusedCell->row,
                     MirrorImageName(edit.refusedImage));

@@ -37,14 +37,21 @@ struct BrushCells {
 // may lie outside the grid.
 BrushCells BrushAround(IsoCellRef centre, uint32_t size);
 
-// What a brush edit did: whether it wrote cells, and the first brush cell
+// What a brush edit did: whether it wrote cells, the first brush cell
 // whose edit it left out because the rule refused one of the cell's mirror
 // images while taking another (a mirrored edit is made at every image or at
-// none, so that the map stays a mirror image also at its edges).
+// none, so that the map stays a mirror image also at its edges), and the
+// first brush cell the rule refused at its own place.
 struct BrushEdit {
   bool written = false;
   std::optional<IsoCellRef> refusedCell;
   MirrorImage refusedImage = MirrorImage::kOriginal;  // the first image of it refused
+  std::optional<IsoCellRef> unmovedCell;
+  uint32_t altitude = 0;  // the altitude the edit worked at
+
+  // Adds a later edit of the same stroke: written when either wrote, the
+  // first cells of either.
+  void Add(const BrushEdit& later);
 };
 
 // The hill edits of a brush on the map at this altitude and tile set,
@@ -59,7 +66,9 @@ BrushEdit LowerBrushAt(MapData& map, IsoCellRef centre, uint32_t size, const Map
                        uint32_t altitude, uint32_t tileset);
 // What the status bar says of a raise or lower left out for an image
 // ("Raise refused at cell 12,126: its Top-Bottom image cannot take the
-// hill"); empty when nothing was left out.
+// hill"), or of one that wrote nothing because the rule refused its cells
+// ("Raise changes nothing: cell 12,30 cannot take a hill at altitude 6");
+// empty otherwise.
 NoticeText BrushRefusalText(const BrushEdit& edit, bool raise);
 
 // The places of a brush edit in the order it takes them: each brush cell,

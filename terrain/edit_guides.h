@@ -3,6 +3,8 @@
 // the rectangle of squares a Ctrl drag will fill. Both draw into the frame
 // they are given at view positions plus the guard band, inside the view.
 
+#include <cstdint>
+
 #include "platform/surface.h"
 #include "terrain/mirror.h"
 
@@ -13,7 +15,10 @@ namespace tesk {
 // Both) and a cross at the map's centre for Point; nothing for None.
 void DrawMirrorLines(Surface& frame, const MapMirror& mirror);
 
-// The outline of the squares from `corner` to `opposite` (both included).
+// The outline of the squares from `corner` to `opposite` (both included),
+// white or in the colour given.
 void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite);
+void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite,
+                                uint16_t colour);
 
 }  // namespace tesk

@@ -67,16 +67,10 @@ DoadBlock MirrorDoadBlock(uint32_t kind) {
   return row == nullptr ? DoadBlock{1, 1} : DoadBlock{row->blockColumns, row->blockRows};
 }
 
-DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
+DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlace square,
                                    const MapMirror& mirror) {
-  struct Placement {
-    uint32_t kind;
-    SquarePlace anchor;
-  };
-  std::array<Placement, 4> placements{};
-  size_t count = 0;
   DoadMirrorResult result;
-  placements[count++] = {kind, square};
+  result.placements[result.count++] = {kind, square};
   const DoadMirrorRow* row = RowOf(kind);
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
     const uint32_t imageKind = MirrorDoadKind(kind, image);
@@ -89,23 +83,33 @@ DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace squa
       result.imagesOutsideMap |= 1u << static_cast<uint32_t>(image);
       continue;
     }
-    placements[count++] = {imageKind, anchor};
+    result.placements[result.count++] = {imageKind, anchor};
   }
-  if (result.imagesOutsideMap != 0) return result;
-  if (!RoomFor(map.doads.LastIndex, kDoadCapacity, count)) return result;
-  for (size_t i = 0; i < count; ++i) {
-    PlaceDoad(map, placements[i].kind, 32 * placements[i].anchor.column,
-              32 * placements[i].anchor.row);
+  result.listFull = !RoomFor(map.doads.LastIndex, kDoadCapacity, result.count);
+  return result;
+}
+
+DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
+                                   const MapMirror& mirror) {
+  const DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror);
+  if (result.Refused()) return result;
+  for (size_t i = 0; i < result.count; ++i) {
+    const DoadPlacement& placement = result.placements[i];
+    PlaceDoad(map, placement.kind, 32 * placement.anchor.column, 32 * placement.anchor.row);
   }
   return result;
 }
 
 std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode) {
+  const std::string refused = DoadKindTable(kind).rampContour == GridStep{} ? "Doad" : "Ramp";
   if (result.imagesOutsideMap != 0) {
     const uint32_t bits = result.imagesOutsideMap;
     const MirrorImage first = static_cast<MirrorImage>(std::countr_zero(bits));
-    return std::string("Doad refused: its ") + MirrorImageName(first) +
-           " image would lie outside the map";
+    return refused + " refused: its " + MirrorImageName(first) + " image would lie outside the map";
+  }
+  if (result.listFull) {
+    return refused + " refused: the doad list holds at most " + std::to_string(kDoadCapacity) +
+           " doads";
   }
   if (result.imagesWithoutKind == 0) return "";
   const char* name = DoadKindTable(kind).itemName;
@@ -123,24 +127,41 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
   return text;
 }
 
-void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
+bool ResourceFitsMirrored(const MapData& map, const MapMirror& mirror) {
+  return RoomFor(map.resources.LastIndex, kResourceCapacity, MirrorImagesOf(mirror.mode).size());
+}
+
+bool PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
                            const MapMirror& mirror) {
   const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
-  if (!RoomFor(map.resources.LastIndex, kResourceCapacity, images.size())) return;
+  if (!ResourceFitsMirrored(map, mirror)) return false;
   for (const MirrorImage image : images) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
     PlaceResource(map, 32 * place.column + 16, 32 * place.row + 16, amount, amount);
   }
+  return true;
 }
 
-StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+NoticeText FieldRefusalText() {
+  return NoticeText("Field refused: the resource field list holds at most %d fields",
+                    kResourceCapacity);
+}
+
+StartMirrorResult JudgeStartMirrored(const MapData& map, SquarePlace square,
                                      const MapMirror& mirror) {
-  const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
-  for (const MirrorImage image : images) {
+  for (const MirrorImage image : MirrorImagesOf(mirror.mode)) {
     const SquarePlace place = MirrorSquare(square, image, mirror.extent);
     const StartSiteBreach breach = StartSiteRuleBroken(map, place.column - 2, place.row - 2);
     if (breach != StartSiteBreach::kNone) return {breach, image};
   }
+  return {};
+}
+
+StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                                     const MapMirror& mirror) {
+  const StartMirrorResult judged = JudgeStartMirrored(map, square, mirror);
+  if (judged.breach != StartSiteBreach::kNone) return judged;
+  const std::span<const MirrorImage> images = MirrorImagesOf(mirror.mode);
   for (size_t i = 0; i < images.size(); ++i) {
     const SquarePlace place = MirrorSquare(square, images[i], mirror.extent);
     PlaceStartPositionFor(map, MirrorPlayer(player, i), place.column, place.row);

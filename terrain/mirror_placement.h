@@ -10,6 +10,8 @@
 // a ramp under Top-Bottom or Point (a ramp facing north), so there only the
 // original is placed.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,31 +32,52 @@ struct DoadBlock {
 };
 DoadBlock MirrorDoadBlock(uint32_t kind);
 
-// What a mirrored doad placement did: the images of the mode that no kind
+// A doad of a kind anchored at a square.
+struct DoadPlacement {
+  uint32_t kind = 0;
+  SquarePlace anchor{};
+};
+
+// What a mirrored doad placement does: the images of the mode that no kind
 // shows and those whose anchor would lie outside the map (sets of
-// MirrorImage bits: 1 << image), for the status bar.
+// MirrorImage bits: 1 << image), whether the list lacks room for them, and
+// the doads it places (the original first).
 struct DoadMirrorResult {
   uint32_t imagesWithoutKind = 0;
   uint32_t imagesOutsideMap = 0;
+  bool listFull = false;
+  std::array<DoadPlacement, 4> placements{};
+  size_t count = 0;
+
+  // Refused: nothing is placed.
+  bool Refused() const { return imagesOutsideMap != 0 || listFull; }
 };
 
 // A placement and its images go together: when the list has no room for
 // all of them, an image of a doad would be anchored outside the map, or a
 // start's image fails its site test, none is placed.
 
+// What PlaceDoadMirrored would do, without placing (the ghost shows it).
+DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlace square,
+                                   const MapMirror& mirror);
 // PlaceDoad at the square and at each image whose anchor lies in the map.
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
                                    const MapMirror& mirror);
 // What the status bar says of a placement with images that no kind shows
 // ("Ramp 1 - South East has no Top-Bottom mirror: only the original is
-// placed", or "Doad refused: its Left-Right image would lie outside the
-// map"); empty when every image had its kind and its place.
+// placed", "Doad refused: its Left-Right image would lie outside the map",
+// "Ramp refused: the doad list holds at most 101 doads"); empty when every
+// image had its kind and its place.
 std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode);
 // PlaceResource (amount and maximum amount) at the centre of the square and
 // of each image of it; the original may lie outside the map, as a click
-// there places it, and then so do its images.
-void PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
+// there places it, and then so do its images. False, placing nothing, when
+// the list has no room for them all (ResourceFitsMirrored).
+bool ResourceFitsMirrored(const MapData& map, const MapMirror& mirror);
+bool PlaceResourceMirrored(MapData& map, SquarePlace square, uint32_t amount,
                            const MapMirror& mirror);
+// What the status bar says of a refused field.
+NoticeText FieldRefusalText();
 // PlaceStartPositionFor the player at the square and, for each image, its
 // paired player (MirrorPlayer) at the image; the rule the first refused
 // place breaks (kNone when placed) and that place's image.
@@ -63,6 +86,10 @@ struct StartMirrorResult {
   MirrorImage image = MirrorImage::kOriginal;
 };
 StartMirrorResult PlaceStartMirrored(MapData& map, uint32_t player, SquarePlace square,
+                                     const MapMirror& mirror);
+// The rule the first place that PlaceStartMirrored would refuse breaks,
+// without placing (the ghost shows it).
+StartMirrorResult JudgeStartMirrored(const MapData& map, SquarePlace square,
                                      const MapMirror& mirror);
 // What the status bar says of a refused start ("Start refused: a resource
 // field within 4 squares", "Start refused: its Left-Right image: a doad

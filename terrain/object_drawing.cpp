@@ -7,6 +7,9 @@
 #include "render/pixel_pairs.h"
 #include "render/rle_sprite.h"
 #include "render/surface_set.h"
+#include "terrain/edit_guides.h"
+#include "terrain/geometry.h"
+#include "terrain/mirror_placement.h"
 #include "terrain/player_markers.h"
 
 namespace tesk {
@@ -85,6 +88,23 @@ int32_t MouseSquareY() {
   return static_cast<int32_t>(InputLatch.MouseY & ~31u);
 }
 
+constexpr uint16_t kRefusedColour = 0xF800;     // red, as the refused hill cursor
+constexpr uint16_t kJoiningColour = 0x07E0;     // green
+constexpr uint16_t kNotJoiningColour = 0xFFE0;  // yellow
+
+// The map square under the mouse.
+SquarePlace MouseSquare() {
+  const SquareTile square = ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
+  return {static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)};
+}
+
+// The block of squares from the top-left square, outlined in the colour.
+void OutlineBlock(Surface& frame, SquarePlace topLeft, int32_t columns, int32_t rows,
+                  uint16_t colour) {
+  DrawSquareRectangleOutline(frame, topLeft, {topLeft.column + columns - 1, topLeft.row + rows - 1},
+                             colour);
+}
+
 }  // namespace
 
 bool ObjectVisible(const ViewArea& view, int32_t x, int32_t y, uint32_t w, uint32_t h) {
@@ -139,23 +159,38 @@ void DrawStartMarker(const MapData& map, Surface& frame) {
                           *Surfaces.PlayerStartLargeSurface);
 }
 
-void DrawDoadPreview(Surface& frame) {
+void DrawDoadPreview(const MapData& map, Surface& frame, const MapMirror& mirror) {
   if (Tool.EditMode != kDoadsMode) return;
   DrawDoadSprite(frame, Tool.CurrentDoadKind, MouseSquareX() + kGuardBand,
                  MouseSquareY() + kGuardBand);
+  const SquarePlace square = MouseSquare();
+  const DoadBlock block = MirrorDoadBlock(Tool.CurrentDoadKind);
+  if (JudgeDoadMirrored(map, Tool.CurrentDoadKind, square, mirror).Refused()) {
+    OutlineBlock(frame, square, block.columns, block.rows, kRefusedColour);
+  } else if (DoadKindTable(Tool.CurrentDoadKind).rampContour != GridStep{}) {
+    const bool joins =
+        RampJoinsLevels(map, Tool.CurrentDoadKind, 32 * square.column, 32 * square.row);
+    OutlineBlock(frame, square, block.columns, block.rows,
+                 joins ? kJoiningColour : kNotJoiningColour);
+  }
 }
 
-void DrawResourcePreview(Surface& frame) {
+void DrawResourcePreview(const MapData& map, Surface& frame, const MapMirror& mirror) {
   if (Tool.EditMode != kResourceMode) return;
   const int32_t px = MouseSquareX() + 16;
   const int32_t py = MouseSquareY() + 16;
   BlitResourceImage(frame, px + kGuardBand - 32, py + kGuardBand - 32, "SHOW RES01 BLIT FAILED!");
+  if (!ResourceFitsMirrored(map, mirror)) OutlineBlock(frame, MouseSquare(), 1, 1, kRefusedColour);
 }
 
-void DrawStartPreview(Surface& frame) {
+void DrawStartPreview(const MapData& map, Surface& frame, const MapMirror& mirror) {
   if (Tool.EditMode != kPlayersMode) return;
   DrawStartImage(&BlendRectHalf, frame, *Surfaces.PlayerStartLargeSurface,
                  MouseSquareX() + kGuardBand - 64, MouseSquareY() + kGuardBand - 64);
+  const SquarePlace square = MouseSquare();
+  if (JudgeStartMirrored(map, square, mirror).breach != StartSiteBreach::kNone) {
+    OutlineBlock(frame, {square.column - 2, square.row - 2}, 5, 5, kRefusedColour);
+  }
 }
 
 }  // namespace tesk

@@ -11,6 +11,7 @@
 #include "core/editor_state.h"
 #include "core/map_data.h"
 #include "platform/surface.h"
+#include "terrain/mirror.h"
 
 namespace tesk {
 
@@ -33,9 +34,13 @@ void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea&
 // ShowAllStartPositions every player's in its colour (DrawAllStartMarkersTo).
 void DrawStartMarker(const MapData& map, Surface& frame);
 
-// Each only in its own mode: Doads, Resource, Players.
-void DrawDoadPreview(Surface& frame);
-void DrawResourcePreview(Surface& frame);
-void DrawStartPreview(Surface& frame);
+// Each only in its own mode: Doads, Resource, Players. The squares a
+// placement there with the mirror would be refused at are outlined red: the
+// doad's block, the field's square, the start's 5 x 5 block. A ramp that
+// would be placed has its 5 x 4 block outlined green when it would join two
+// levels and yellow when not.
+void DrawDoadPreview(const MapData& map, Surface& frame, const MapMirror& mirror);
+void DrawResourcePreview(const MapData& map, Surface& frame, const MapMirror& mirror);
+void DrawStartPreview(const MapData& map, Surface& frame, const MapMirror& mirror);
 
 }  // namespace tesk

@@ -91,6 +91,18 @@ class ExpectedFrame {
       }
     }
   }
+  // The two-pixel outline of the squares from view square (c0, r0) to
+  // (c1, r1), cut to the view.
+  void Outline(int32_t c0, int32_t r0, int32_t c1, int32_t r1, uint16_t colour) {
+    const int32_t left = 32 * c0, right = 32 * (c1 + 1) - 1;
+    const int32_t top = 32 * r0, bottom = 32 * (r1 + 1) - 1;
+    for (int32_t y = top; y <= bottom; ++y) {
+      for (int32_t x = left; x <= right; ++x) {
+        const bool edge = x - left < 2 || right - x < 2 || y - top < 2 || bottom - y < 2;
+        if (edge && InView(x, y)) At(x, y) = colour;
+      }
+    }
+  }
   void GridSquare(uint32_t slot, int32_t c, int32_t r) {
     Keyed(32 * c, 32 * r, 32, 32,
           [slot](int32_t x, int32_t y) { return art::GridPixel(slot, x, y); });
@@ -207,14 +219,16 @@ TEST_F(FramePipelineTest, OneFrameOfEachMode) {
         want.Keyed(IsoCellToView(4, 13, View.ViewOrigin).x, IsoCellToView(4, 13, View.ViewOrigin).y,
                    128, 64, [](int32_t x, int32_t y) { return art::RhombusPixel(4, x, y); });
         break;
-      case kDoadsMode:
+      case kDoadsMode:  // a ramp on the flat ground joins no levels: its block is yellow
         want.Sprite(2, px + DoadKindTable(3).offsetX, py + DoadKindTable(3).offsetY);
+        want.Outline(18, 14, 22, 17, 0xFFE0);
         break;
       case kResourceMode:
         want.Keyed(px + 16 - 32, py + 16 - 32, 64, 64, art::ResourcePixel);
         break;
-      case kPlayersMode:
+      case kPlayersMode:  // an unwalkable square in the start's block: red
         want.Blend(px - 64, py - 64);
+        want.Outline(16, 12, 20, 16, 0xF800);
         break;
       default:
         break;

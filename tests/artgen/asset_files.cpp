@@ -49,6 +49,8 @@ std::vector<AssetEntry> AssetTable() {
   table.push_back({FromEditorPath(tesk::kPlayerStartFile), 160, 160, true});
   for (const char* file : tesk::kRhombusFiles)
     table.push_back({FromEditorPath(file), 128, 64, true});
+  for (const char* file : tesk::kPaintTileFiles)
+    table.push_back({FromEditorPath(file), 32, 32, false});
   return table;
 }
 

@@ -45,7 +45,7 @@ TEST(AssetTree, EveryBitmapIsAnUncompressed24BitBitmapOfItsTableSize) {
     EXPECT_EQ(image.width(), entry.width) << entry.path;
     EXPECT_EQ(image.height(), entry.height) << entry.path;
   }
-  EXPECT_EQ(bitmaps, 11 + 2 + 4 * 104 + 2 + 1 + 5);
+  EXPECT_EQ(bitmaps, 11 + 2 + 4 * 104 + 2 + 1 + 5 + 6);
 }
 
 // Opaque art must never turn into the key colour on a 565 surface: a tile

@@ -225,8 +225,11 @@ TEST_F(RockTileMaterials, TheRadarPixelOfEveryTileStandsForTheTile) {
     }
     for (int k = 0; k < 3; ++k) EXPECT_LE(high[k] - low[k], 6) << set.folder << " channel " << k;
   }
-  // The two paint tiles are of one material each.
-  for (const char* file : {"BITMAPS/TILE/TILE005.BMP", "BITMAPS/TILE/TILE001.BMP"}) {
+  // The paint tiles are of one material each.
+  for (const char* file :
+       {"BITMAPS/TILE/TILE005.BMP", "BITMAPS/TILE/TILE001.BMP", "BITMAPS/TILE/PAINT002.BMP",
+        "BITMAPS/TILE/PAINT003.BMP", "BITMAPS/TILE/PAINT004.BMP", "BITMAPS/TILE/PAINT005.BMP",
+        "BITMAPS/TILE/PAINT006.BMP", "BITMAPS/TILE/PAINT007.BMP"}) {
     const QImage tile = LoadAsset(file);
     EXPECT_LT(Distance(tile.pixel(16, 16), MeanColour({tile})), 3.0) << file;
   }

@@ -95,10 +95,9 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
   ModeTo(kResourceMode);
   RightClick(13 * 32 + 16, 9 * 32 + 16);
   ASSERT_EQ(Lines().size(), 1);
-  EXPECT_TRUE(
-      Lines()[0].startsWith("start-position: Player 01 - Yellow: the start at map pixel "
-                            "(3600, 3504), tile (112, 109), fails the start site rules"))
-      << Lines()[0].toStdString();
+  EXPECT_EQ(Lines()[0].toStdString(),
+            "start-position: Player 01 - Yellow: the start at map pixel (3600, 3504), tile (112, "
+            "109), fails the start site rules: a resource field on its 5 x 5 block.");
 
   MoveViewOrigin(0, 0);
   Pass();

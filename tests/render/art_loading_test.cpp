@@ -80,6 +80,10 @@ std::vector<AssetEntry> AssetTable() {
   table.push_back({kPlayerStartFile, 160, 160, &SurfaceSet::PlayerStartLargeSurface, 0, false,
                    "\r\nCreate Player Start2 Load Surface" + created});
   group("\r\nCreate Romb Load Surface", &SurfaceSet::RhombusSurface, kRhombusFiles, 128, 64);
+  for (size_t i = 0; i < kPaintTileFiles.size(); ++i) {
+    table.push_back({kPaintTileFiles[i], 32, 32, &SurfaceSet::TileSurface,
+                     static_cast<int32_t>(32 * (kPaintTileFirstSlot + i)), true, ""});
+  }
   return table;
 }
 
@@ -234,6 +238,21 @@ TEST_F(ArtLoadingTest, BlackIsTransparentInKeyedCopiesAndDrawnFromTiles) {
   const Rect slot = {0, 32 * 8, 32, 32 * 9}, to = {400, 400, 432, 432};
   ASSERT_EQ(Blt(frame, &to, *Surfaces.TileSurface, &slot), kSurfaceOk);
   EXPECT_EQ(PixelOf(frame, 400, 400), 0);
+}
+
+// A paint tile that is missing leaves its slot black and fails nothing;
+// the others still load.
+TEST_F(ArtLoadingTest, AMissingPaintTileLeavesItsSlotBlack) {
+  Remove(kPaintTileFiles[1]);
+  ASSERT_FALSE(LoadBitmapArtwork(&DecodeBitmap));
+  for (const uint32_t slot : {kPaintTileFirstSlot, kPaintTileFirstSlot + 1}) {
+    const bool missing = slot == kPaintTileFirstSlot + 1;
+    for (const int32_t at : {1, 17, 30}) {  // past the black top-left pixel
+      const uint16_t pixel =
+          PixelOf(*Surfaces.TileSurface, at, static_cast<int32_t>(32 * slot) + at);
+      EXPECT_EQ(pixel == 0, missing) << "slot " << slot;
+    }
+  }
 }
 
 TEST_F(ArtLoadingDeathTest, AMissingFileShowsItsPathAndEnds) {

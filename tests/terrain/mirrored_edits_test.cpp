@@ -232,6 +232,29 @@ TEST(MirroredHillEditTest, ARaiseWhoseImageIsPastTheEdgeIsLeftOutAndSaysWhy) {
   EXPECT_TRUE(RaiseBrushAt(map, {10, 126}, 1, {MirrorMode::kNone, kExtent}, 64, 1).written);
 }
 
+// An edit the rule refuses at every cell writes nothing and says so; one
+// that writes somewhere says nothing, also in a stroke of several edits.
+TEST(MirroredHillEditTest, AnEditThatWritesNothingSaysWhy) {
+  MapData map;
+  map.settings.MapWidth = kExtent.width;
+  map.settings.MapHeight = kExtent.height;
+  FillNewTerrain(map, 64);
+  RecomputeAltitudeRange(map, 64);
+  const MapMirror none{MirrorMode::kNone, kExtent};
+  // Two levels above the flat ground no hill can stand.
+  const BrushEdit tooHigh = RaiseBrushAt(map, {20, 30}, 1, none, 68, 1);
+  EXPECT_FALSE(tooHigh.written);
+  EXPECT_STREQ(BrushRefusalText(tooHigh, true).c_str(),
+               "Raise changes nothing: cell 20,30 cannot take a hill at altitude 68");
+  const BrushEdit lowered = LowerBrushAt(map, {20, 30}, 1, none, 60, 1);
+  EXPECT_STREQ(BrushRefusalText(lowered, false).c_str(),
+               "Lower changes nothing: cell 20,30 cannot be lowered at altitude 60");
+  BrushEdit stroke = tooHigh;
+  stroke.Add(RaiseBrushAt(map, {20, 30}, 1, none, 64, 1));
+  EXPECT_TRUE(stroke.written);
+  EXPECT_TRUE(BrushRefusalText(stroke, true).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, MirroredEditsTest,
                          ::testing::Values(MirrorMode::kLeftRight, MirrorMode::kTopBottom,
                                            MirrorMode::kBoth, MirrorMode::kPoint),
@@ -288,7 +311,22 @@ TEST_F(MirroredDoadsTest, APlacementAndItsImagesGoTogetherOrNotAtAll) {
   const DoadMirrorResult pastTheEdge = PlaceDoadMirrored(map, 3, {125, 20}, both);
   EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 4);
   EXPECT_EQ(MissingMirrorKindText(3, pastTheEdge, MirrorMode::kBoth),
-            "Doad refused: its Left-Right image would lie outside the map");
+            "Ramp refused: its Left-Right image would lie outside the map");
+  // Four trees in a list with room for three: refused, and said.
+  const DoadMirrorResult full = PlaceDoadMirrored(map, 1, {20, 20}, both);
+  EXPECT_TRUE(full.listFull);
+  EXPECT_EQ(MissingMirrorKindText(1, full, MirrorMode::kBoth),
+            "Doad refused: the doad list holds at most 101 doads");
+  EXPECT_FALSE(PlaceDoadMirrored(map, 1, {20, 20}, {MirrorMode::kNone, kExtent}).Refused());
+  // Fields: four images in a list with room for three are refused.
+  for (int32_t i = map.resources.LastIndex + 1; i < kResourceCapacity - 3; ++i) {
+    PlaceResource(map, 16, 16, 1, 1);
+  }
+  EXPECT_FALSE(PlaceResourceMirrored(map, {40, 40}, 2500, both));
+  EXPECT_EQ(map.resources.LastIndex, kResourceCapacity - 4);
+  EXPECT_STREQ(FieldRefusalText().c_str(),
+               "Field refused: the resource field list holds at most 2049 fields");
+  EXPECT_TRUE(PlaceResourceMirrored(map, {40, 40}, 2500, {MirrorMode::kLeftRight, kExtent}));
   // A start whose image fails the site test (a resource field beside it)
   // moves neither player.
   PlaceResource(map, 32 * 107 + 16, 32 * 30 + 16, 2500, 2500);

@@ -11,6 +11,7 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "support/frame_art_fixture.h"
+#include "terrain/mirror.h"
 
 namespace tesk {
 namespace {
@@ -169,29 +170,32 @@ TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
   const auto before = FrameCopy();
   for (const uint32_t mode : {kSelectMode, kTerrainMode}) {
     Tool.EditMode = mode;
-    DrawDoadPreview(*Surfaces.SystemBackSurface);
-    DrawResourcePreview(*Surfaces.SystemBackSurface);
-    DrawStartPreview(*Surfaces.SystemBackSurface);
+    DrawDoadPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawStartPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
     EXPECT_TRUE(FrameCopy() == before) << mode;
   }
 
   Tool.EditMode = kDoadsMode;
   Tool.CurrentDoadKind = 5;  // tree 2: sprite slot 1, offset (-60, -105)
-  DrawDoadPreview(*Surfaces.SystemBackSurface);
+  DrawDoadPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   ExpectImageAt(96 - 60, 32 - 105, 24, 12,
                 [](int32_t x, int32_t y) { return art::SpritePixel(1, x, y).value_or(kGround); });
 
   Tool.EditMode = kResourceMode;
-  DrawResourcePreview(*Surfaces.SystemBackSurface);
+  DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   ExpectImageAt(96 + 16 - 32, 32 + 16 - 32, 64, 64,
                 [](int32_t x, int32_t y) { return Keyed(art::ResourcePixel(x, y)); });
 
-  // A half blend of the whole 160 x 160 marker at view (32, -32).
+  // A half blend of the whole 160 x 160 marker at view (32, 64), over a
+  // valid start site (square (3, 4)).
   std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
             kGround);
+  map.settings.MapWidth = map.settings.MapHeight = 64;
+  InputLatch.MouseY = 150;
   Tool.EditMode = kPlayersMode;
-  DrawStartPreview(*Surfaces.SystemBackSurface);
-  ExpectImageAt(32, -32, 160, 160, [](int32_t x, int32_t y) {
+  DrawStartPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+  ExpectImageAt(32, 64, 160, 160, [](int32_t x, int32_t y) {
     const uint32_t s = art::StartMarkerPixel(x, y);
     const uint32_t d = kGround;
     const uint32_t blue = ((s & 0x1F) + (d & 0x1F)) >> 1;
@@ -199,6 +203,62 @@ TEST_F(ObjectDrawingTest, PreviewsFollowTheMouseInTheirModes) {
     const uint32_t red = ((s >> 11) + (d >> 11)) >> 1;
     return static_cast<uint16_t>((red << 11) | (green << 5) | blue);
   });
+}
+
+TEST_F(ObjectDrawingTest, PreviewsOutlineWhereAPlacementWouldBeRefused) {
+  map.settings.MapWidth = map.settings.MapHeight = 64;
+  InputLatch.MouseX = 32 * 10 + 5;  // square (10, 8)
+  InputLatch.MouseY = 32 * 8 + 5;
+  constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kYellow = 0xFFE0;
+  const MapMirror leftRight{MirrorMode::kLeftRight, {64, 64}};
+  // The frame pixel at the top-left corner of view square (c0, r0), where
+  // an outline from there begins, after the previews of the mode.
+  const auto drawn = [&](uint32_t mode, uint32_t kind, const MapMirror& mirror, int32_t c0,
+                         int32_t r0) {
+    std::fill(Surfaces.SystemBackSurface->memory.begin(), Surfaces.SystemBackSurface->memory.end(),
+              kGround);
+    Tool.EditMode = mode;
+    Tool.CurrentDoadKind = kind;
+    DrawDoadPreview(map, *Surfaces.SystemBackSurface, mirror);
+    DrawResourcePreview(map, *Surfaces.SystemBackSurface, mirror);
+    DrawStartPreview(map, *Surfaces.SystemBackSurface, mirror);
+    return Frame(32 * c0, 32 * r0);
+  };
+  // A start site with a field beside it, and one whose Left-Right image has
+  // the field: the 5 x 5 block is red; a clear site has no outline.
+  EXPECT_NE(drawn(kPlayersMode, 1, MapMirror{}, 8, 6), kRed);
+  PlaceResource(map, 32 * 53 + 16, 32 * 8 + 16, 2500, 2500);
+  EXPECT_NE(drawn(kPlayersMode, 1, MapMirror{}, 8, 6), kRed);
+  EXPECT_EQ(drawn(kPlayersMode, 1, leftRight, 8, 6), kRed);
+  PlaceResource(map, 32 * 12 + 16, 32 * 8 + 16, 2500, 2500);
+  EXPECT_EQ(drawn(kPlayersMode, 1, MapMirror{}, 8, 6), kRed);
+
+  // A ramp on flat ground joins nothing (yellow); with the ground beyond its
+  // lower end a level down it joins two levels (green); a tree has no outline.
+  const uint16_t tree = drawn(kDoadsMode, 1, MapMirror{}, 10, 8);
+  EXPECT_TRUE(tree != kRed && tree != kYellow && tree != kGreen) << tree;
+  EXPECT_EQ(drawn(kDoadsMode, 3, MapMirror{}, 10, 8), kYellow);
+  for (int32_t r = 0; r < 64; ++r) {
+    for (int32_t c = 0; c < 64; ++c) {
+      WriteTile(map, TileWord::Make(0, c <= 12 ? 2 : 0, false), c, r);
+    }
+  }
+  EXPECT_TRUE(RampJoinsLevels(map, 3, 32 * 10, 32 * 8));
+  EXPECT_EQ(drawn(kDoadsMode, 3, MapMirror{}, 10, 8), kGreen);
+  // Two levels up it joins nothing.
+  for (int32_t r = 0; r < 64; ++r) {
+    for (int32_t c = 0; c < 64; ++c) {
+      WriteTile(map, TileWord::Make(0, c <= 12 ? 4 : 0, false), c, r);
+    }
+  }
+  EXPECT_FALSE(RampJoinsLevels(map, 3, 32 * 10, 32 * 8));
+
+  // Full lists: the doad's block and the field's square are red.
+  while (map.doads.LastIndex + 1 < kDoadCapacity) PlaceDoad(map, 1, 0, 0);
+  while (map.resources.LastIndex + 1 < kResourceCapacity) PlaceResource(map, 16, 16, 1, 1);
+  EXPECT_EQ(drawn(kDoadsMode, 3, MapMirror{}, 10, 8), kRed);
+  EXPECT_EQ(drawn(kDoadsMode, 1, MapMirror{}, 10, 8), kRed);
+  EXPECT_EQ(drawn(kResourceMode, 1, MapMirror{}, 10, 8), kRed);
 }
 
 TEST_F(ObjectDrawingTest, PreviewsOutsideTheFrameAreNotDrawn) {
@@ -209,9 +269,9 @@ TEST_F(ObjectDrawingTest, PreviewsOutsideTheFrameAreNotDrawn) {
   InputLatch.MouseY = 65535;
   for (const uint32_t mode : {kDoadsMode, kResourceMode, kPlayersMode}) {
     Tool.EditMode = mode;
-    DrawDoadPreview(*Surfaces.SystemBackSurface);
-    DrawResourcePreview(*Surfaces.SystemBackSurface);
-    DrawStartPreview(*Surfaces.SystemBackSurface);
+    DrawDoadPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
+    DrawStartPreview(map, *Surfaces.SystemBackSurface, MapMirror{});
   }
   EXPECT_TRUE(FrameCopy() == before);
 }
@@ -228,7 +288,7 @@ TEST_F(ObjectDrawingTest, FailedResourceCopiesEndTheEditor) {
   EXPECT_FATAL(
       {
         FailSurfaceCall(SurfaceCall::Blt);
-        DrawResourcePreview(*Surfaces.SystemBackSurface);
+        DrawResourcePreview(map, *Surfaces.SystemBackSurface, MapMirror{});
       },
       "SHOW RES01 BLIT FAILED!");
 }

@@ -68,9 +68,16 @@ TEST_F(ViewFrameTargetTest, EachStepDrawsIntoTheFrameItIsGivenAsIntoTheEditorsFr
          DrawSquareRectangleOutline(f, {6, 5}, {3, 2});
        }},
       {"rhombus cursor", kTerrainMode, [&](Surface& f) { DrawRhombusCursor(map, f); }},
-      {"doad preview", kDoadsMode, [](Surface& f) { DrawDoadPreview(f); }},
-      {"resource preview", kResourceMode, [](Surface& f) { DrawResourcePreview(f); }},
-      {"start preview", kPlayersMode, [](Surface& f) { DrawStartPreview(f); }},
+      {"doad preview", kDoadsMode, [&](Surface& f) { DrawDoadPreview(map, f, MapMirror{}); }},
+      {"ramp preview and its outline", kDoadsMode,
+       [&](Surface& f) {
+         Tool.CurrentDoadKind = 3;
+         DrawDoadPreview(map, f, MapMirror{});
+         Tool.CurrentDoadKind = 5;
+       }},
+      {"resource preview", kResourceMode,
+       [&](Surface& f) { DrawResourcePreview(map, f, MapMirror{}); }},
+      {"start preview", kPlayersMode, [&](Surface& f) { DrawStartPreview(map, f, MapMirror{}); }},
   };
   Surface& editors = *Surfaces.SystemBackSurface;
   for (const Step& step : steps) {

@@ -7,6 +7,7 @@ std::vector<ArtFile> DrawAllArtwork() {
   DrawSprites(files);
   DrawMarkers(files);
   DrawRockTileSets(files);
+  DrawPaintTiles(files);
   return files;
 }
 

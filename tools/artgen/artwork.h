@@ -22,6 +22,9 @@ void DrawRockTileSets(std::vector<ArtFile>& out);
 // TILE005 and TILE001, the resource images, build grids, the start marker
 // and the rhombus cursors.
 void DrawMarkers(std::vector<ArtFile>& out);
+// The paint tiles of slots 2 to 7 (BITMAPS/TILE/PAINT002.BMP to
+// PAINT007.BMP): road, dirt path, gravel, grass, sand, cracked ground.
+void DrawPaintTiles(std::vector<ArtFile>& out);
 // The two trees and the two ramps.
 void DrawSprites(std::vector<ArtFile>& out);
 
