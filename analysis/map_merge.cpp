@@ -1,6 +1,7 @@
 #include "analysis/map_merge.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "analysis/map_merge_parts.h"
 #include "analysis/painted_squares.h"
@@ -25,6 +26,25 @@ bool SameSizes(const MapData& a, const MapData& b) {
 std::string SquareText(size_t square) {
   return "square (" + std::to_string(square % kTileStride) + ", " +
          std::to_string(square / kTileStride) + ")";
+}
+
+// The findings of the three maps, each on a thread of its own (composition
+// and the rules keep their scratch per thread), while meanwhile runs here.
+template <typename Work>
+MergeFindings FindMergeFindingsWhile(const MergeInputs& in, Work meanwhile) {
+  MergeFindings found;
+  auto findSide = [](const MapData& side, MapFindings& findings) {
+    findings.painted = PaintedSquares(side);
+    findings.problems = FindMapProblems(side);
+  };
+  std::thread base([&] { found.base.painted = PaintedSquares(in.base); });
+  std::thread ours([&] { findSide(in.ours, found.ours); });
+  std::thread theirs([&] { findSide(in.theirs, found.theirs); });
+  meanwhile();
+  base.join();
+  ours.join();
+  theirs.join();
+  return found;
 }
 
 }  // namespace
@@ -59,10 +79,11 @@ std::string MergeRefusal(const MapData& base, const MapData& ours, const MapData
          ", theirs " + SizesText(theirs) + "; only maps of one size are merged";
 }
 
-PaintedOverlay MergePaintedSquares(const MergeInputs& in, std::vector<MergeConflict>& conflicts) {
-  const std::vector<uint8_t> base = PaintedSquares(in.base);
-  const std::vector<uint8_t> ours = PaintedSquares(in.ours);
-  const std::vector<uint8_t> theirs = PaintedSquares(in.theirs);
+PaintedOverlay MergePaintedSquares(const MergeInputs& in, const MergeFindings& found,
+                                   std::vector<MergeConflict>& conflicts) {
+  const std::vector<uint8_t>& base = found.base.painted;
+  const std::vector<uint8_t>& ours = found.ours.painted;
+  const std::vector<uint8_t>& theirs = found.theirs.painted;
   // A square's paint: none, or its word.
   using Paint = std::optional<TileWord>;
   auto paintOf = [](const std::vector<uint8_t>& painted, const MapData& map, size_t square) {
@@ -102,13 +123,15 @@ void MergeMaps(const MapData& base, const MapData& ours, const MapData& theirs,
                std::vector<MergeConflict>& conflicts) {
   const MergeInputs in{base, ours, theirs, take};
   conflicts.clear();
-  merged = base;
-  MergeCells(in, merged, conflicts);
+  const MergeFindings found = FindMergeFindingsWhile(in, [&] {
+    merged = base;
+    MergeCells(in, merged, conflicts);
+  });
   RecomputeAltitudeRange(merged, base.settings.MinAltitude);
-  const PaintedOverlay painted = MergePaintedSquares(in, conflicts);
+  const PaintedOverlay painted = MergePaintedSquares(in, found, conflicts);
   MergeObjectLists(in, merged, conflicts);
   ComposeMergedTiles(merged, painted);
-  if (AddRuleConflicts(in, merged, conflicts)) ComposeMergedTiles(merged, painted);
+  if (AddRuleConflicts(in, found, merged, conflicts)) ComposeMergedTiles(merged, painted);
 }
 
 }  // namespace tesk

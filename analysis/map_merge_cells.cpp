@@ -101,17 +101,18 @@ class ComponentGroups {
 };
 
 // Joins every component of ours with every component of theirs whose ring
-// (the component and the cells next to it) shares a cell with its own.
+// (the component and the cells next to it) shares a cell with its own. Only
+// the cells next to a cell ours changed can be such a shared cell (the
+// neighbours of a cell are those it is a neighbour of).
 void JoinOverlappingComponents(const CellArea& area, const std::vector<int32_t>& ours,
                                const std::vector<int32_t>& theirs, ComponentGroups& groups) {
-  for (int32_t i = 0; i < area.End(); ++i) {
-    if (!area.Inside(i)) continue;
+  auto joinAround = [&](int32_t i) {
     int32_t ourComponent = -1, theirComponent = -1;
     area.ForCellAndNeighbours(i, [&](int32_t n) {
       if (ours[static_cast<size_t>(n)] != -1) ourComponent = ours[static_cast<size_t>(n)];
       if (theirs[static_cast<size_t>(n)] != -1) theirComponent = theirs[static_cast<size_t>(n)];
     });
-    if (ourComponent == -1 || theirComponent == -1) continue;
+    if (ourComponent == -1 || theirComponent == -1) return;
     // Every component around the cell joins the group of these two.
     area.ForCellAndNeighbours(i, [&](int32_t n) {
       for (const int32_t component :
@@ -120,6 +121,15 @@ void JoinOverlappingComponents(const CellArea& area, const std::vector<int32_t>&
       }
     });
     groups.Join(theirComponent, ourComponent);
+  };
+  std::vector<uint8_t> seen(static_cast<size_t>(area.End()), 0);
+  for (int32_t changed = 0; changed < area.End(); ++changed) {
+    if (ours[static_cast<size_t>(changed)] == -1) continue;
+    area.ForCellAndNeighbours(changed, [&](int32_t i) {
+      if (seen[static_cast<size_t>(i)] != 0) return;
+      seen[static_cast<size_t>(i)] = 1;
+      joinAround(i);
+    });
   }
 }
 

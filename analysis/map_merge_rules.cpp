@@ -202,11 +202,11 @@ void Undo(const MergeInputs& in, const SideObject& object, MapData& merged) {
 
 }  // namespace
 
-bool AddRuleConflicts(const MergeInputs& in, MapData& merged,
+bool AddRuleConflicts(const MergeInputs& in, const MergeFindings& found, MapData& merged,
                       std::vector<MergeConflict>& conflicts) {
   std::set<ProblemKey> known;
-  for (const MapData* side : {&in.ours, &in.theirs}) {
-    for (const MapProblem& problem : FindMapProblems(*side)) known.insert(KeyOf(problem));
+  for (const MapFindings* side : {&found.ours, &found.theirs}) {
+    for (const MapProblem& problem : side->problems) known.insert(KeyOf(problem));
   }
   std::vector<SideObject> undo;
   for (const MapProblem& problem : FindMapProblems(merged)) {

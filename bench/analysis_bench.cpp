@@ -1,17 +1,22 @@
 // The map analysis: the start analysis of a full 256 x 256 map with eight
 // starts beside one plain flood fill of its walk flags; the diff of two
-// 256 x 256 sets read from disk beside reading them; the problem refresh of
-// the editor's loop, with the map unchanged and with a change every pass;
-// and a frame with the Reachability overlay on.
+// 256 x 256 sets read from disk beside reading them, and the merge of three
+// such sets beside the diff; the problem refresh of the editor's loop, with
+// the map unchanged and with a change every pass; and a frame with the
+// Reachability overlay on.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/map_analysis.h"
 #include "analysis/map_diff.h"
+#include "analysis/map_merge.h"
 #include "app/document_map.h"
 #include "app/frame_pipeline.h"
 #include "app/map_problems.h"
@@ -197,6 +202,66 @@ void BM_DiffMaps_InMemory(benchmark::State& state) {
   SetDebugSink({});
 }
 BENCHMARK(BM_DiffMaps_InMemory)->Unit(benchmark::kMicrosecond);
+
+// Three sets of the busy map in a folder of their own: the base, ours with
+// a hill more and a field less, theirs with another hill, a doad more and a
+// start moved; MapPath is left naming the last. Returns the folder.
+fs::path WriteThreeSets() {
+  std::string name = (fs::temp_directory_path() / "tesk_bench_merge_XXXXXX").string();
+  if (mkdtemp(name.data()) == nullptr) return {};
+  const fs::path folder = name;
+  const std::unique_ptr<MapData> base = StartBusyMap();
+  auto save = [&folder](const MapData& map, const char* stem) {
+    const std::string path = (folder / stem).string() + ".isotiles";
+    SetMapPath(path);
+    Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
+    WriteMapFiles(map);
+  };
+  save(*base, "base");
+  auto ours = std::make_unique<MapData>(*base);
+  RaiseHillAt(*ours, {40, 100}, bench::kStartupTool.CurrentAltitude,
+              bench::kStartupTool.CurrentTileset);
+  ComposeTerrain(*ours);
+  RemoveLastResource(*ours);
+  save(*ours, "ours");
+  auto theirs = std::make_unique<MapData>(*base);
+  RaiseHillAt(*theirs, {29, 213}, bench::kStartupTool.CurrentAltitude,
+              bench::kStartupTool.CurrentTileset);
+  ComposeTerrain(*theirs);
+  PlaceDoad(*theirs, kDoadKindsInListOrder[0], 32 * 200, 32 * 120);
+  theirs->starts.PlayerStartTable[3].x += 64;
+  save(*theirs, "theirs");
+  return folder;
+}
+
+// tesk-map merge's work without writing the result: the three sets read
+// into maps of their own and merged.
+void BM_MergeMapSets(benchmark::State& state) {
+  const fs::path folder = WriteThreeSets();
+  if (folder.empty()) {
+    state.SkipWithError("no folder for the sets");
+    return;
+  }
+  const auto base = std::make_unique<MapData>(), ours = std::make_unique<MapData>(),
+             theirs = std::make_unique<MapData>(), merged = std::make_unique<MapData>();
+  std::vector<MergeConflict> conflicts;
+  for (auto _ : state) {
+    ReadSet(*base, (folder / "base.isotiles").string());
+    ReadSet(*ours, (folder / "ours.isotiles").string());
+    ReadSet(*theirs, (folder / "theirs.isotiles").string());
+    MergeMaps(*base, *ours, *theirs, std::nullopt, *merged, conflicts);
+    benchmark::DoNotOptimize(merged->grids.TileGrid.data());
+  }
+  MapDiff diff;
+  DiffMaps(*base, *merged, diff);
+  if (!conflicts.empty() || diff.cells.size() != 18 || diff.fields.size() != 1 ||
+      diff.doads.size() != 1 || diff.starts.size() != 1) {
+    state.SkipWithError("the merge did not keep both sides' changes");
+  }
+  fs::remove_all(folder);
+  SetDebugSink({});
+}
+BENCHMARK(BM_MergeMapSets)->Unit(benchmark::kMillisecond);
 
 // The loop's refresh on the busy map with full lists and eight starts: with
 // nothing changed it only compares what the rules read; with a field moved

@@ -20,7 +20,7 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 34> kComparisons = {{
+constexpr std::array<Comparison, 35> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
@@ -58,6 +58,8 @@ constexpr std::array<Comparison, 34> kComparisons = {{
      "BM_FloodFill_WalkFlags", kNone, 50e6},
     {"Diff of two 256 x 256 sets, read from disk", "BM_DiffMapSets", "BM_ReadTwoMapSets", kNone,
      50e6},
+    {"Merge of three 256 x 256 sets, read from disk", "BM_MergeMapSets", "BM_DiffMapSets", 3.0,
+     kNone},
     {"Problem refresh, map unchanged", "BM_RefreshMapProblems/0", "Memcpy/frame_bytes", 0.2, kNone},
     {"Problem refresh, a field moved every pass", "BM_RefreshMapProblems/1", "Memcpy/frame_bytes",
      kNone, 1e6},

@@ -57,38 +57,56 @@ void ResetPlayerStarts(MapData& map) {
 }
 
 namespace {
-bool FieldOnTile(const MapData& map, int32_t c, int32_t r) {
+// Whether [low, high] shares a column (or row) with [first, first + 4].
+bool MeetsBlock(int64_t low, int64_t high, int64_t first) {
+  return low <= high && low <= first + 4 && first <= high;
+}
+
+bool FieldOnBlock(const MapData& map, int32_t leftColumn, int32_t topRow) {
   for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
     const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
-    if (field.x / 32 == c && field.y / 32 == r) return true;
+    if (MeetsBlock(field.x / 32, field.x / 32, leftColumn) &&
+        MeetsBlock(field.y / 32, field.y / 32, topRow)) {
+      return true;
+    }
   }
   return false;
 }
 
-bool DoadOnTile(const MapData& map, int32_t c, int32_t r) {
+bool DoadOnBlock(const MapData& map, int32_t leftColumn, int32_t topRow) {
   for (int32_t i = 0; i <= map.doads.LastIndex; ++i) {
     const DoadRecord& doad = map.doads.records[static_cast<size_t>(i)];
-    if (doad.x / 32 == c && doad.y / 32 == r) return true;
+    if (MeetsBlock(doad.x / 32, doad.x / 32, leftColumn) &&
+        MeetsBlock(doad.y / 32, doad.y / 32, topRow)) {
+      return true;
+    }
   }
   return false;
 }
 
-bool FieldNearTile(const MapData& map, int32_t c, int32_t r) {
+// A field is near every square within 4 of its own, inside the map.
+bool FieldNearBlock(const MapData& map, int32_t leftColumn, int32_t topRow) {
   const int64_t width = map.settings.MapWidth;
   const int64_t height = map.settings.MapHeight;
   for (int32_t i = 0; i <= map.resources.LastIndex; ++i) {
     const ResourceRecord& field = map.resources.records[static_cast<size_t>(i)];
     const int64_t fc = field.x / 32;
     const int64_t fr = field.y / 32;
-    const bool inColumns = std::max<int64_t>(fc - 4, 0) <= c && c <= std::min(fc + 4, width - 1);
-    const bool inRows = std::max<int64_t>(fr - 4, 0) <= r && r <= std::min(fr + 4, height - 1);
-    if (inColumns && inRows) return true;
+    if (MeetsBlock(std::max<int64_t>(fc - 4, 0), std::min(fc + 4, width - 1), leftColumn) &&
+        MeetsBlock(std::max<int64_t>(fr - 4, 0), std::min(fr + 4, height - 1), topRow)) {
+      return true;
+    }
   }
   return false;
 }
 
-bool BlockedTile(const MapData& map, int32_t c, int32_t r) {
-  return ReadTile(map, c, r).Blocked();
+bool BlockedSquareInBlock(const MapData& map, int32_t leftColumn, int32_t topRow) {
+  for (int32_t r = topRow; r < topRow + 5; ++r) {
+    for (int32_t c = leftColumn; c < leftColumn + 5; ++c) {
+      if (ReadTile(map, c, r).Blocked()) return true;
+    }
+  }
+  return false;
 }
 }  // namespace
 
@@ -98,18 +116,13 @@ StartSiteBreach StartSiteRuleBroken(const MapData& map, int32_t leftColumn, int3
   if (c0 < 0 || r0 < 0 || c0 + 5 > map.settings.MapWidth || r0 + 5 > map.settings.MapHeight) {
     return StartSiteBreach::kOutsideMap;
   }
-  const auto anyTile = [&](bool (*breaks)(const MapData&, int32_t, int32_t)) {
-    for (int32_t r = topRow; r < topRow + 5; ++r) {
-      for (int32_t c = leftColumn; c < leftColumn + 5; ++c) {
-        if (breaks(map, c, r)) return true;
-      }
-    }
-    return false;
-  };
-  if (anyTile(&FieldOnTile)) return StartSiteBreach::kFieldOnBlock;
-  if (anyTile(&DoadOnTile)) return StartSiteBreach::kDoadOnBlock;
-  if (anyTile(&FieldNearTile)) return StartSiteBreach::kFieldNearby;
-  if (anyTile(&BlockedTile)) return StartSiteBreach::kBlockedSquare;
+  // Each list is read once: an object meets the block when its square (or,
+  // for a field's reach, its range of squares) shares a column and a row
+  // with it.
+  if (FieldOnBlock(map, leftColumn, topRow)) return StartSiteBreach::kFieldOnBlock;
+  if (DoadOnBlock(map, leftColumn, topRow)) return StartSiteBreach::kDoadOnBlock;
+  if (FieldNearBlock(map, leftColumn, topRow)) return StartSiteBreach::kFieldNearby;
+  if (BlockedSquareInBlock(map, leftColumn, topRow)) return StartSiteBreach::kBlockedSquare;
   return StartSiteBreach::kNone;
 }
 
