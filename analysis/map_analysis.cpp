@@ -231,6 +231,10 @@ uint32_t FieldSafety(uint32_t nearestCost, uint32_t otherCost) {
   return static_cast<uint32_t>(gap * kSafetyScale / (uint64_t{otherCost} + nearestCost));
 }
 
+std::string BasisPointsText(uint64_t basisPoints) {
+  return std::to_string(basisPoints / 100) + "." + std::to_string(basisPoints / 10 % 10) + " %";
+}
+
 uint64_t FairnessFigure::RelativeSpreadBasisPoints() const {
   if (totalUnits == 0) return 0;
   return (greatestUnits - leastUnits) * 10'000u * players / totalUnits;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,9 @@ struct FairnessFigure {
   uint64_t RelativeSpreadBasisPoints() const;
   double RelativeSpread() const { return static_cast<double>(RelativeSpreadBasisPoints()) / 1e4; }
 };
+
+// Ten-thousandths as a percentage to a tenth, in whole numbers: "2.5 %".
+std::string BasisPointsText(uint64_t basisPoints);
 
 // The reachable squares, the resource fields and amounts within each radius,
 // the distance (in squares) to the nearest start the player reaches, and the

@@ -4,6 +4,7 @@
 #include "core/editor_state.h"
 #include "document/new_map.h"
 #include "document/open_save.h"
+#include "generator/candidate.h"
 #include "terrain/radar.h"
 #include "terrain/terrain_view.h"
 
@@ -25,6 +26,13 @@ void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude) {
   Tool.CurrentAltitude = baseAltitude;
   Radar.RadarScaleMode = 0;
   StartNewMap(DocumentMap, width, height, baseAltitude);
+  DrawDocumentMap();
+}
+
+void StartGeneratedMap(const MapData& generated) {
+  Tool.CurrentAltitude = kGeneratorBaseAltitude;
+  Radar.RadarScaleMode = 0;
+  StartMadeMap(DocumentMap, generated);
   DrawDocumentMap();
 }
 

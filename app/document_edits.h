@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/map_data.h"
 #include "document/map_file_report.h"
 
 namespace tesk {
@@ -15,6 +16,9 @@ namespace tesk {
 // one pixel per square, starts the new map (document/new_map.h) and draws
 // the view and the radar.
 void StartNewMap(uint32_t width, uint32_t height, uint32_t baseAltitude);
+// The generator's map as the open document (document/new_map.h), at the
+// altitude it was made at, drawn as New Map draws its map.
+void StartGeneratedMap(const MapData& generated);
 // Opens the set into the document's map (document/open_save.h; a map
 // without cells gets the range of the altitude the keys edit at) and, when
 // it was read, draws the view and the radar.

@@ -41,7 +41,7 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
     {"Ctrl+= / Ctrl+- / Ctrl+0", "all",
      "zoom in / zoom out / actual size: 1:1, 1:2, 1:4 (the View menu)"},
     {"Ctrl + mouse wheel", "all", "zoom in (turned away from you) or out (towards you)"},
-    {"Ctrl+N / Ctrl+O", "all", "New Map / Open Existing Map"},
+    {"Ctrl+N / Ctrl+G / Ctrl+O", "all", "New Map / Generate Map / Open Existing Map"},
     {"Ctrl+S / Ctrl+Shift+S", "all", "Save Map / Save Map As"},
     {"Ctrl+Q", "all", "Exit"},
 });

@@ -4,6 +4,7 @@
 #include "app/edit_settings.h"
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
+#include "app/generate_map_dialog.h"
 #include "app/keyboard_help.h"
 #include "app/mini_map.h"
 #include "app/mode_status.h"
@@ -47,6 +48,14 @@ void OnMenuCommand(uint32_t identifier) {
       ShowReplacedMap();
       return;
     }
+    case kMenuGenerateMap:
+      // Asked before the dialog, as New Map asks: a save is no part of the step.
+      if (!SettleUnsavedChanges(MapDrop::kNewMap)) return;
+      if (DialogBoxParam(kGenerateMapDialog, Shell.MainWindow, &GenerateMapDialogProc) == 1) {
+        ShowMapState();
+        ShowReplacedMap();
+      }
+      return;
     case kMenuOpenMap: {
       if (!SettleUnsavedChanges(MapDrop::kOpen)) return;
       const EditStepScope step(EditStepKind::kOpenMap);

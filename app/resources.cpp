@@ -9,6 +9,7 @@ using Kind = ControlKind;
 
 constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
     {kMenuNewMap, "&New Map\tCtrl+N"},
+    {kMenuGenerateMap, "&Generate Map...\tCtrl+G"},
     {kMenuSeparator, nullptr},
     {kMenuOpenMap, "&Open Existing Map\tCtrl+O"},
     {kMenuRecentMaps, "&Recent Maps", 0, false, true},
@@ -68,6 +69,7 @@ constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
 // Redo also answers Ctrl+Shift+Z, the other desktops' habit.
 constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
     {'N', FCONTROL, kMenuNewMap},
+    {'G', FCONTROL, kMenuGenerateMap},
     {'O', FCONTROL, kMenuOpenMap},
     {'S', FCONTROL, kMenuSaveMap},
     {'S', FCONTROL | FSHIFT, kMenuSaveMapAs},
@@ -138,6 +140,35 @@ constexpr auto kResizeMapControls = std::to_array<DialogControlTemplate>({
     {kResizeCancel, Kind::DefaultPushButton, "Cancel", 196, 42, 66, 19, 0},
 });
 
+constexpr auto kGenerateMapControls = std::to_array<DialogControlTemplate>({
+    {kNoControlId, Kind::StaticText, "Players", 6, 8, 50, 9, 0},
+    {kGeneratePlayersList, Kind::ComboDropDownList, "", 62, 6, 40, 100, 0},
+    {kNoControlId, Kind::StaticText, "Size (Width x Height)", 6, 24, 90, 9, 0},
+    {kGenerateWidthList, Kind::ComboDropDown, "", 16, 36, 50, 100, 0},
+    {kNoControlId, Kind::StaticText, "X", 70, 38, 8, 9, 0},
+    {kGenerateHeightList, Kind::ComboDropDown, "", 82, 36, 50, 100, 0},
+    {kNoControlId, Kind::StaticText, "Symmetry", 6, 56, 50, 9, 0},
+    {kGenerateModeList, Kind::ComboDropDownList, "", 62, 54, 90, 80, 0},
+    {kGenerateModeNote, Kind::StaticText, "", 6, 70, 150, 36, 0},
+    {kNoControlId, Kind::StaticText, "Hills (0 to 100)", 6, 110, 80, 9, 0},
+    {kGenerateHills, Kind::Edit, "", 112, 108, 40, 13, ES_RIGHT | kSunkenEdge},
+    {kNoControlId, Kind::StaticText, "Resources (0 to 100)", 6, 126, 100, 9, 0},
+    {kGenerateResources, Kind::Edit, "", 112, 124, 40, 13, ES_RIGHT | kSunkenEdge},
+    {kNoControlId, Kind::StaticText, "Trees (1 to 100)", 6, 142, 80, 9, 0},
+    {kGenerateTrees, Kind::Edit, "", 112, 140, 40, 13, ES_RIGHT | kSunkenEdge},
+    {kNoControlId, Kind::StaticText, "Candidates (1 to 64)", 6, 158, 100, 9, 0},
+    {kGenerateCandidates, Kind::Edit, "", 112, 156, 40, 13, ES_RIGHT | kSunkenEdge},
+    {kNoControlId, Kind::StaticText, "Seed", 6, 176, 24, 9, 0},
+    {kGenerateSeed, Kind::Edit, "", 32, 174, 120, 13, ES_RIGHT | kSunkenEdge},
+    {kGenerateNewSeed, Kind::PushButton, "New Seed", 6, 192, 70, 16, 0},
+    {kGeneratePreview, Kind::PushButton, "Preview", 82, 192, 70, 16, 0},
+    {kGenerateApply, Kind::DefaultPushButton, "Generate", 6, 214, 70, 16, 0},
+    {kGenerateCancel, Kind::PushButton, "Cancel", 82, 214, 70, 16, 0},
+    {kGeneratePicture, Kind::Picture, "", 164, 6, 170, 140, 0},
+    {kGenerateSummary, Kind::StaticText, "", 164, 150, 170, 18, 0},
+    {kGenerateFigures, Kind::ListBox, "", 164, 170, 170, 62, 0},
+});
+
 constexpr auto kAboutControls = std::to_array<DialogControlTemplate>({
     {kNoControlId, Kind::StaticText, "Tesk Map Editor", 10, 12, 175, 8, 0},
     {kNoControlId, Kind::StaticText, "Usefull Keys while in Terrain mode:", 4, 40, 175, 8, 0},
@@ -179,6 +210,19 @@ const DialogTemplate kResizeMapDialog = {
     "MS Sans Serif",
     8,
     kResizeMapControls,
+};
+
+const DialogTemplate kGenerateMapDialog = {
+    4000,
+    "Generate Map",
+    6,
+    6,
+    340,
+    238,
+    kDialogVisible | WS_CAPTION | WS_SYSMENU,
+    "MS Sans Serif",
+    8,
+    kGenerateMapControls,
 };
 
 const DialogTemplate kOptionsDialog = {

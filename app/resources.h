@@ -1,6 +1,6 @@
 #pragma once
 // The editor's resources: menu 600 and the dialogs 700 (About), 1000 (New
-// Map), 2000 (Options) and 3000 (Resize Map), with the identifiers the
+// Map), 2000 (Options), 3000 (Resize Map) and 4000 (Generate Map), with the identifiers the
 // procedures address.
 
 #include <cstdint>
@@ -12,6 +12,7 @@ namespace tesk {
 
 // Menu 600.
 inline constexpr uint32_t kMenuNewMap = 1110;
+inline constexpr uint32_t kMenuGenerateMap = 1115;
 inline constexpr uint32_t kMenuOpenMap = 1120;
 inline constexpr uint32_t kMenuRecentMaps = 1125;      // the submenu
 inline constexpr uint32_t kMenuRecentMapFirst = 1150;  // its entries, newest first
@@ -79,13 +80,33 @@ inline constexpr uint32_t kResizeHeightList = 3006;
 inline constexpr uint32_t kResizeAnchorList = 3008;
 inline constexpr uint32_t kResizeDrops = 3009;
 
+// Dialog 4000, Generate Map.
+inline constexpr uint32_t kGeneratePlayersList = 4001;  // 2 to 8
+inline constexpr uint32_t kGenerateWidthList = 4002;
+inline constexpr uint32_t kGenerateHeightList = 4003;
+inline constexpr uint32_t kGenerateModeList = 4004;  // kMirrorModeNames, the unfit ones grey
+inline constexpr uint32_t kGenerateModeNote = 4005;  // why the grey ones are
+inline constexpr uint32_t kGenerateHills = 4006;
+inline constexpr uint32_t kGenerateResources = 4007;
+inline constexpr uint32_t kGenerateTrees = 4008;
+inline constexpr uint32_t kGenerateCandidates = 4009;
+inline constexpr uint32_t kGenerateSeed = 4010;
+inline constexpr uint32_t kGenerateNewSeed = 4011;
+inline constexpr uint32_t kGeneratePreview = 4012;
+inline constexpr uint32_t kGenerateApply = 4013;  // Generate: opens the map
+inline constexpr uint32_t kGenerateCancel = 4014;
+inline constexpr uint32_t kGeneratePicture = 4015;  // the previewed candidate
+inline constexpr uint32_t kGenerateSummary = 4016;  // which candidate, or why none
+inline constexpr uint32_t kGenerateFigures = 4017;  // its fairness figures
+
 // Dialog 700, About.
 inline constexpr uint32_t kAboutOk = 1;
 
-extern const MenuTemplate kMainMenu;           // 600
-extern const DialogTemplate kAboutDialog;      // 700
-extern const DialogTemplate kNewMapDialog;     // 1000
-extern const DialogTemplate kOptionsDialog;    // 2000
-extern const DialogTemplate kResizeMapDialog;  // 3000
+extern const MenuTemplate kMainMenu;             // 600
+extern const DialogTemplate kAboutDialog;        // 700
+extern const DialogTemplate kNewMapDialog;       // 1000
+extern const DialogTemplate kOptionsDialog;      // 2000
+extern const DialogTemplate kResizeMapDialog;    // 3000
+extern const DialogTemplate kGenerateMapDialog;  // 4000
 
 }  // namespace tesk

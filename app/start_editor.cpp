@@ -78,6 +78,7 @@ bool RunLoopPass() {
   if (FrameWanted()) {
     ShowFrame();
     if (RefreshMapProblems()) ShowProblemsInWindow();
+    ShowFairnessInWindow();
   }
   return true;
 }

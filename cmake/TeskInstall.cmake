@@ -108,5 +108,21 @@ add_custom_target(tesk-docs ALL DEPENDS ${TESK_COMPRESSED_DOCS})
 # The artwork tree is installed by tools/artgen, which makes it; the fixed
 # icon sizes by tools/icon.
 
-# The example maps, made at build time (tools/examplemaps).
-add_subdirectory(${CMAKE_SOURCE_DIR}/tools/examplemaps ${CMAKE_BINARY_DIR}/tools/examplemaps)
+# The example maps, generated at build time by tesk-map generate with fixed
+# seeds (scripts/make-example-maps) and checked by tesk-map check; installed
+# under <datadir>/tesk-mapedit/examples.
+set(TESK_EXAMPLES_DIR ${CMAKE_BINARY_DIR}/examples)
+set(TESK_EXAMPLES_STAMP ${TESK_EXAMPLES_DIR}/examples.stamp)
+add_custom_command(
+  OUTPUT ${TESK_EXAMPLES_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${TESK_EXAMPLES_DIR}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/make-example-maps $<TARGET_FILE:tesk-map> ${TESK_EXAMPLES_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${TESK_EXAMPLES_STAMP}
+  DEPENDS tesk-map tesk-artwork ${CMAKE_SOURCE_DIR}/scripts/make-example-maps
+  COMMENT "Making the example maps"
+  VERBATIM)
+add_custom_target(tesk-examples ALL DEPENDS ${TESK_EXAMPLES_STAMP})
+
+install(DIRECTORY ${TESK_EXAMPLES_DIR}/ DESTINATION ${TESK_DATA_DIR}/examples
+        FILES_MATCHING PATTERN "*.terrain" PATTERN "*.isotiles" PATTERN "*.doads"
+                       PATTERN "*.resources" PATTERN "*.players")

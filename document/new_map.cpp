@@ -25,4 +25,10 @@ void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAlt
   ClearMapModified();
 }
 
+void StartMadeMap(MapData& map, const MapData& made) {
+  Document.UntitledFlag = 1;
+  map = made;
+  SetMapModified();
+}
+
 }  // namespace tesk

@@ -31,4 +31,8 @@ void FillNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAlti
 // view and the radar (app/document_edits.h).
 void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude);
 
+// A made map (the generator's) becomes the open document's: untitled, and
+// with unsaved changes, since no file holds it yet.
+void StartMadeMap(MapData& map, const MapData& made);
+
 }  // namespace tesk

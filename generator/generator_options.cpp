@@ -18,11 +18,11 @@ std::string RangeRefusal(std::string_view what, uint32_t value, GeneratorRange r
          N(value) + " is outside";
 }
 
+}  // namespace
+
 bool IsGeneratorSide(uint32_t side) {
   return side >= kSideRange.least && side <= kSideRange.greatest && side % 2 == 0;
 }
-
-}  // namespace
 
 std::string_view MirrorModeKey(MirrorMode mode) {
   return kModeKeys[static_cast<size_t>(mode)];

@@ -37,7 +37,11 @@ struct GeneratorOptions {
   uint32_t resources = kResourcesRange.standard;
   uint32_t trees = kTreesRange.standard;
   uint32_t candidates = kCandidatesRange.standard;
+  bool operator==(const GeneratorOptions&) const = default;
 };
+
+// Whether a side can be generated: even, within kSideRange.
+bool IsGeneratorSide(uint32_t side);
 
 // The mode names the command line and the settings use: "none",
 // "left-right", "top-bottom", "both", "point".

@@ -24,10 +24,15 @@ void TakeShadowOnce(const MapData& map) {
   History.shadowTaken = true;
 }
 
+// A step that replaces the whole map also replaces where it came from.
+bool ReplacesTheMap(EditStepKind kind) {
+  return kind == EditStepKind::kNewMap || kind == EditStepKind::kOpenMap ||
+         kind == EditStepKind::kGenerateMap;
+}
+
 // What changed since the shadow, as one step of the kind.
 void StoreChangesAs(const MapData& map, EditStepKind kind) {
-  const std::span<const uint32_t> changes =
-      TakeMapChanges(map, kind == EditStepKind::kNewMap || kind == EditStepKind::kOpenMap);
+  const std::span<const uint32_t> changes = TakeMapChanges(map, ReplacesTheMap(kind));
   if (changes.empty()) return;
   StoredStep step;
   step.kind = static_cast<uint32_t>(kind);
@@ -64,7 +69,7 @@ std::optional<EditStepKind> KindOf(const StoredStep* step) {
 }  // namespace
 
 const char* EditStepName(EditStepKind kind) {
-  static constexpr std::array<const char*, 14> kNames = {
+  static constexpr std::array<const char*, 15> kNames = {
       "Raise Hill",
       "Lower Hill",
       "Paint Square",
@@ -79,6 +84,7 @@ const char* EditStepName(EditStepKind kind) {
       "Cut",
       "Delete Selection",
       "Resize Map",
+      "Generate Map",
   };
   return kNames[static_cast<size_t>(kind)];
 }

@@ -2,7 +2,7 @@
 // Undo and redo of the edits of the map. A step is one user action: a held
 // stroke of the hill keys from key down to key up, a paint click, a
 // placement, a removal, New Map or Open, a paste, a cut, a delete of a
-// selection or a resize. What a step changed is found by
+// selection, a resize or a generated map. What a step changed is found by
 // comparing the map with a shadow of it when the step ends (map_shadow.h),
 // so the history needs nothing from the edit routines; a step that changed
 // nothing is not kept. Undo and redo write the stored words back, so the
@@ -34,6 +34,7 @@ enum class EditStepKind : uint32_t {
   kCutRegion,
   kDeleteRegion,
   kResizeMap,
+  kGenerateMap,
 };
 
 // "Raise Hill", "Place Doad", ...

@@ -59,6 +59,7 @@ enum class ControlKind : uint32_t {
   UpDown,  // arrows that write their number into a buddy edit
   AutoCheckBox,
   ListBox,  // lines of text, one chosen at a time
+  Picture,  // an image of 16-bit 565 pixels, scaled to fit (STM_SETPIXELS)
 };
 
 // Control styles.

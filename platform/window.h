@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/resource_templates.h"
@@ -203,6 +204,16 @@ inline constexpr uint32_t UDM_SETRANGE = 151;     // lParam: highest in the low 
 inline constexpr uint32_t LB_ADDSTRING = 160;     // lParam: const char*; result: its index
 inline constexpr uint32_t LB_RESETCONTENT = 161;  //
 inline constexpr uint32_t LB_GETCURSEL = 162;     // result: index, -1 when none
+inline constexpr uint32_t STM_SETPIXELS = 170;    // lParam: const PixelPicture*, copied
+
+// The image a Picture control shows; it is copied, and shown whole at the
+// largest whole-pixel scale that fits the control.
+struct PixelPicture {
+  const uint16_t* pixels = nullptr;
+  int32_t pitchBytes = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
 
 // Starts the toolkit (with the program's command line, platform/toolkit.h)
 // and connects it to the editor: the real message box and the held-key
@@ -299,5 +310,7 @@ intptr_t SendDlgItemMessage(WindowHandle dialog, uint32_t controlId, uint32_t me
 uint32_t GetDlgItemInt(WindowHandle dialog, uint32_t controlId, bool* translated);
 void SetDlgItemInt(WindowHandle dialog, uint32_t controlId, uint32_t value);
 void SetDlgItemText(WindowHandle dialog, uint32_t controlId, const char* text);
+// The text of an edit, a list's text, a label's or a button's (UTF-8).
+std::string GetDlgItemText(WindowHandle dialog, uint32_t controlId);
 
 }  // namespace tesk

@@ -5,14 +5,17 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/dialog_units.h"
 #include "platform/qt/client_area.h"
@@ -129,6 +132,13 @@ QWidget* BuildControl(WindowHandle handle, const DialogControlTemplate& control,
       list->setGeometry(geometry);
       return list;
     }
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(dialog);
+      picture->setAlignment(Qt::AlignCenter);
+      picture->setFrameShape(QFrame::StyledPanel);
+      picture->setGeometry(geometry);
+      return picture;
+    }
   }
   return nullptr;
 }
@@ -184,6 +194,24 @@ WindowHandle BuildDialog(const DialogTemplate& dialog, WindowHandle owner, Dialo
                                VerticalDialogUnitsToPixels(dialog.y, base)));
   SendMessage(handle, WM_INITDIALOG, 0, 0);
   return handle;
+}
+
+// The picture at the largest whole scale that fits the label, or shrunk to
+// fit when even one pixel per pixel does not.
+void ShowPicture(QLabel& label, const PixelPicture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB16);
+  const auto* rows = reinterpret_cast<const uint8_t*>(picture.pixels);
+  for (int32_t y = 0; y < picture.height; ++y) {
+    std::memcpy(image.scanLine(y), rows + static_cast<ptrdiff_t>(y) * picture.pitchBytes,
+                sizeof(uint16_t) * static_cast<size_t>(picture.width));
+  }
+  const QSize room = label.contentsRect().size();
+  const int scale = picture.width <= 0 || picture.height <= 0
+                        ? 1
+                        : std::min(room.width() / picture.width, room.height() / picture.height);
+  const QImage shown =
+      scale >= 1 ? image.scaled(image.size() * scale) : image.scaled(room, Qt::KeepAspectRatio);
+  label.setPixmap(QPixmap::fromImage(shown));
 }
 
 WindowHandle ControlOf(WindowHandle dialog, uint32_t controlId) {
@@ -343,7 +371,11 @@ intptr_t SendControlMessage(WindowHandle control, uint32_t message, uintptr_t wP
     return 1;
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // An empty text also takes away a picture.
+    if (message == WM_SETTEXT && *text == '\0') label->clear();
     if (message == WM_SETTEXT) label->setText(QString::fromUtf8(text));
+    if (message == STM_SETPIXELS)
+      ShowPicture(*label, *reinterpret_cast<const PixelPicture*>(lParam));
     return 1;
   }
   return 0;
@@ -412,6 +444,11 @@ void SetDlgItemInt(WindowHandle dialog, uint32_t controlId, uint32_t value) {
 
 void SetDlgItemText(WindowHandle dialog, uint32_t controlId, const char* text) {
   SendDlgItemMessage(dialog, controlId, WM_SETTEXT, 0, TextParam(text));
+}
+
+std::string GetDlgItemText(WindowHandle dialog, uint32_t controlId) {
+  const WindowRecord* record = FindRecord(ControlOf(dialog, controlId));
+  return record == nullptr ? std::string() : ControlText(*record).toStdString();
 }
 
 }  // namespace tesk

@@ -68,6 +68,7 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
   }
   EXPECT_EQ(texts, QStringList({"&File",
                                 "&New Map\tCtrl+N",
+                                "&Generate Map...\tCtrl+G",
                                 "-",
                                 "&Open Existing Map\tCtrl+O",
                                 "&Recent Maps",

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <vector>
 
+#include "analysis/map_analysis.h"
 #include "analysis/map_names.h"
 #include "app/document_map.h"
 #include "app/resources.h"
@@ -120,6 +121,55 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
   EXPECT_EQ(StatusText(5), "Valid map");
   ChooseMenu(kMenuProblems);
   EXPECT_EQ(Summary(), "Valid map");
+}
+
+TEST_F(ProblemsWindowTest, TheFairnessFiguresFollowTheStartsAndTheTerrain) {
+  const auto fairnessLines = [] {
+    QStringList lines;
+    const QListWidget* list = Control<QListWidget>(ProblemsWindow(), kProblemsFairness);
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+  };
+  const auto fairnessSummary = [] {
+    return Control<QLabel>(ProblemsWindow(), kProblemsFairnessSummary)->text();
+  };
+  ChooseMenu(kMenuProblems);
+  EXPECT_EQ(fairnessSummary(), "Fairness: the map has fewer than two starts");
+  EXPECT_TRUE(fairnessLines().isEmpty());
+
+  // Two starts on the flat start-up map, as far from its edges: fair.
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{12 * 32 + 16, 9 * 32 + 16, 25000};
+  PlayerStarts.PlayerStartTable[1] = PlayerStart{(255 - 12) * 32 + 16, 9 * 32 + 16, 25000};
+  TapKey(Qt::Key_Space);  // any key makes a pass with a frame
+  EXPECT_EQ(fairnessSummary(), "Fairness (least to greatest across the players):");
+  ASSERT_FALSE(fairnessLines().isEmpty());
+  EXPECT_TRUE(fairnessLines()[0].startsWith("reachable squares: "))
+      << fairnessLines()[0].toStdString();
+  EXPECT_TRUE(fairnessLines()[0].endsWith("relative spread 0.0 %"))
+      << fairnessLines()[0].toStdString();
+
+  // Blocked squares walled around the first start (a change the validity
+  // rules do not read): it reaches less, and the figures say so.
+  PressKey(Qt::Key_W);
+  for (int x = 10; x <= 14; ++x) {
+    for (int y = 7; y <= 11; ++y) {
+      if (x == 10 || x == 14 || y == 7 || y == 11) Click(Qt::LeftButton, x * 32 + 5, y * 32 + 5);
+    }
+  }
+  Pass();
+  ReleaseKey(Qt::Key_W);
+  Pass();
+  ASSERT_TRUE(ReadTile(DocumentMap, 10, 7).Blocked());
+  MapAnalysis analysis;
+  AnalyzeMap(DocumentMap, analysis);
+  const std::vector<FairnessFigure> figures = FairnessOf(analysis);
+  ASSERT_EQ(fairnessLines().size(), static_cast<qsizetype>(figures.size()));
+  EXPECT_GT(figures[0].RelativeSpreadBasisPoints(), 0u);
+  EXPECT_TRUE(fairnessLines()[0].startsWith(
+      QString("reachable squares: %1 (Player 01 - Yellow)").arg(figures[0].least)))
+      << fairnessLines()[0].toStdString();
+  EXPECT_TRUE(fairnessLines()[0].endsWith(
+      QString::fromStdString(BasisPointsText(figures[0].RelativeSpreadBasisPoints()))));
 }
 
 TEST_F(ProblemsWindowTest, ReachabilityScreensWhatTheCurrentPlayerReachesAndOffLeavesTheFrame) {

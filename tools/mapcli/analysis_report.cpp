@@ -75,11 +75,6 @@ std::string SafetyText(uint64_t safety) {
   return QString::number(SafetyValue(safety), 'f', 1).toStdString();
 }
 
-// Ten-thousandths as a percentage to a tenth: "2.5 %".
-std::string PercentText(uint64_t basisPoints) {
-  return N(basisPoints / 100) + "." + N(basisPoints / 10 % 10) + " %";
-}
-
 }  // namespace
 
 std::string SquaresText(uint32_t cost) {
@@ -132,7 +127,7 @@ std::string AnalysisText(const MapData& map, const std::string& mapPath,
   for (const FairnessFigure& figure : FairnessOf(analysis)) {
     if (figure.players > 0) {
       text += "  " + std::string(figure.label) + ": " +
-              PercentText(figure.RelativeSpreadBasisPoints()) + "\n";
+              BasisPointsText(figure.RelativeSpreadBasisPoints()) + "\n";
     }
   }
   return text;

@@ -38,15 +38,11 @@ QString Default(GeneratorRange range) {
   return QString::number(range.standard);
 }
 
-std::string Percent(uint64_t basisPoints) {
-  return std::to_string(basisPoints / 100) + "." + std::to_string(basisPoints / 10 % 10) + " %";
-}
-
 std::string FiguresText(const GeneratedMap& generated) {
   std::string text = "fairness (relative spread across the players):\n";
   for (const FairnessFigure& figure : generated.fairness) {
-    text += "  " + std::string(figure.label) + ": " + Percent(figure.RelativeSpreadBasisPoints()) +
-            "\n";
+    text += "  " + std::string(figure.label) + ": " +
+            BasisPointsText(figure.RelativeSpreadBasisPoints()) + "\n";
   }
   return text;
 }
