@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/autosave.h"
 #include "app/document_map.h"
@@ -12,6 +14,7 @@
 #include "app/recovery.h"
 #include "app/view_size.h"
 #include "app/view_zoom.h"
+#include "bench/bench_folder.h"
 #include "bench/editor_setup.h"
 #include "bench/memcpy_reference.h"
 #include "core/editor_state.h"
@@ -129,8 +132,8 @@ BENCHMARK(BM_RunFrame_EverythingOn_Spread);
 // each file flushed to disk before it replaces the old one), then the frame.
 void BM_RunFrame_WithAutosave(benchmark::State& state) {
   if (!SetUpFinishedMap(state)) return;
-  const std::filesystem::path stateFolder =
-      std::filesystem::temp_directory_path() / "tesk_bench_state";
+  const std::filesystem::path& stateFolder = bench::BenchFolder("autosave_state");
+  const std::string previousState = std::getenv("XDG_STATE_HOME");
   setenv("XDG_STATE_HOME", stateFolder.c_str(), 1);
   RunFrame();
   for (auto _ : state) {
@@ -140,7 +143,7 @@ void BM_RunFrame_WithAutosave(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   EndRecoverySession();
-  std::filesystem::remove_all(stateFolder);
+  setenv("XDG_STATE_HOME", previousState.c_str(), 1);
 }
 BENCHMARK(BM_RunFrame_WithAutosave)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/bench_folder.h"
 #include "bench/editor_setup.h"
 #include "core/map_data.h"
 #include "document/document.h"
@@ -37,11 +38,7 @@
 namespace tesk {
 namespace {
 
-const std::filesystem::path& BenchFolder() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "tesk_bench_mapcli";
-  return folder;
-}
+const std::filesystem::path& BenchFolder() { return bench::BenchFolder("mapcli"); }
 
 QString ProgramFolder() {
   return QFileInfo(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()))
@@ -86,8 +83,6 @@ bool PrepareFiles() {
   static bool prepared = false, loaded = false;
   if (prepared) return loaded;
   prepared = true;
-  std::filesystem::remove_all(BenchFolder());
-  std::filesystem::create_directories(BenchFolder());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   StartToolkit();
   SetDebugSink([](std::string_view) {});
