@@ -52,9 +52,6 @@ DisplayStatus InitDisplay() {
   OutputDebugText("\r\nCreate Dx Surfaces Finished");
 
   OutputDebugText("\r\nStart Create Clippers");
-  // WindowClipper gets the client area at each presentation.
-  Surfaces.WindowClipper = Clipper{};
-  AttachClipper(*Surfaces.PrimarySurface, &Surfaces.WindowClipper);
   SetClipList(Surfaces.BackClipper, kVisibleArea);
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   OutputDebugText("\r\nCreate Clippers finished");
@@ -109,7 +106,6 @@ DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight) {
   Surfaces.PrimarySurface = std::move(primary);
   Surfaces.TerrainBackSurface = std::move(terrain);
   Surfaces.SystemBackSurface = std::move(frame);
-  AttachClipper(*Surfaces.PrimarySurface, &Surfaces.WindowClipper);
   SetClipList(Surfaces.BackClipper, VisibleAreaOf(view));
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   return std::nullopt;

@@ -38,6 +38,8 @@ inline constexpr uint32_t kRadarBackWidth = 256, kRadarBackHeight = 256;
 inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;
 
 struct SurfaceSet {
+  // The size of the view the window shows; the window takes its pixels from
+  // SystemBackSurface (render/present_frame.h).
   std::unique_ptr<Surface> PrimarySurface;
   // The sizes at start-up; a larger window makes them larger
   // (ResizeViewSurfaces).
@@ -55,8 +57,6 @@ struct SurfaceSet {
   std::unique_ptr<Surface> PlayerStartLargeSurface;  // 160 x 160, key 0
   std::unique_ptr<Surface> BuildGridSurface;         // 32 x 64, key 0
   std::unique_ptr<Surface> RhombusSurface;           // 128 x 320, key 0
-  // Follows the main window's client area; attached to PrimarySurface.
-  Clipper WindowClipper;
   // Clips to the VisibleArea; attached to SystemBackSurface.
   Clipper BackClipper;
   Clipper ZoomClipper;
