@@ -10,6 +10,10 @@ namespace tesk {
 
 SurfaceSet Surfaces;
 
+namespace {
+uint64_t ViewSurfacesMade = 0;
+}  // namespace
+
 DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width,
                                      uint32_t height) {
   const uint32_t result = CreateSurface(width, height, surface);
@@ -46,6 +50,7 @@ DisplayStatus InitDisplay() {
   OutputDebugText("\r\nSystem back back surface");
   failed = CreateOffscreenSurface(Surfaces.SystemBackSurface, kSystemBackWidth, kSystemBackHeight);
   if (failed) return failed;
+  ++ViewSurfacesMade;
   OutputDebugText("\r\nRadar back surface");
   failed = CreateOffscreenSurface(Surfaces.RadarBackSurface, kRadarBackWidth, kRadarBackHeight);
   if (failed) return failed;
@@ -106,9 +111,14 @@ DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight) {
   Surfaces.PrimarySurface = std::move(primary);
   Surfaces.TerrainBackSurface = std::move(terrain);
   Surfaces.SystemBackSurface = std::move(frame);
+  ++ViewSurfacesMade;
   SetClipList(Surfaces.BackClipper, VisibleAreaOf(view));
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   return std::nullopt;
+}
+
+uint64_t ViewSurfacesGeneration() {
+  return ViewSurfacesMade;
 }
 
 DisplayStatus ClearBackSurface() {

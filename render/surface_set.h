@@ -89,6 +89,9 @@ ViewSurfaces ViewSurfacesAt(uint32_t scale);
 // clips the frame to their view. When a surface cannot be made, the old ones
 // stay and the failure is returned.
 [[nodiscard]] DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight);
+// Counts the times the 1:1 terrain and frame surfaces were made (InitDisplay,
+// ResizeViewSurfaces): what was copied from them holds while it stays.
+uint64_t ViewSurfacesGeneration();
 // Fills the VisibleArea of SystemBackSurface with black.
 [[nodiscard]] DisplayStatus ClearBackSurface();
 // Ends every surface; afterwards nothing is drawn or presented.
