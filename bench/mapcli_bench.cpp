@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/child_process.h"
 #include "bench/bench_folder.h"
+#include "bench/child_process.h"
 #include "bench/editor_setup.h"
 #include "core/map_data.h"
 #include "document/document.h"
@@ -38,7 +38,9 @@
 namespace tesk {
 namespace {
 
-const std::filesystem::path& BenchFolder() { return bench::BenchFolder("mapcli"); }
+const std::filesystem::path& BenchFolder() {
+  return bench::BenchFolder("mapcli");
+}
 
 QString ProgramFolder() {
   return QFileInfo(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()))
