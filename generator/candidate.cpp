@@ -99,8 +99,11 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
     case MirrorMode::kPoint:
     case MirrorMode::kTopBottom: {
       // Along the side of the map, each pair of originals the reflection of
-      // each other across the map's middle, so that the originals too have
-      // equal distances and fields.
+      // each other across the line of squares next to the map's middle (the
+      // middle itself lies between two squares), so that a square lies
+      // exactly halfway between them: the contested field there is as near
+      // to one as to the other, and the originals too have equal distances
+      // and fields.
       const bool across = options.mode == MirrorMode::kTopBottom;
       const int32_t length = across ? w : h;
       const int32_t depth = (across ? h : w) / 5 + jitter((across ? h : w) / 16);
@@ -108,9 +111,9 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
       std::vector<int32_t> along(static_cast<size_t>(count));
       for (int32_t i = 0; i < count / 2; ++i) {
         along[static_cast<size_t>(i)] = length * (2 * i + 1) / (2 * count) + shift;
-        along[static_cast<size_t>(count - 1 - i)] = length - 1 - along[static_cast<size_t>(i)];
+        along[static_cast<size_t>(count - 1 - i)] = length - 2 - along[static_cast<size_t>(i)];
       }
-      if (count % 2 == 1) along[static_cast<size_t>(count / 2)] = length / 2;
+      if (count % 2 == 1) along[static_cast<size_t>(count / 2)] = length / 2 - 1;
       for (const int32_t a : along) {
         starts.push_back(across ? SquarePlace{a, depth} : SquarePlace{depth, a});
       }
