@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "document/new_map.h"
+#include "generator/field_settling.h"
 #include "generator/generator_random.h"
+#include "generator/start_balance.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "terrain/brush.h"
@@ -28,11 +30,8 @@ constexpr int32_t kTreeFromField = 2;
 // four squares around the start's block that the site rule keeps free).
 constexpr int32_t kOwnFieldDistance = 8;
 constexpr uint32_t kFieldAmountUnit = 2500;
-
-struct PlannedField {
-  SquarePlace square;
-  uint32_t amount;
-};
+// The least distance between two fields, in squares.
+constexpr int32_t kFieldGap = 2;
 
 // What the candidate places, decided before the terrain.
 struct Plan {
@@ -128,10 +127,14 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
       break;
   }
   // Inside the map, with the block and the squares the site rule needs free.
+  const SquarePlace least{kStartClearance, kStartClearance};
+  const SquarePlace greatest{w - 1 - kStartClearance, h - 1 - kStartClearance};
   for (SquarePlace& start : starts) {
-    start.column = std::clamp(start.column, kStartClearance, w - 1 - kStartClearance);
-    start.row = std::clamp(start.row, kStartClearance, h - 1 - kStartClearance);
+    start.column = std::clamp(start.column, least.column, greatest.column);
+    start.row = std::clamp(start.row, least.row, greatest.row);
   }
+  // Steps along the ring are not equal walks; no mirror evens them out.
+  if (options.mode == MirrorMode::kNone) BalanceStartDistances(starts, least, greatest);
   return starts;
 }
 
@@ -143,18 +146,18 @@ bool FieldFits(SquarePlace field, const Plan& plan, const GeneratorOptions& opti
     if (Chebyshev(field, start) < kOwnFieldDistance - 1) return false;
   }
   for (const SquarePlace other : plan.allFields) {
-    if (Chebyshev(field, other) < 2) return false;
+    if (Chebyshev(field, other) < kFieldGap) return false;
   }
   return true;
 }
 
-void AddField(Plan& plan, SquarePlace field, uint32_t amount, const MapMirror& mirror,
-              const GeneratorOptions& options) {
+void AddField(Plan& plan, SquarePlace field, uint32_t amount, bool contested,
+              const MapMirror& mirror, const GeneratorOptions& options) {
   const std::vector<SquarePlace> images = ImagesOf(field, mirror);
   for (const SquarePlace image : images) {
     if (!FieldFits(image, plan, options)) return;
   }
-  plan.fields.push_back({field, amount});
+  plan.fields.push_back({field, amount, contested});
   plan.allFields.insert(plan.allFields.end(), images.begin(), images.end());
 }
 
@@ -182,7 +185,7 @@ Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, Generato
       const GridStep d = directions[i];
       AddField(plan,
                {start.column + d.column * kOwnFieldDistance, start.row + d.row * kOwnFieldDistance},
-               amount, mirror, options);
+               amount, false, mirror, options);
     }
   }
   for (const SquarePlace start : plan.originals) {
@@ -195,12 +198,15 @@ Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, Generato
     }
     if (nearest == nullptr) continue;
     AddField(plan, {(start.column + nearest->column) / 2, (start.row + nearest->row) / 2},
-             2 * amount, mirror, options);
+             2 * amount, true, mirror, options);
   }
-  if (options.mode != MirrorMode::kLeftRight && options.mode != MirrorMode::kTopBottom) {
+  // One in the centre where the mirror makes its images alike: under None
+  // the ways there cross the hills, and no square of it is sure to lie as
+  // far from one start as from another.
+  if (options.mode == MirrorMode::kBoth || options.mode == MirrorMode::kPoint) {
     AddField(plan,
              {static_cast<int32_t>(options.width) / 2, static_cast<int32_t>(options.height) / 2},
-             2 * amount, mirror, options);
+             2 * amount, true, mirror, options);
   }
   return plan;
 }
@@ -324,7 +330,7 @@ std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapDat
   ClearGridsAndSettings(map);
   map.doads.LastIndex = -1;
   FillNewMap(map, options.width, options.height, kGeneratorBaseAltitude);
-  const Plan plan = MakePlan(options, mirror, random);
+  Plan plan = MakePlan(options, mirror, random);
   ShapeTerrain(map, options, mirror, KeptClear(plan, options), random);
   RecomputeAltitudeRange(map, kGeneratorBaseAltitude);
   ComposeTerrain(map);
@@ -337,6 +343,11 @@ std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapDat
     }
   }
   if (!PlantTrees(map, plan, options, mirror, random)) return "no room for a tree";
+  // Under a mirror every start's fields match its images'; without one the
+  // walking distances decide where they go.
+  if (options.mode == MirrorMode::kNone) {
+    SettleFieldsByWalking(map, plan.starts, plan.fields, kFieldGap, kOwnFieldDistance - 1);
+  }
   for (const PlannedField& field : plan.fields) {
     PlaceResourceMirrored(map, field.square, field.amount, mirror);
   }
