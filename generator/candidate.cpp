@@ -188,16 +188,23 @@ Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, Generato
                amount, false, mirror, options);
     }
   }
-  for (const SquarePlace start : plan.originals) {
-    const SquarePlace* nearest = nullptr;
-    for (const SquarePlace& other : plan.starts) {
-      if (other == start) continue;
-      if (nearest == nullptr || Chebyshev(start, other) < Chebyshev(start, *nearest)) {
-        nearest = &other;
+  for (size_t i = 0; i < plan.originals.size(); ++i) {
+    const SquarePlace start = plan.originals[i];
+    const SquarePlace* partner = nullptr;
+    if (options.mode == MirrorMode::kNone) {
+      // The next start round the ring, so that every start has a contested
+      // field on each side of it, as far away as the other.
+      if (plan.originals.size() > 1) partner = &plan.originals[(i + 1) % plan.originals.size()];
+    } else {
+      for (const SquarePlace& other : plan.starts) {
+        if (other == start) continue;
+        if (partner == nullptr || Chebyshev(start, other) < Chebyshev(start, *partner)) {
+          partner = &other;
+        }
       }
     }
-    if (nearest == nullptr) continue;
-    AddField(plan, {(start.column + nearest->column) / 2, (start.row + nearest->row) / 2},
+    if (partner == nullptr) continue;
+    AddField(plan, {(start.column + partner->column) / 2, (start.row + partner->row) / 2},
              2 * amount, true, mirror, options);
   }
   // One in the centre where the mirror makes its images alike: under None

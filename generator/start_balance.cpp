@@ -16,8 +16,14 @@ constexpr std::array<GridStep, 8> kMoves = {
 // need; it keeps the loop finite whatever the starts.
 constexpr int kMostRounds = 256;
 
+// The spread of the costs to the nearest start and to the next start round
+// the ring together: even when every start is as far from both its
+// neighbours on the ring as the others are.
 uint32_t Spread(const std::vector<SquarePlace>& starts) {
-  const std::vector<uint32_t> costs = NearestStartCosts(starts);
+  std::vector<uint32_t> costs = NearestStartCosts(starts);
+  for (size_t i = 0; i < starts.size(); ++i) {
+    costs.push_back(OpenGroundCost(starts[i], starts[(i + 1) % starts.size()]));
+  }
   const auto [least, greatest] = std::minmax_element(costs.begin(), costs.end());
   return *greatest - *least;
 }

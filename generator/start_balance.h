@@ -18,10 +18,11 @@ uint32_t OpenGroundCost(SquarePlace a, SquarePlace b);
 // Each start's cost to its nearest other start (OpenGroundCost).
 std::vector<uint32_t> NearestStartCosts(const std::vector<SquarePlace>& starts);
 
-// Moves the starts, within the columns and rows from least to greatest, a
-// square at a time: each round takes the move (the lowest start and the
-// first direction clockwise from east on a tie) that narrows the spread of
-// NearestStartCosts most, until none narrows it.
+// Moves the starts (in their order round a ring), within the columns and
+// rows from least to greatest, a square at a time: each round takes the
+// move (the lowest start and the first direction clockwise from east on a
+// tie) that narrows most the spread of NearestStartCosts and of the costs
+// from each start to the next round the ring, until none narrows it.
 void BalanceStartDistances(std::vector<SquarePlace>& starts, SquarePlace least,
                            SquarePlace greatest);
 
