@@ -3,7 +3,6 @@
 // modes that do.
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "mapcli/mapcli_fixture.h"
@@ -35,10 +34,15 @@ class GenerateCommandTest : public MapCliTest {
 TEST_F(GenerateCommandTest, ThePrintedSeedMakesTheSameSetAndItPassesCheck) {
   const ToolRun first = Run({"generate", "first", "--players", "4", "--symmetry", "point"});
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  std::smatch seed;
-  ASSERT_TRUE(std::regex_search(first.out, seed, std::regex("seed ([0-9]+)"))) << first.out;
+  // The seed is printed as "seed N".
+  const size_t at = first.out.find("seed ");
+  ASSERT_NE(at, std::string::npos) << first.out;
+  const size_t digits = at + 5;
+  const std::string seed =
+      first.out.substr(digits, first.out.find_first_not_of("0123456789", digits) - digits);
+  ASSERT_FALSE(seed.empty()) << first.out;
   const ToolRun again = Run({"generate", "again", "--players", "4", "--symmetry", "point", "--seed",
-                             QString::fromStdString(seed[1].str())});
+                             QString::fromStdString(seed)});
   ASSERT_EQ(again.exitCode, 0) << again.err;
   EXPECT_EQ(SetBytes("first"), SetBytes("again"));
   for (const std::string& file : SetBytes("first")) EXPECT_FALSE(file.empty());
