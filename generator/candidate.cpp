@@ -463,6 +463,21 @@ void WriteKeptObjectsAndSquares(MapData& map, const KeptRegion& kept) {
   }
 }
 
+// The first kept start whose site the result breaks (an image of a start
+// whose block the rock faces of the mirrored ground reach), as a reason.
+std::string KeptStartBreach(const MapData& map, const KeptRegion& kept) {
+  for (size_t p = 0; p < kept.map->starts.PlayerStartTable.size(); ++p) {
+    const PlayerStart& start = kept.map->starts.PlayerStartTable[p];
+    if (!start.IsSet()) continue;
+    const StartSiteBreach breach = StartSiteRuleBroken(map, start.x / 32 - 2, start.y / 32 - 2);
+    if (breach != StartSiteBreach::kNone) {
+      return PlayerName(static_cast<int>(p + 1)) +
+             "'s kept start breaks the site rule: " + StartSiteBreachText(breach);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapData& map,
@@ -481,7 +496,10 @@ std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapDat
   ShapeTerrain(map, options, mirror, KeptClear(plan, options), random);
   RecomputeAltitudeRange(map, kGeneratorBaseAltitude);
   ComposeTerrain(map);
-  if (keeps) WriteKeptObjectsAndSquares(map, *kept);
+  if (keeps) {
+    WriteKeptObjectsAndSquares(map, *kept);
+    if (std::string failure = KeptStartBreach(map, *kept); !failure.empty()) return failure;
+  }
   for (size_t i = 0; i < plan.originals.size(); ++i) {
     if (plan.keptOriginal[i] != 0) continue;
     const auto player = static_cast<uint32_t>(i * MirrorImageCount(options.mode) + 1);
