@@ -107,37 +107,45 @@ std::string KeptDifference(const MapData& result, const KeptRegion& kept, const 
 
 class KeptRegionTest : public ::testing::TestWithParam<MirrorMode> {};
 
+// A selection holding the source's own hill, tree, field and player 1's
+// start, and one of open ground in the middle of the map where the
+// generator's hills go.
+struct Selection {
+  std::vector<uint8_t> cells;
+  int32_t objects;  // trees and fields each
+};
+
 TEST_P(KeptRegionTest, TheKeptRegionAndItsImagesAreInEveryResult) {
   const MirrorMode mode = GetParam();
   const MapData source = SourceMap(mode);
-  const std::vector<uint8_t> selected = CellMask(8, 13, 20, 50);
-  const KeptRegion kept = KeepSelection(source, selected, mode);
-  ASSERT_FALSE(kept.Empty());
-  // The selection's objects and their images: one tree, one field and one
-  // start for each image.
-  const auto images = static_cast<int32_t>(MirrorImagesOf(mode).size());
-  EXPECT_EQ(kept.map->doads.LastIndex + 1, images);
-  EXPECT_EQ(kept.map->resources.LastIndex + 1, images);
   EXPECT_NE(CellAsymmetry(source, mode), "") << "the selection's hill has no image in the source";
-  for (const uint64_t seed : {1u, 2u, 3u}) {
-    GeneratorOptions options;
-    options.mode = mode;
-    options.width = options.height = kSide;
-    options.seed = seed;
-    options.hills = kHillsRange.greatest;  // the most edits that could reach the kept cells
-    options.candidates = 4;
-    const GeneratedMap generated = GenerateMap(options, 0, &kept);
-    ASSERT_NE(generated.map, nullptr) << "seed " << seed << ": " << generated.failure;
-    const MapData& map = *generated.map;
-    EXPECT_EQ(KeptDifference(map, kept, source, selected), "") << "seed " << seed;
-    EXPECT_EQ(CellAsymmetry(map, mode), "") << "seed " << seed;
-    EXPECT_EQ(ObjectAsymmetry(map, mode), "") << "seed " << seed;
-    for (const MapProblem& problem : FindMapProblems(map)) {
-      ADD_FAILURE() << "seed " << seed << ": " << problem.rule << ": " << problem.message;
+  const auto images = static_cast<int32_t>(MirrorImagesOf(mode).size());
+  for (const Selection& selection :
+       {Selection{CellMask(8, 13, 20, 50), images}, Selection{CellMask(10, 13, 50, 78), 0}}) {
+    const KeptRegion kept = KeepSelection(source, selection.cells, mode);
+    ASSERT_FALSE(kept.Empty());
+    EXPECT_EQ(kept.map->doads.LastIndex + 1, selection.objects);
+    EXPECT_EQ(kept.map->resources.LastIndex + 1, selection.objects);
+    for (const uint64_t seed : {1u, 2u, 3u}) {
+      GeneratorOptions options;
+      options.mode = mode;
+      options.width = options.height = kSide;
+      options.seed = seed;
+      options.hills = kHillsRange.greatest;  // the most edits that could reach the kept cells
+      options.candidates = 4;
+      const GeneratedMap generated = GenerateMap(options, 0, &kept);
+      ASSERT_NE(generated.map, nullptr) << "seed " << seed << ": " << generated.failure;
+      const MapData& map = *generated.map;
+      EXPECT_EQ(KeptDifference(map, kept, source, selection.cells), "") << "seed " << seed;
+      EXPECT_EQ(CellAsymmetry(map, mode), "") << "seed " << seed;
+      EXPECT_EQ(ObjectAsymmetry(map, mode), "") << "seed " << seed;
+      for (const MapProblem& problem : FindMapProblems(map)) {
+        ADD_FAILURE() << "seed " << seed << ": " << problem.rule << ": " << problem.message;
+      }
+      const GeneratedMap again = GenerateMap(options, 1, &kept);
+      ASSERT_NE(again.map, nullptr);
+      EXPECT_EQ(FirstDifference(map, *again.map), std::nullopt) << "seed " << seed;
     }
-    const GeneratedMap again = GenerateMap(options, 1, &kept);
-    ASSERT_NE(again.map, nullptr);
-    EXPECT_EQ(FirstDifference(map, *again.map), std::nullopt) << "seed " << seed;
   }
 }
 
