@@ -4,6 +4,7 @@
 #include "app/editor_edits.h"
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
+#include "app/kept_view_layers.h"
 #include "app/pointer_trail.h"
 #include "app/reachability_overlay.h"
 #include "app/region_editing.h"
@@ -23,20 +24,27 @@ namespace tesk {
 namespace {
 
 // The terrain, the objects, the overlays and the previews of the editor's
-// view into the frame, the terrain drawn into and copied from `terrain`.
+// view into the frame, the terrain drawn into and copied from `terrain`. At
+// 1:1 the layers up to the grid lines come from the kept ones when nothing
+// they show has changed.
 void DrawViewSteps(Surface& frame, Surface& terrain) {
   const ViewArea view = EditorView();
+  const bool terrainDrawn = View.ViewDirty;
   if (View.ViewDirty) {
     View.ViewDirty = false;
     DrawTerrainViewTo(DocumentMap, terrain, view);
   }
-  CopyTerrainToFrame(terrain, frame);
-  DrawResourceFieldsTo(DocumentMap, frame, view);
-  DrawDoadsTo(DocumentMap, frame, view);
-  DrawStartMarker(DocumentMap, frame);
-  DrawWalkOverlay(DocumentMap, frame);
-  DrawAltitudeOverlay(DocumentMap, frame);
-  DrawGridLines(frame);
+  const bool keeps = View.ViewScale == 1;
+  if (!keeps || !RestoreKeptViewLayers(DocumentMap, frame, terrainDrawn)) {
+    CopyTerrainToFrame(terrain, frame);
+    DrawResourceFieldsTo(DocumentMap, frame, view);
+    DrawDoadsTo(DocumentMap, frame, view);
+    DrawStartMarker(DocumentMap, frame);
+    DrawWalkOverlay(DocumentMap, frame);
+    DrawAltitudeOverlay(DocumentMap, frame);
+    DrawGridLines(frame);
+    if (keeps) KeepViewLayersIfSteady(frame);
+  }
   DrawMirrorLines(frame, MirrorInEffect());
   DrawPaintStrokeGuide(frame);
   DrawReachabilityOverlay(frame);

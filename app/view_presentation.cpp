@@ -13,11 +13,11 @@ void PresentFrameToWindow() {
   const Rect shown =
       PresentFrame(static_cast<uint32_t>(client.right), static_cast<uint32_t>(client.bottom));
   if (shown.right <= shown.left || shown.bottom <= shown.top) return;
-  Surface& primary = *Surfaces.PrimarySurface;
-  const LockedPixels pixels = LockSurface(primary);
+  Surface& back = *Surfaces.SystemBackSurface;
+  const LockedPixels pixels = LockSurface(back);
   CopyPixelsToWindow(Shell.MainWindow, PixelAt(pixels, shown.left, shown.top), pixels.pitch,
-                     shown.right - shown.left, shown.bottom - shown.top, shown.left, shown.top);
-  UnlockSurface(primary);
+                     shown.right - shown.left, shown.bottom - shown.top, 0, 0);
+  UnlockSurface(back);
 }
 
 }  // namespace tesk

@@ -23,6 +23,7 @@
 #include "app/reachability_overlay.h"
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "bench/bench_folder.h"
 #include "bench/editor_setup.h"
 #include "core/editor_state.h"
 #include "core/map_data.h"
@@ -131,8 +132,7 @@ namespace fs = std::filesystem;
 // Two sets of the busy map in a bench folder, the second with a hill more,
 // a field less and a start moved; MapPath is left naming the first.
 std::array<std::string, 2> WriteTwoSets() {
-  const fs::path folder = fs::temp_directory_path() / "tesk_bench_analysis";
-  fs::create_directories(folder);
+  const fs::path& folder = bench::BenchFolder("analysis");
   std::array<std::string, 2> paths = {(folder / "a.isotiles").string(),
                                       (folder / "b.isotiles").string()};
   const std::unique_ptr<MapData> map = StartBusyMap();

@@ -20,13 +20,21 @@ struct Comparison {
 
 constexpr double kNone = 0;
 
-constexpr std::array<Comparison, 35> kComparisons = {{
+constexpr std::array<Comparison, 38> kComparisons = {{
     {"RunFrame, default map, nothing on", "BM_RunFrame_NothingOn", "Memcpy/frame_bytes", 2.0,
      kNone},
     {"RunFrame, everything on, full lists over the map", "BM_RunFrame_EverythingOn_Spread",
      "Memcpy/frame_bytes", 6.0, kNone},
     {"RunFrame, everything on, a field on every view square", "BM_RunFrame_EverythingOn",
      "Memcpy/frame_bytes", 6.0, kNone},
+    // Frames that change the kept layers every time; compared with the frames
+    // of before the layers were kept in bench/README.md.
+    {"RunFrame, everything on, every view square's field, a field moved every frame",
+     "BM_RunFrame_EverythingOn_FieldMoved", "Memcpy/frame_bytes", kNone, 16.7e6},
+    {"RunFrame, everything on, every view square's field, a one-square scroll every frame",
+     "BM_RunFrame_EverythingOn_Scroll", "Memcpy/frame_bytes", kNone, 16.7e6},
+    {"RunFrame, everything on, every view square's field, a hill key held",
+     "BM_RunFrame_EverythingOn_HeldHillKey", "Memcpy/frame_bytes", kNone, 16.7e6},
     {"Loop pass with an autosave, full lists over the map", "BM_RunFrame_WithAutosave",
      "BM_RunFrame_EverythingOn_Spread", kNone, 16.7e6},
     {"RunFrame at 1920 x 1080, nothing on", "BM_RunFrame_1920x1080", "Memcpy/frame_bytes_1920x1080",

@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/autosave.h"
 #include "app/document_map.h"
@@ -12,6 +14,7 @@
 #include "app/recovery.h"
 #include "app/view_size.h"
 #include "app/view_zoom.h"
+#include "bench/bench_folder.h"
 #include "bench/editor_setup.h"
 #include "bench/memcpy_reference.h"
 #include "core/editor_state.h"
@@ -86,8 +89,8 @@ void SwitchEverythingOn() {
 // Walk map, altitude map, grid, text overlay, start marker and preview, with
 // full lists of a busy view: 100 doads of the four kinds and a resource field
 // on every square of the view; the other 1574 fields lie outside it.
-void BM_RunFrame_EverythingOn(benchmark::State& state) {
-  if (!bench::SetUpEditorWithArtwork(state)) return;
+bool SetUpBusiestView(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return false;
   SwitchEverythingOn();
   for (int32_t i = 0; i < 100; ++i) {
     PlaceDoad(DocumentMap, kDoadKindsInListOrder[static_cast<size_t>(i % 4)], 32 * (i % 25),
@@ -99,9 +102,56 @@ void BM_RunFrame_EverythingOn(benchmark::State& state) {
     const int32_t row = i < 475 ? i / 25 : 20 + (i - 475) / 256;
     PlaceResource(DocumentMap, 32 * column + 16, 32 * row + 16, 2500, 2500);
   }
-  RunFrames(state);
+  return true;
+}
+
+void BM_RunFrame_EverythingOn(benchmark::State& state) {
+  if (SetUpBusiestView(state)) RunFrames(state);
 }
 BENCHMARK(BM_RunFrame_EverythingOn);
+
+// Frames of the busiest view that change what does not move from frame to
+// frame, each time: a field moved one square (there and back), a one-square
+// scroll (right and back, the terrain drawn again), and a held hill key over
+// a cell of the view (raised, composed, the view drawn again).
+void RunChangingFrames(benchmark::State& state, void (*change)(uint64_t)) {
+  RunFrame();
+  const uint64_t before = HeapAllocations();
+  uint64_t frame = 0;
+  for (auto _ : state) {
+    change(frame++);
+    RunFrame();
+    benchmark::ClobberMemory();
+  }
+  bench::ReportAllocations(state, before);
+}
+
+void BM_RunFrame_EverythingOn_FieldMoved(benchmark::State& state) {
+  if (!SetUpBusiestView(state)) return;
+  RunChangingFrames(state, [](uint64_t frame) {
+    DocumentMap.resources.records[200].x += frame % 2 == 0 ? 32 : -32;
+  });
+}
+BENCHMARK(BM_RunFrame_EverythingOn_FieldMoved);
+
+void BM_RunFrame_EverythingOn_Scroll(benchmark::State& state) {
+  if (!SetUpBusiestView(state)) return;
+  RunChangingFrames(state, [](uint64_t frame) {
+    View.ViewOrigin.column = frame % 2 == 0 ? 1 : 0;
+    View.ViewDirty = true;
+  });
+}
+BENCHMARK(BM_RunFrame_EverythingOn_Scroll);
+
+void BM_RunFrame_EverythingOn_HeldHillKey(benchmark::State& state) {
+  if (!SetUpBusiestView(state)) return;
+  InputLatch.RaiseHillArmed = true;
+  InputLatch.MouseX = 300;
+  InputLatch.MouseY = 200;
+  // The frame's own hill step raises the armed key's cell every frame.
+  RunChangingFrames(state, [](uint64_t) {});
+}
+BENCHMARK(BM_RunFrame_EverythingOn_HeldHillKey);
 
 // Everything on with the full lists spread evenly over the whole map, as on
 // a finished map: most objects lie outside the view.
@@ -129,8 +179,8 @@ BENCHMARK(BM_RunFrame_EverythingOn_Spread);
 // each file flushed to disk before it replaces the old one), then the frame.
 void BM_RunFrame_WithAutosave(benchmark::State& state) {
   if (!SetUpFinishedMap(state)) return;
-  const std::filesystem::path stateFolder =
-      std::filesystem::temp_directory_path() / "tesk_bench_state";
+  const std::filesystem::path& stateFolder = bench::BenchFolder("autosave_state");
+  const std::string previousState = std::getenv("XDG_STATE_HOME");
   setenv("XDG_STATE_HOME", stateFolder.c_str(), 1);
   RunFrame();
   for (auto _ : state) {
@@ -140,7 +190,7 @@ void BM_RunFrame_WithAutosave(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   EndRecoverySession();
-  std::filesystem::remove_all(stateFolder);
+  setenv("XDG_STATE_HOME", previousState.c_str(), 1);
 }
 BENCHMARK(BM_RunFrame_WithAutosave)->Unit(benchmark::kMillisecond);
 

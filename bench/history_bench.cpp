@@ -18,6 +18,7 @@
 #include "app/editor_edits.h"
 #include "app/file_commands.h"
 #include "app/startup_map.h"
+#include "bench/bench_folder.h"
 #include "bench/editor_setup.h"
 #include "core/editor_state.h"
 #include "core/map_data.h"
@@ -75,8 +76,7 @@ void OpenFullMap() {
   RecomputeAltitudeRange(DocumentMap, Tool.CurrentAltitude);
   ComposeTerrain(DocumentMap);
   bench::FillEveryObjectList(DocumentMap);
-  const fs::path folder = fs::temp_directory_path() / "tesk_bench_history";
-  fs::create_directories(folder);
+  const fs::path& folder = bench::BenchFolder("history");
   const std::string path = (folder / "full.isotiles").string();
   SetMapPath(path);
   Document.ExtensionOffset = static_cast<uint32_t>(path.rfind('.') + 1);
@@ -95,7 +95,6 @@ void OpenFullMap() {
   OpenMap();
   EndEditStep(DocumentMap);
   SetFileDialogHandler({});
-  fs::remove_all(folder);
 }
 
 // The editor with its artwork and the step of the case made; false (the

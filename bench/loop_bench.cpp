@@ -106,7 +106,8 @@ void BM_IdleEditor(benchmark::State& state) {
   std::vector<std::string> arguments;
   if (PaceOf(state) == FramePace::Continuous) arguments.push_back("--continuous");
   for (auto _ : state) {
-    const pid_t editor = bench::StartChild(folder + "/tesk-mapedit", arguments, folder, platform);
+    const bench::Child editor =
+        bench::StartChild(folder + "/tesk-mapedit", arguments, folder, platform);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const double before = bench::ChildCpuSecondsSoFar(editor);
     std::this_thread::sleep_for(std::chrono::seconds(10));

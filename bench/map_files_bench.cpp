@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "bench/editor_setup.h"
 #include "core/map_data.h"
 #include "document/document.h"
@@ -29,14 +30,8 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 5> kExtensions = {
     kTerrainExtension, kIsoTilesExtension, kDoadsExtension, kResourcesExtension, kPlayersExtension};
 
-fs::path BenchFolder() {
-  const fs::path folder = fs::temp_directory_path() / "tesk_bench_map_files";
-  fs::create_directories(folder);
-  return folder;
-}
-
 fs::path SetFile(std::string_view extension) {
-  return BenchFolder() / ("bench." + std::string(extension));
+  return bench::BenchFolder("map_files") / ("bench." + std::string(extension));
 }
 
 // The default map with every list full: 101 doads, 2049 resource fields and

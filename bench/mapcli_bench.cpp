@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "bench/child_process.h"
 #include "bench/editor_setup.h"
 #include "core/map_data.h"
@@ -38,9 +39,7 @@ namespace tesk {
 namespace {
 
 const std::filesystem::path& BenchFolder() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "tesk_bench_mapcli";
-  return folder;
+  return bench::BenchFolder("mapcli");
 }
 
 QString ProgramFolder() {
@@ -86,8 +85,6 @@ bool PrepareFiles() {
   static bool prepared = false, loaded = false;
   if (prepared) return loaded;
   prepared = true;
-  std::filesystem::remove_all(BenchFolder());
-  std::filesystem::create_directories(BenchFolder());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   StartToolkit();
   SetDebugSink([](std::string_view) {});

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "document/new_map.h"
+#include "generator/field_settling.h"
 #include "generator/generator_random.h"
+#include "generator/start_balance.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -30,14 +32,11 @@ constexpr int32_t kTreeFromField = 2;
 // four squares around the start's block that the site rule keeps free).
 constexpr int32_t kOwnFieldDistance = 8;
 constexpr uint32_t kFieldAmountUnit = 2500;
+// The least distance between two fields, in squares.
+constexpr int32_t kFieldGap = 2;
 // Squares around a kept region's boxes that hills, new starts, fields and
 // trees keep off.
 constexpr int32_t kKeptRing = 4;
-
-struct PlannedField {
-  SquarePlace square;
-  uint32_t amount;
-};
 
 // What the candidate places, decided before the terrain.
 struct Plan {
@@ -109,8 +108,11 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
     case MirrorMode::kPoint:
     case MirrorMode::kTopBottom: {
       // Along the side of the map, each pair of originals the reflection of
-      // each other across the map's middle, so that the originals too have
-      // equal distances and fields.
+      // each other across the line of squares next to the map's middle (the
+      // middle itself lies between two squares), so that a square lies
+      // exactly halfway between them: the contested field there is as near
+      // to one as to the other, and the originals too have equal distances
+      // and fields.
       const bool across = options.mode == MirrorMode::kTopBottom;
       const int32_t length = across ? w : h;
       const int32_t depth = (across ? h : w) / 5 + jitter((across ? h : w) / 16);
@@ -118,9 +120,9 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
       std::vector<int32_t> along(static_cast<size_t>(count));
       for (int32_t i = 0; i < count / 2; ++i) {
         along[static_cast<size_t>(i)] = length * (2 * i + 1) / (2 * count) + shift;
-        along[static_cast<size_t>(count - 1 - i)] = length - 1 - along[static_cast<size_t>(i)];
+        along[static_cast<size_t>(count - 1 - i)] = length - 2 - along[static_cast<size_t>(i)];
       }
-      if (count % 2 == 1) along[static_cast<size_t>(count / 2)] = length / 2;
+      if (count % 2 == 1) along[static_cast<size_t>(count / 2)] = length / 2 - 1;
       for (const int32_t a : along) {
         starts.push_back(across ? SquarePlace{a, depth} : SquarePlace{depth, a});
       }
@@ -135,10 +137,14 @@ std::vector<SquarePlace> OriginalStarts(const GeneratorOptions& options, Generat
       break;
   }
   // Inside the map, with the block and the squares the site rule needs free.
+  const SquarePlace least{kStartClearance, kStartClearance};
+  const SquarePlace greatest{w - 1 - kStartClearance, h - 1 - kStartClearance};
   for (SquarePlace& start : starts) {
-    start.column = std::clamp(start.column, kStartClearance, w - 1 - kStartClearance);
-    start.row = std::clamp(start.row, kStartClearance, h - 1 - kStartClearance);
+    start.column = std::clamp(start.column, least.column, greatest.column);
+    start.row = std::clamp(start.row, least.row, greatest.row);
   }
+  // Steps along the ring are not equal walks; no mirror evens them out.
+  if (options.mode == MirrorMode::kNone) BalanceStartDistances(starts, least, greatest);
   return starts;
 }
 
@@ -151,18 +157,18 @@ bool FieldFits(SquarePlace field, const Plan& plan, const GeneratorOptions& opti
     if (Chebyshev(field, start) < kOwnFieldDistance - 1) return false;
   }
   for (const SquarePlace other : plan.allFields) {
-    if (Chebyshev(field, other) < 2) return false;
+    if (Chebyshev(field, other) < kFieldGap) return false;
   }
   return true;
 }
 
-void AddField(Plan& plan, SquarePlace field, uint32_t amount, const MapMirror& mirror,
-              const GeneratorOptions& options) {
+void AddField(Plan& plan, SquarePlace field, uint32_t amount, bool contested,
+              const MapMirror& mirror, const GeneratorOptions& options) {
   const std::vector<SquarePlace> images = ImagesOf(field, mirror);
   for (const SquarePlace image : images) {
     if (!FieldFits(image, plan, options)) return;
   }
-  plan.fields.push_back({field, amount});
+  plan.fields.push_back({field, amount, contested});
   plan.allFields.insert(plan.allFields.end(), images.begin(), images.end());
 }
 
@@ -292,25 +298,35 @@ std::string MakePlan(Plan& plan, const GeneratorOptions& options, const MapMirro
       const GridStep d = directions[i];
       AddField(plan,
                {start.column + d.column * kOwnFieldDistance, start.row + d.row * kOwnFieldDistance},
-               amount, mirror, options);
+               amount, false, mirror, options);
     }
   }
-  for (const SquarePlace start : plan.originals) {
-    const SquarePlace* nearest = nullptr;
-    for (const SquarePlace& other : plan.starts) {
-      if (other == start) continue;
-      if (nearest == nullptr || Chebyshev(start, other) < Chebyshev(start, *nearest)) {
-        nearest = &other;
+  for (size_t i = 0; i < plan.originals.size(); ++i) {
+    const SquarePlace start = plan.originals[i];
+    const SquarePlace* partner = nullptr;
+    if (options.mode == MirrorMode::kNone) {
+      // The next start round the ring, so that every start has a contested
+      // field on each side of it, as far away as the other.
+      if (plan.originals.size() > 1) partner = &plan.originals[(i + 1) % plan.originals.size()];
+    } else {
+      for (const SquarePlace& other : plan.starts) {
+        if (other == start) continue;
+        if (partner == nullptr || Chebyshev(start, other) < Chebyshev(start, *partner)) {
+          partner = &other;
+        }
       }
     }
-    if (nearest == nullptr) continue;
-    AddField(plan, {(start.column + nearest->column) / 2, (start.row + nearest->row) / 2},
-             2 * amount, mirror, options);
+    if (partner == nullptr) continue;
+    AddField(plan, {(start.column + partner->column) / 2, (start.row + partner->row) / 2},
+             2 * amount, true, mirror, options);
   }
-  if (options.mode != MirrorMode::kLeftRight && options.mode != MirrorMode::kTopBottom) {
+  // One in the centre where the mirror makes its images alike: under None
+  // the ways there cross the hills, and no square of it is sure to lie as
+  // far from one start as from another.
+  if (options.mode == MirrorMode::kBoth || options.mode == MirrorMode::kPoint) {
     AddField(plan,
              {static_cast<int32_t>(options.width) / 2, static_cast<int32_t>(options.height) / 2},
-             2 * amount, mirror, options);
+             2 * amount, true, mirror, options);
   }
   return {};
 }
@@ -510,6 +526,11 @@ std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapDat
     }
   }
   if (!PlantTrees(map, plan, options, mirror, random)) return "no room for a tree";
+  // Under a mirror every start's fields match its images'; without one the
+  // walking distances decide where they go.
+  if (options.mode == MirrorMode::kNone) {
+    SettleFieldsByWalking(map, plan.starts, plan.fields, kFieldGap, kOwnFieldDistance - 1);
+  }
   for (const PlannedField& field : plan.fields) {
     PlaceResourceMirrored(map, field.square, field.amount, mirror);
   }

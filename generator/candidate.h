@@ -9,7 +9,9 @@
 // fields and the corridors between every two starts, so every start walks
 // to every other on the base level in a straight corridor, and no path
 // between starts crosses a level (no ramp is needed, and none would face
-// north under the modes where no ramp kind mirrors).
+// north under the modes where no ramp kind mirrors). Without a mirror the
+// starts are evened out on the grid distances before the terrain, and the
+// fields settled by the measured walking distances after it.
 
 #include <cstdint>
 #include <string>

@@ -108,6 +108,9 @@ uint32_t* AppendRun(uint32_t index, const MapPart<Byte>& part, uint32_t first, u
 template <typename Byte>
 uint32_t* AppendChangedRuns(uint32_t index, const MapPart<Byte>& part, uint32_t* out) {
   const uint32_t words = part.words;
+  // Most steps end with the map as it was: one compare of the whole part
+  // says so at memcmp's speed, and only a part that differs is scanned.
+  if (std::memcmp(part.live, part.shadow, 4 * size_t{words}) == 0) return out;
   uint32_t i = 0;
   while (i < words) {
     if (i + kBlockWords <= words &&

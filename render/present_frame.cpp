@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/debug_output.h"
-#include "render/fatal_failure.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -21,7 +19,7 @@ int32_t ClientExtent(uint32_t size) {
 Rect PresentSourceRect(uint32_t clientWidth, uint32_t clientHeight, uint32_t shownWidth,
                        uint32_t shownHeight) {
   // Unsigned on purpose: a client area smaller than the strips wraps to a
-  // huge size and is capped, and WindowClipper keeps the copy in the window.
+  // huge size and is capped, and PresentFrame cuts it to the window.
   const uint32_t w = std::min(clientWidth - kScrollBarStrip, shownWidth);
   const uint32_t h = std::min(clientHeight - kStatusBarStrip, shownHeight);
   return {kGuardBand, kGuardBand, kGuardBand + static_cast<int32_t>(w),
@@ -32,14 +30,8 @@ Rect PresentFrame(uint32_t clientWidth, uint32_t clientHeight) {
   if (!Surfaces.SystemBackSurface || !Surfaces.PrimarySurface) return {};
   const Surface& primary = *Surfaces.PrimarySurface;
   const Rect source = PresentSourceRect(clientWidth, clientHeight, primary.width, primary.height);
-  const Rect dest = {0, 0, source.right - source.left, source.bottom - source.top};
-  const Rect client = {0, 0, ClientExtent(clientWidth), ClientExtent(clientHeight)};
-  SetClipList(Surfaces.WindowClipper, client);
-  if (Blt(*Surfaces.PrimarySurface, &dest, *Surfaces.SystemBackSurface, &source) != kSurfaceOk) {
-    OutputDebugText("\r\nError Blt sys to primary");
-    HandleFatalFailure();
-  }
-  return {0, 0, std::min(dest.right, client.right), std::min(dest.bottom, client.bottom)};
+  return {source.left, source.top, std::min(source.right, source.left + ClientExtent(clientWidth)),
+          std::min(source.bottom, source.top + ClientExtent(clientHeight))};
 }
 
 }  // namespace tesk

@@ -1,6 +1,7 @@
 #pragma once
-// Presentation of the frame: the visible part of SystemBackSurface is
-// copied into PrimarySurface, which the main window's view shows.
+// Presentation of the frame: which part of SystemBackSurface the main
+// window's view shows. The window widens those pixels straight from the back
+// surface into its picture, in one pass.
 
 #include <cstdint>
 
@@ -16,10 +17,9 @@ namespace tesk {
 Rect PresentSourceRect(uint32_t clientWidth, uint32_t clientHeight, uint32_t shownWidth,
                        uint32_t shownHeight);
 
-// Copies that part into PrimarySurface at (0, 0), cut by WindowClipper to
-// the client area. Returns the rectangle of PrimarySurface that now holds
-// the frame (empty when there is no display, or nothing fits). A failed copy
-// ends the process.
+// That part for a client area of this size, cut to the client area (whose
+// top-left corner its top-left corner meets); empty when there is no
+// display, or nothing fits.
 Rect PresentFrame(uint32_t clientWidth, uint32_t clientHeight);
 
 }  // namespace tesk

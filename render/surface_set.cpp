@@ -10,6 +10,10 @@ namespace tesk {
 
 SurfaceSet Surfaces;
 
+namespace {
+uint64_t ViewSurfacesMade = 0;
+}  // namespace
+
 DisplayStatus CreateOffscreenSurface(std::unique_ptr<Surface>& surface, uint32_t width,
                                      uint32_t height) {
   const uint32_t result = CreateSurface(width, height, surface);
@@ -46,15 +50,13 @@ DisplayStatus InitDisplay() {
   OutputDebugText("\r\nSystem back back surface");
   failed = CreateOffscreenSurface(Surfaces.SystemBackSurface, kSystemBackWidth, kSystemBackHeight);
   if (failed) return failed;
+  ++ViewSurfacesMade;
   OutputDebugText("\r\nRadar back surface");
   failed = CreateOffscreenSurface(Surfaces.RadarBackSurface, kRadarBackWidth, kRadarBackHeight);
   if (failed) return failed;
   OutputDebugText("\r\nCreate Dx Surfaces Finished");
 
   OutputDebugText("\r\nStart Create Clippers");
-  // WindowClipper gets the client area at each presentation.
-  Surfaces.WindowClipper = Clipper{};
-  AttachClipper(*Surfaces.PrimarySurface, &Surfaces.WindowClipper);
   SetClipList(Surfaces.BackClipper, kVisibleArea);
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   OutputDebugText("\r\nCreate Clippers finished");
@@ -109,10 +111,14 @@ DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight) {
   Surfaces.PrimarySurface = std::move(primary);
   Surfaces.TerrainBackSurface = std::move(terrain);
   Surfaces.SystemBackSurface = std::move(frame);
-  AttachClipper(*Surfaces.PrimarySurface, &Surfaces.WindowClipper);
+  ++ViewSurfacesMade;
   SetClipList(Surfaces.BackClipper, VisibleAreaOf(view));
   AttachClipper(*Surfaces.SystemBackSurface, &Surfaces.BackClipper);
   return std::nullopt;
+}
+
+uint64_t ViewSurfacesGeneration() {
+  return ViewSurfacesMade;
 }
 
 DisplayStatus ClearBackSurface() {

@@ -38,6 +38,8 @@ inline constexpr uint32_t kRadarBackWidth = 256, kRadarBackHeight = 256;
 inline constexpr uint32_t kPrimaryWidth = 800, kPrimaryHeight = 600;
 
 struct SurfaceSet {
+  // The size of the view the window shows; the window takes its pixels from
+  // SystemBackSurface (render/present_frame.h).
   std::unique_ptr<Surface> PrimarySurface;
   // The sizes at start-up; a larger window makes them larger
   // (ResizeViewSurfaces).
@@ -55,8 +57,6 @@ struct SurfaceSet {
   std::unique_ptr<Surface> PlayerStartLargeSurface;  // 160 x 160, key 0
   std::unique_ptr<Surface> BuildGridSurface;         // 32 x 64, key 0
   std::unique_ptr<Surface> RhombusSurface;           // 128 x 320, key 0
-  // Follows the main window's client area; attached to PrimarySurface.
-  Clipper WindowClipper;
   // Clips to the VisibleArea; attached to SystemBackSurface.
   Clipper BackClipper;
   Clipper ZoomClipper;
@@ -89,6 +89,9 @@ ViewSurfaces ViewSurfacesAt(uint32_t scale);
 // clips the frame to their view. When a surface cannot be made, the old ones
 // stay and the failure is returned.
 [[nodiscard]] DisplayStatus ResizeViewSurfaces(uint32_t shownWidth, uint32_t shownHeight);
+// Counts the times the 1:1 terrain and frame surfaces were made (InitDisplay,
+// ResizeViewSurfaces): what was copied from them holds while it stays.
+uint64_t ViewSurfacesGeneration();
 // Fills the VisibleArea of SystemBackSurface with black.
 [[nodiscard]] DisplayStatus ClearBackSurface();
 // Ends every surface; afterwards nothing is drawn or presented.

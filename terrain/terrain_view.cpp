@@ -12,6 +12,8 @@ namespace tesk {
 
 namespace {
 
+uint64_t DrawCount = 0;
+
 void BlitOrDie(Surface& dest, const Rect& destRect, const Surface& source, const Rect& sourceRect) {
   if (Blt(dest, &destRect, source, &sourceRect) == kSurfaceOk) return;
   OutputDebugText("Unable to do the blit.");
@@ -43,6 +45,11 @@ void DrawTerrainView(const MapData& map) {
   Surface* terrain = ViewTerrainSurface();
   if (terrain == nullptr) return;
   DrawTerrainViewTo(map, *terrain, EditorView());
+  ++DrawCount;
+}
+
+uint64_t TerrainViewDrawCount() {
+  return DrawCount;
 }
 
 void CopyTerrainToFrame(Surface& terrain, Surface& frame) {

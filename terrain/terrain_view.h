@@ -20,6 +20,9 @@ Surface* ViewTerrainSurface();
 // an edit or a frame asks for it. Nothing is drawn while the display does
 // not exist (map commands run in tests and before start-up has made it).
 void DrawTerrainView(const MapData& map);
+// How many times DrawTerrainView has drawn: what a frame made from the
+// terrain surface still shows it while the count stays.
+uint64_t TerrainViewDrawCount();
 // Copies the terrain of the editor's view (drawn by DrawTerrainViewTo) into
 // the visible area of the frame; at 1:2 and 1:4, where the frame is the zoom
 // frame, only the pixels that its reduction reads.

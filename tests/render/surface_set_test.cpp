@@ -40,7 +40,6 @@ TEST_F(SurfaceSetTest, InitDisplayCreatesEverySurfaceWithItsTexts) {
   }
   EXPECT_EQ(Surfaces.SystemBackSurface->clipper, &Surfaces.BackClipper);
   EXPECT_EQ(Surfaces.BackClipper.clipRect, (Rect{224, 224, 1024, 832}));
-  EXPECT_EQ(Surfaces.PrimarySurface->clipper, &Surfaces.WindowClipper);
   EXPECT_EQ(Surfaces.TerrainBackSurface->clipper, nullptr);
 }
 
