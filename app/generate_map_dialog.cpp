@@ -59,9 +59,9 @@ std::optional<uint64_t> ParseNumber(std::string text, size_t digits) {
   return value;
 }
 
-// The options kept from the last map generated; defaults for what is missing
-// or out of range.
-GeneratorOptions KeptOptions() {
+}  // namespace
+
+GeneratorOptions RememberedGeneratorOptions() {
   GeneratorOptions options;
   for (const std::string& entry : ReadSettingList(kGenerateMapSetting)) {
     const size_t equals = entry.find('=');
@@ -85,6 +85,17 @@ GeneratorOptions KeptOptions() {
   }
   return options;
 }
+
+std::vector<std::string> FairnessLines(const GeneratedMap& generated) {
+  std::vector<std::string> lines;
+  for (const FairnessFigure& figure : generated.fairness) {
+    lines.push_back(std::string(figure.label) + ": " +
+                    BasisPointsText(figure.RelativeSpreadBasisPoints()));
+  }
+  return lines;
+}
+
+namespace {
 
 void KeepOptions(const GeneratorOptions& options) {
   std::vector<std::string> entries = {"players=" + std::to_string(options.players),
@@ -203,9 +214,7 @@ void ShowPreview(WindowHandle dialog) {
                               " usable); relative spreads across the players:";
   SetDlgItemText(dialog, kGenerateSummary, summary.c_str());
   SendDlgItemMessage(dialog, kGenerateFigures, LB_RESETCONTENT, 0, 0);
-  for (const FairnessFigure& figure : preview.fairness) {
-    const std::string line =
-        std::string(figure.label) + ": " + BasisPointsText(figure.RelativeSpreadBasisPoints());
+  for (const std::string& line : FairnessLines(preview)) {
     SendDlgItemMessage(dialog, kGenerateFigures, LB_ADDSTRING, 0, TextParam(line.c_str()));
   }
 }
@@ -253,7 +262,7 @@ intptr_t GenerateMapDialogProc(WindowHandle dialog, uint32_t message, uintptr_t 
   switch (message) {
     case WM_INITDIALOG:
       Dialog = GenerateDialogState{};
-      FillDialog(dialog, KeptOptions());
+      FillDialog(dialog, RememberedGeneratorOptions());
       PreviewFields(dialog);
       return 1;
     case WM_COMMAND:

@@ -42,6 +42,8 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
      "zoom in / zoom out / actual size: 1:1, 1:2, 1:4 (the View menu)"},
     {"Ctrl + mouse wheel", "all", "zoom in (turned away from you) or out (towards you)"},
     {"Ctrl+N / Ctrl+G / Ctrl+O", "all", "New Map / Generate Map / Open Existing Map"},
+    {"Ctrl+Shift+G", "all",
+     "Regenerate Outside Selection: keep the selection and its mirror images, generate the rest"},
     {"Ctrl+S / Ctrl+Shift+S", "all", "Save Map / Save Map As"},
     {"Ctrl+Q", "all", "Exit"},
 });

@@ -8,6 +8,7 @@
 #include "app/frame_timer.h"
 #include "app/mode_status.h"
 #include "app/options_refresh.h"
+#include "app/regenerate_outside.h"
 #include "app/region_editing.h"
 #include "app/stroke_steps.h"
 #include "core/editor_state.h"
@@ -115,6 +116,12 @@ void ShowChangedSettings() {
 void HandleKeyDown() {
   if (InputLatch.KeyDownPending != 1) return;
   InputLatch.KeyDownPending = 0;
+  // The shortcut of Regenerate Outside Selection reaches the view only while
+  // the item is grey; the command then says why.
+  if (InputLatch.KeyDownCode == 'G' && IsKeyHeld(vk::kControl) && IsKeyHeld(vk::kShift)) {
+    RegenerateOutsideSelection();
+    return;
+  }
   if (RunRegionKey(InputLatch.KeyDownCode)) return;
   const bool changed =
       Tool.EditMode == kPlayersMode ? HandlePlayersKey() : RunGeneralKey(InputLatch.KeyDownCode);

@@ -13,6 +13,7 @@
 #include "app/problems_window.h"
 #include "app/reachability_overlay.h"
 #include "app/recent_maps.h"
+#include "app/regenerate_outside.h"
 #include "app/region_editing.h"
 #include "app/replaced_map.h"
 #include "app/resize_map_dialog.h"
@@ -107,6 +108,9 @@ void OnMenuCommand(uint32_t identifier) {
         ShowReplacedMap();
         ShowRestoredMap();
       }
+      return;
+    case kMenuRegenerateOutside:
+      RegenerateOutsideSelection();
       return;
     case kMenuExit:
       SendMessage(Shell.MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -9,6 +9,7 @@
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/map_problems.h"
+#include "app/resources.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "document/document.h"
@@ -45,6 +46,7 @@ struct RegionEditState {
   std::string notice;  // the outcome of the last command
   std::string shown;   // what the status part shows
   bool partLent = false;
+  bool regenerateEnabled = false;  // the Map menu's Regenerate Outside Selection
 };
 RegionEditState State;
 
@@ -94,6 +96,14 @@ std::string StatusText() {
     return "Selection " + CellCount(block.columns, block.rows);
   }
   return "";
+}
+
+// Regenerate Outside Selection is grey while nothing is selected.
+void ShowRegenerateState() {
+  const bool enabled = !State.selection.Empty();
+  if (enabled == State.regenerateEnabled || Shell.MainWindow == 0) return;
+  EnableMenuItem(Shell.MainWindow, kMenuRegenerateOutside, enabled);
+  State.regenerateEnabled = enabled;
 }
 
 void ShowStatus() {
@@ -185,6 +195,7 @@ void RegionStep() {
   }
   if (State.floating) FollowMouse();
   if (Shell.StatusBar != 0) ShowStatus();
+  ShowRegenerateState();
 }
 
 void DrawRegionOutlines(Surface& frame) {
@@ -217,6 +228,14 @@ bool RunRegionKey(uint32_t key) {
   }
   State.notice.clear();
   return true;
+}
+
+const CellBlock& SelectedBlock() {
+  return State.selection;
+}
+
+void ShowRegionNotice(std::string text) {
+  State.notice = std::move(text);
 }
 
 void SelectWholeMap() {

@@ -9,6 +9,7 @@
 // there, and the problems count again when neither is.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/surface.h"
 #include "region/region_flip.h"
@@ -41,6 +42,11 @@ void DeleteSelection();
 void FlipFloatingCopy(FlipAxis axis);
 void ExportSelection();
 void PasteFromFile();
+
+// The selection (empty when there is none), and a text for the status
+// bar's region part in place of its size until the selection changes.
+const CellBlock& SelectedBlock();
+void ShowRegionNotice(std::string text);
 
 // Forgets the selection, the floating copy and the drag (when the map is
 // replaced or resized).

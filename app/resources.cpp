@@ -39,6 +39,7 @@ constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
 });
 constexpr auto kMapItems = std::to_array<MenuItemTemplate>({
     {kMenuResizeMap, "&Resize Map..."},
+    {kMenuRegenerateOutside, "Re&generate Outside Selection\tCtrl+Shift+G", MF_GRAYED},
 });
 constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuMiniMap, "&Mini map"},
@@ -70,6 +71,7 @@ constexpr auto kMenuPopups = std::to_array<MenuPopupTemplate>({
 constexpr auto kMenuAccelerators = std::to_array<AcceleratorTemplate>({
     {'N', FCONTROL, kMenuNewMap},
     {'G', FCONTROL, kMenuGenerateMap},
+    {'G', FCONTROL | FSHIFT, kMenuRegenerateOutside},
     {'O', FCONTROL, kMenuOpenMap},
     {'S', FCONTROL, kMenuSaveMap},
     {'S', FCONTROL | FSHIFT, kMenuSaveMapAs},

@@ -31,6 +31,7 @@ inline constexpr uint32_t kMenuSelectAll = 1370;
 inline constexpr uint32_t kMenuFlipLeftRight = 1380;
 inline constexpr uint32_t kMenuFlipTopBottom = 1390;
 inline constexpr uint32_t kMenuResizeMap = 1410;
+inline constexpr uint32_t kMenuRegenerateOutside = 1420;
 inline constexpr uint32_t kMenuMiniMap = 1210;
 inline constexpr uint32_t kMenuOptions = 1220;
 inline constexpr uint32_t kMenuProblems = 1230;

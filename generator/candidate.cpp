@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "document/new_map.h"
@@ -11,6 +12,7 @@
 #include "generator/start_balance.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "terrain/brush.h"
 #include "terrain/composition.h"
 #include "terrain/mirror_placement.h"
@@ -32,6 +34,9 @@ constexpr int32_t kOwnFieldDistance = 8;
 constexpr uint32_t kFieldAmountUnit = 2500;
 // The least distance between two fields, in squares.
 constexpr int32_t kFieldGap = 2;
+// Squares around a kept region's boxes that hills, new starts, fields and
+// trees keep off.
+constexpr int32_t kKeptRing = 4;
 
 // What the candidate places, decided before the terrain.
 struct Plan {
@@ -39,6 +44,11 @@ struct Plan {
   std::vector<SquarePlace> starts;     // every start, images included
   std::vector<PlannedField> fields;    // the originals; the mirror places the images
   std::vector<SquarePlace> allFields;  // images included
+  std::vector<uint8_t> keptOriginal;   // per original: 1 when the kept region holds it
+  std::vector<uint8_t> nearKept;       // per square: 1 within kKeptRing of a kept cell's box
+  bool NearKept(SquarePlace p, int32_t width) const {
+    return nearKept[static_cast<size_t>(p.row * width + p.column)] != 0;
+  }
 };
 
 int32_t Chebyshev(SquarePlace a, SquarePlace b) {
@@ -142,6 +152,7 @@ bool FieldFits(SquarePlace field, const Plan& plan, const GeneratorOptions& opti
   const auto w = static_cast<int32_t>(options.width);
   const auto h = static_cast<int32_t>(options.height);
   if (field.column < 2 || field.row < 2 || field.column > w - 3 || field.row > h - 3) return false;
+  if (plan.NearKept(field, w)) return false;
   for (const SquarePlace start : plan.starts) {
     if (Chebyshev(field, start) < kOwnFieldDistance - 1) return false;
   }
@@ -161,11 +172,110 @@ void AddField(Plan& plan, SquarePlace field, uint32_t amount, bool contested,
   plan.allFields.insert(plan.allFields.end(), images.begin(), images.end());
 }
 
-Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, GeneratorRandom& random) {
-  Plan plan;
+// Per square: 1 within kKeptRing squares of a square a kept cell's box
+// covers (a square neighbourhood, dilated along rows and then columns).
+std::vector<uint8_t> NearKeptSquares(const KeptRegion* kept, const GeneratorOptions& options) {
+  const auto w = static_cast<int32_t>(options.width);
+  const auto h = static_cast<int32_t>(options.height);
+  std::vector<uint8_t> near(static_cast<size_t>(w * h), 0);
+  if (kept == nullptr || kept->Empty()) return near;
+  std::vector<uint8_t> rows(near.size(), 0);
+  for (int32_t row = 0; row < h; ++row) {
+    for (int32_t column = 0; column < w; ++column) {
+      if (!kept->TouchesSquare({column, row})) continue;
+      for (int32_t c = std::max(0, column - kKeptRing); c <= std::min(w - 1, column + kKeptRing);
+           ++c)
+        rows[static_cast<size_t>(row * w + c)] = 1;
+    }
+  }
+  for (int32_t row = 0; row < h; ++row) {
+    for (int32_t column = 0; column < w; ++column) {
+      if (rows[static_cast<size_t>(row * w + column)] == 0) continue;
+      for (int32_t r = std::max(0, row - kKeptRing); r <= std::min(h - 1, row + kKeptRing); ++r)
+        near[static_cast<size_t>(r * w + column)] = 1;
+    }
+  }
+  return near;
+}
+
+// The square nearest to a planned start (in rings around it, each walked
+// in a fixed order) where neither it nor an image of it is near the kept
+// region; none when no ring up to a quarter of the map's side has one.
+std::optional<SquarePlace> StartClearOfKept(SquarePlace start, const Plan& plan,
+                                            const GeneratorOptions& options,
+                                            const MapMirror& mirror) {
+  const auto w = static_cast<int32_t>(options.width);
+  const auto h = static_cast<int32_t>(options.height);
+  auto clear = [&](SquarePlace p) {
+    if (p.column < kStartClearance || p.row < kStartClearance ||
+        p.column > w - 1 - kStartClearance || p.row > h - 1 - kStartClearance)
+      return false;
+    const std::vector<SquarePlace> images = ImagesOf(p, mirror);
+    return std::none_of(images.begin(), images.end(),
+                        [&](SquarePlace image) { return plan.NearKept(image, w); });
+  };
+  if (clear(start)) return start;
+  for (int32_t radius = 1; radius <= std::min(w, h) / 4; ++radius) {
+    for (int32_t dy = -radius; dy <= radius; ++dy) {
+      for (int32_t dx = -radius; dx <= radius; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != radius) continue;
+        const SquarePlace p{start.column + dx, start.row + dy};
+        if (clear(p)) return p;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The starts of the plan: each original as OriginalStarts gives it, or the
+// kept region's start of its player, or moved clear of the kept region;
+// the kept region's other starts join the list. Empty text when planned.
+std::string PlanStarts(Plan& plan, const GeneratorOptions& options, const MapMirror& mirror,
+                       const KeptRegion* kept, GeneratorRandom& random) {
   plan.originals = OriginalStarts(options, random);
-  for (const SquarePlace start : plan.originals) {
-    for (const SquarePlace image : ImagesOf(start, mirror)) plan.starts.push_back(image);
+  plan.keptOriginal.assign(plan.originals.size(), 0);
+  const PlayerStartState* keptStarts =
+      kept == nullptr || kept->Empty() ? nullptr : &kept->map->starts;
+  for (size_t i = 0; i < plan.originals.size(); ++i) {
+    const auto player = static_cast<uint32_t>(i * MirrorImageCount(options.mode) + 1);
+    const PlayerStart* held =
+        keptStarts == nullptr ? nullptr : &keptStarts->PlayerStartTable[player - 1];
+    if (held != nullptr && held->IsSet()) {
+      plan.originals[i] = {held->x / 32, held->y / 32};
+      plan.keptOriginal[i] = 1;
+      continue;
+    }
+    const std::optional<SquarePlace> clear =
+        StartClearOfKept(plan.originals[i], plan, options, mirror);
+    if (!clear) {
+      return PlayerName(static_cast<int>(player)) + "'s start has no room outside the kept region";
+    }
+    plan.originals[i] = *clear;
+  }
+  for (size_t i = 0; i < plan.originals.size(); ++i) {
+    if (plan.keptOriginal[i] != 0) continue;
+    for (const SquarePlace image : ImagesOf(plan.originals[i], mirror))
+      plan.starts.push_back(image);
+  }
+  if (keptStarts != nullptr) {
+    for (const PlayerStart& start : keptStarts->PlayerStartTable) {
+      if (start.IsSet()) plan.starts.push_back({start.x / 32, start.y / 32});
+    }
+  }
+  return {};
+}
+
+std::string MakePlan(Plan& plan, const GeneratorOptions& options, const MapMirror& mirror,
+                     const KeptRegion* kept, GeneratorRandom& random) {
+  plan.nearKept = NearKeptSquares(kept, options);
+  if (std::string failure = PlanStarts(plan, options, mirror, kept, random); !failure.empty()) {
+    return failure;
+  }
+  if (kept != nullptr && !kept->Empty()) {
+    for (int32_t i = 0; i <= kept->map->resources.LastIndex; ++i) {
+      const ResourceRecord& field = kept->map->resources.records[static_cast<size_t>(i)];
+      plan.allFields.push_back({field.x / 32, field.y / 32});
+    }
   }
   // Each start's own fields, in directions that the reflection across the
   // map's middle keeps (away from the centre first, then to both sides);
@@ -174,7 +284,10 @@ Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, Generato
   const uint32_t amount = kFieldAmountUnit * (50 + options.resources) / 100 / 100 * 100;
   const SquarePlace centre{static_cast<int32_t>(options.width) / 2,
                            static_cast<int32_t>(options.height) / 2};
-  for (const SquarePlace start : plan.originals) {
+  for (size_t s = 0; s < plan.originals.size(); ++s) {
+    // A kept start's fields are those the kept region holds.
+    if (plan.keptOriginal[s] != 0) continue;
+    const SquarePlace start = plan.originals[s];
     const bool across = options.mode == MirrorMode::kTopBottom;
     const int32_t away = (across ? start.row < centre.row : start.column < centre.column) ? -1 : 1;
     const std::array<GridStep, 3> directions =
@@ -215,7 +328,7 @@ Plan MakePlan(const GeneratorOptions& options, const MapMirror& mirror, Generato
              {static_cast<int32_t>(options.width) / 2, static_cast<int32_t>(options.height) / 2},
              2 * amount, true, mirror, options);
   }
-  return plan;
+  return {};
 }
 
 // Per square of the map: 1 where hills must not reach.
@@ -236,6 +349,7 @@ std::vector<uint8_t> KeptClear(const Plan& plan, const GeneratorOptions& options
           kept = NearSegment(p, plan.starts[a], plan.starts[b], kCorridorHalfWidth);
         }
       }
+      kept = kept || plan.NearKept(p, w);
       clear[static_cast<size_t>(row * w + column)] = kept ? 1 : 0;
     }
   }
@@ -303,7 +417,7 @@ bool PlantTrees(MapData& map, const Plan& plan, const GeneratorOptions& options,
   auto fits = [&](SquarePlace square) {
     if (square.column < 1 || square.row < 1 || square.column >= w - 1 || square.row >= h - 1)
       return false;
-    if (!OpenGround(map, square)) return false;
+    if (!OpenGround(map, square) || plan.NearKept(square, w)) return false;
     for (const SquarePlace start : plan.starts)
       if (Chebyshev(square, start) <= kTreeFromStart) return false;
     for (const SquarePlace field : plan.allFields)
@@ -329,19 +443,81 @@ bool PlantTrees(MapData& map, const Plan& plan, const GeneratorOptions& options,
   return map.doads.LastIndex >= 0;
 }
 
+void WriteKeptCells(MapData& map, const KeptRegion& kept) {
+  for (int32_t row = 0; row < static_cast<int32_t>(map.settings.IsoRows); ++row) {
+    for (int32_t column = 0; column < kIsoStride; ++column) {
+      if (kept.KeepsCell({column, row})) {
+        WriteCell(map, ReadCell(*kept.map, column, row), column, row);
+      }
+    }
+  }
+}
+
+// The kept objects, then the squares only kept cells cover (with the kept
+// doads' footprints and painted squares), over the composed terrain.
+void WriteKeptObjectsAndSquares(MapData& map, const KeptRegion& kept) {
+  const MapData& source = *kept.map;
+  for (int32_t i = 0; i <= source.doads.LastIndex; ++i) {
+    const DoadRecord& doad = source.doads.records[static_cast<size_t>(i)];
+    PlaceDoad(map, doad.kind, doad.x, doad.y);
+  }
+  for (int32_t i = 0; i <= source.resources.LastIndex; ++i) {
+    const ResourceRecord& field = source.resources.records[static_cast<size_t>(i)];
+    PlaceResource(map, field.x, field.y, field.amount, field.maxAmount);
+  }
+  for (size_t p = 0; p < source.starts.PlayerStartTable.size(); ++p) {
+    if (source.starts.PlayerStartTable[p].IsSet()) {
+      map.starts.PlayerStartTable[p] = source.starts.PlayerStartTable[p];
+    }
+  }
+  for (int32_t row = 0; row < static_cast<int32_t>(map.settings.MapHeight); ++row) {
+    for (int32_t column = 0; column < static_cast<int32_t>(map.settings.MapWidth); ++column) {
+      if (kept.KeepsSquare({column, row})) {
+        WriteTile(map, ReadTile(source, column, row), column, row);
+      }
+    }
+  }
+}
+
+// The first kept start whose site the result breaks (an image of a start
+// whose block the rock faces of the mirrored ground reach), as a reason.
+std::string KeptStartBreach(const MapData& map, const KeptRegion& kept) {
+  for (size_t p = 0; p < kept.map->starts.PlayerStartTable.size(); ++p) {
+    const PlayerStart& start = kept.map->starts.PlayerStartTable[p];
+    if (!start.IsSet()) continue;
+    const StartSiteBreach breach = StartSiteRuleBroken(map, start.x / 32 - 2, start.y / 32 - 2);
+    if (breach != StartSiteBreach::kNone) {
+      return PlayerName(static_cast<int>(p + 1)) +
+             "'s kept start breaks the site rule: " + StartSiteBreachText(breach);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
-std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapData& map) {
+std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapData& map,
+                          const KeptRegion* kept) {
   GeneratorRandom random(seed);
   const MapMirror mirror{options.mode, {options.width, options.height}};
+  const bool keeps = kept != nullptr && !kept->Empty();
   ClearGridsAndSettings(map);
   map.doads.LastIndex = -1;
   FillNewMap(map, options.width, options.height, kGeneratorBaseAltitude);
-  Plan plan = MakePlan(options, mirror, random);
+  if (keeps) WriteKeptCells(map, *kept);
+  Plan plan;
+  if (std::string failure = MakePlan(plan, options, mirror, kept, random); !failure.empty()) {
+    return failure;
+  }
   ShapeTerrain(map, options, mirror, KeptClear(plan, options), random);
   RecomputeAltitudeRange(map, kGeneratorBaseAltitude);
   ComposeTerrain(map);
+  if (keeps) {
+    WriteKeptObjectsAndSquares(map, *kept);
+    if (std::string failure = KeptStartBreach(map, *kept); !failure.empty()) return failure;
+  }
   for (size_t i = 0; i < plan.originals.size(); ++i) {
+    if (plan.keptOriginal[i] != 0) continue;
     const auto player = static_cast<uint32_t>(i * MirrorImageCount(options.mode) + 1);
     const StartMirrorResult placed = PlaceStartMirrored(map, player, plan.originals[i], mirror);
     if (placed.breach != StartSiteBreach::kNone) {

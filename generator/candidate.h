@@ -18,6 +18,7 @@
 
 #include "core/map_data.h"
 #include "generator/generator_options.h"
+#include "generator/kept_region.h"
 
 namespace tesk {
 
@@ -26,8 +27,11 @@ namespace tesk {
 inline constexpr uint32_t kGeneratorBaseAltitude = 64;
 inline constexpr uint32_t kGeneratorTileset = 1;
 
-// Makes the candidate into map (a new map of the options' size first); an
-// empty text when it was made, else what could not be placed.
-std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapData& map);
+// Makes the candidate into map (a new map of the options' size first, with
+// the kept region's cells, squares and objects when one is given, of the
+// options' size); an empty text when it was made, else what could not be
+// placed.
+std::string MakeCandidate(const GeneratorOptions& options, uint64_t seed, MapData& map,
+                          const KeptRegion* kept = nullptr);
 
 }  // namespace tesk

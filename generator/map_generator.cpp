@@ -18,9 +18,10 @@ struct Candidate {
   uint64_t score = 0;
 };
 
-void MakeAndScore(const GeneratorOptions& options, uint32_t index, Candidate& candidate,
-                  MapAnalysis& analysis) {
-  candidate.failure = MakeCandidate(options, CandidateSeed(options.seed, index), *candidate.map);
+void MakeAndScore(const GeneratorOptions& options, const KeptRegion* kept, uint32_t index,
+                  Candidate& candidate, MapAnalysis& analysis) {
+  candidate.failure =
+      MakeCandidate(options, CandidateSeed(options.seed, index), *candidate.map, kept);
   if (!candidate.failure.empty()) return;
   const CandidateScore score = ScoreCandidate(*candidate.map, options.mode, analysis);
   candidate.failure = score.failure;
@@ -29,7 +30,15 @@ void MakeAndScore(const GeneratorOptions& options, uint32_t index, Candidate& ca
 
 }  // namespace
 
-GeneratedMap GenerateMap(const GeneratorOptions& options, uint32_t threads) {
+GeneratedMap GenerateMap(const GeneratorOptions& options, uint32_t threads,
+                         const KeptRegion* kept) {
+  if (kept != nullptr && !kept->Empty() &&
+      (kept->map->settings.MapWidth != options.width ||
+       kept->map->settings.MapHeight != options.height)) {
+    GeneratedMap refused;
+    refused.failure = "the kept region's map is not the size asked for";
+    return refused;
+  }
   std::vector<Candidate> candidates(options.candidates);
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = std::min(threads, options.candidates);
@@ -37,7 +46,7 @@ GeneratedMap GenerateMap(const GeneratorOptions& options, uint32_t threads) {
   auto work = [&] {
     MapAnalysis analysis;
     for (uint32_t i = next++; i < options.candidates; i = next++) {
-      MakeAndScore(options, i, candidates[i], analysis);
+      MakeAndScore(options, kept, i, candidates[i], analysis);
     }
   };
   std::vector<std::thread> workers;

@@ -13,6 +13,7 @@
 #include "analysis/map_analysis.h"
 #include "core/map_data.h"
 #include "generator/generator_options.h"
+#include "generator/kept_region.h"
 
 namespace tesk {
 
@@ -26,8 +27,10 @@ struct GeneratedMap {
 };
 
 // Makes the map; the options must pass OptionsRefusal. threads 0 takes the
-// machine's cores.
-GeneratedMap GenerateMap(const GeneratorOptions& options, uint32_t threads = 0);
+// machine's cores. With a kept region (KeepSelection over a map of the
+// options' size) every candidate holds it, and its images, unchanged.
+GeneratedMap GenerateMap(const GeneratorOptions& options, uint32_t threads = 0,
+                         const KeptRegion* kept = nullptr);
 
 // A seed for a run that names none, from the system's random device.
 uint64_t FreshSeed();

@@ -2,7 +2,8 @@
 // do not fit grey with their reason, a pasted seed, the preview and its
 // figures, Generate opening exactly the generator's map as one step of the
 // history, a refusal that keeps the dialog open, and the options kept in a
-// settings file of the test's own.
+// settings file of the test's own; Map > Regenerate Outside Selection, grey
+// without a selection, keeping the selection through one step of the history.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -12,12 +13,19 @@
 #include <filesystem>
 
 #include "app/document_map.h"
+#include "app/edit_steps.h"
 #include "app/generate_map_dialog.h"
+#include "app/map_problems.h"
+#include "app/region_editing.h"
 #include "document/document.h"
 #include "editor_window_fixture.h"
 #include "generator/map_generator.h"
+#include "platform/key_state.h"
 #include "platform/settings.h"
 #include "support/fixture_files.h"
+#include "terrain/composition.h"
+#include "terrain/terrain_editing.h"
+#include "terrain/terrain_image.h"
 
 namespace tesk {
 namespace {
@@ -58,10 +66,11 @@ class GenerateMapTest : public EditorWindowTest {
         qobject_cast<QStandardItemModel*>(Control<QComboBox>(dialog, kGenerateModeList)->model());
     return model->item(mode)->isEnabled();
   }
-  static QString EditMenuItem(int index) {
+  static QAction* MenuAction(int menu, int index) {
     const QMenuBar* bar = Widget(Shell.MainWindow)->findChild<QMenuBar*>();
-    return bar->actions()[1]->menu()->actions()[index]->text();
+    return bar->actions()[menu]->menu()->actions()[index];
   }
+  static QString EditMenuItem(int index) { return MenuAction(1, index)->text(); }
 
   std::filesystem::path work;
 };
@@ -153,6 +162,73 @@ TEST_F(GenerateMapTest, GeneratesTheSeedsMapAsOneStepAndKeepsTheOptions) {
   ChooseMenu(kMenuGenerateMap);
   EXPECT_EQ(FirstDifference(DocumentMap, *expected.map), std::nullopt);
   EXPECT_EQ(EditMenuItem(0), "&Undo Generate Map\tCtrl+Z");
+}
+
+TEST_F(GenerateMapTest, RegenerateOutsideSelectionKeepsTheSelectionAsOneStep) {
+  WriteSettingList(kGenerateMapSetting, {"players=4", "symmetry=left-right", "candidates=4"});
+  NewMap("129");  // 128 x 128
+  ASSERT_EQ(Map.MapWidth, 128u);
+  QAction* regenerate = MenuAction(2, 1);
+  ASSERT_TRUE(regenerate->text().startsWith("Re&generate Outside Selection"));
+  EXPECT_FALSE(regenerate->isEnabled());
+  // Its shortcut while grey says why, changing nothing (nor the grid, G's).
+  const MapData empty = DocumentMap;
+  const bool grid = Tool.ShowGrid;
+  PressKey(Qt::Key_Control, Qt::ControlModifier);
+  PressKey(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+  PressKey(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  Pass();
+  ReleaseKey(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  ReleaseKey(Qt::Key_Shift, Qt::ControlModifier);
+  ReleaseKey(Qt::Key_Control);
+  Pass();
+  EXPECT_EQ(Tool.ShowGrid, grid);
+  EXPECT_EQ(StatusText(static_cast<int>(kProblemsStatusPart)),
+            "Regenerate Outside Selection: select the region to keep first");
+  EXPECT_EQ(FirstDifference(DocumentMap, empty), std::nullopt);
+
+  // A hill of the user's own in the selection.
+  {
+    const EditStepScope step(EditStepKind::kRaiseHill);
+    ASSERT_TRUE(RaiseHillAt(DocumentMap, {3, 6}, Tool.CurrentAltitude, 1));
+    ComposeTerrain(DocumentMap);
+  }
+  DrawTerrainView(DocumentMap);
+  Pass();
+  MoveMouse(40, 40);
+  QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, {40, 40});
+  Pass();
+  MoveMouse(400, 300);
+  QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, {400, 300});
+  Pass();
+  Pass();
+  const CellBlock selection = SelectedBlock();
+  ASSERT_FALSE(selection.Empty());
+  EXPECT_TRUE(regenerate->isEnabled());
+  const MapData before = DocumentMap;
+
+  ChooseMenu(kMenuRegenerateOutside);
+  EXPECT_TRUE(
+      StatusText(static_cast<int>(kProblemsStatusPart)).startsWith("Regenerated with seed "))
+      << StatusText(static_cast<int>(kProblemsStatusPart)).toStdString();
+  for (int32_t j = 0; j < selection.rows; ++j) {
+    for (int32_t i = 0; i < selection.columns; ++i) {
+      const IsoCellRef cell = BlockCell(selection, i, j);
+      EXPECT_EQ(ReadCell(DocumentMap, cell.column, cell.row),
+                ReadCell(before, cell.column, cell.row));
+    }
+  }
+  for (uint32_t player = 0; player < 4; ++player) {
+    EXPECT_TRUE(DocumentMap.starts.PlayerStartTable[player].IsSet()) << player + 1;
+  }
+  EXPECT_EQ(EditMenuItem(0), "&Undo Generate Map\tCtrl+Z");
+  const MapData regenerated = DocumentMap;
+
+  // One step: undo gives back the map with its hill, redo the regenerated one.
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(FirstDifference(DocumentMap, before), std::nullopt);
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(FirstDifference(DocumentMap, regenerated), std::nullopt);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
                                 "Flip Paste Top-&Bottom\tV",
                                 "&Map",
                                 "&Resize Map...",
+                                "Re&generate Outside Selection\tCtrl+Shift+G",
                                 "&View",
                                 "&Mini map",
                                 "-",
