@@ -279,7 +279,8 @@ std::string MakePlan(Plan& plan, const GeneratorOptions& options, const MapMirro
   }
   // Each start's own fields, in directions that the reflection across the
   // map's middle keeps (away from the centre first, then to both sides);
-  // then one contested field halfway to each start's nearest other.
+  // then one contested field halfway to each start's nearest other (under None, to
+  // the next start round the ring).
   const uint32_t own = 1 + options.resources / 34;
   const uint32_t amount = kFieldAmountUnit * (50 + options.resources) / 100 / 100 * 100;
   const SquarePlace centre{static_cast<int32_t>(options.width) / 2,
