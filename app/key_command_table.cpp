@@ -4,7 +4,8 @@ namespace tesk {
 namespace {
 
 constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
-    {"Space", "all", "next mode (Players goes back to Select)"},
+    {"Space / Shift+Space", "all",
+     "next mode (Players goes back to Select) / previous mode (Select goes to Players)"},
     {"8 held / 7 held", "all but Players",
      "raise / lower the terrain under the brush around the mouse, along every position the mouse "
      "is reported at while held"},
