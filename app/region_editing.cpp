@@ -9,6 +9,7 @@
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/map_problems.h"
+#include "app/region_menu.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "document/document.h"
@@ -180,6 +181,7 @@ void RegionStep() {
   }
   if (State.floating) FollowMouse();
   if (Shell.StatusBar != 0) ShowStatus();
+  ShowRegionMenuState(!State.selection.Empty(), State.floating.has_value());
 }
 
 void DrawRegionOutlines(Surface& frame) {

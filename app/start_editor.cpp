@@ -11,6 +11,7 @@
 #include "app/main_window_proc.h"
 #include "app/map_problems.h"
 #include "app/problems_window.h"
+#include "app/region_menu.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
@@ -56,6 +57,7 @@ void PrepareEditor() {
   SetWindowCaptionHandler(
       [](std::string_view text) { SetWindowText(Shell.MainWindow, std::string(text).c_str()); });
   ShowDocumentCaption();
+  WatchClipboardForPaste();
   // Step 4: shown and painted before the display exists, so nothing shows.
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();

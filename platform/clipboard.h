@@ -4,6 +4,7 @@
 // started.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,5 +14,10 @@ namespace tesk {
 void PutClipboardBytes(const char* mimeType, std::span<const uint8_t> bytes);
 // The clipboard's bytes of the MIME type; false when it holds none.
 bool TakeClipboardBytes(const char* mimeType, std::vector<uint8_t>& bytes);
+// Whether the clipboard holds data of the MIME type, without taking it.
+bool ClipboardHolds(const char* mimeType);
+// Called whenever the clipboard's contents change, by this process or
+// another one; an empty function stops the calls.
+void SetClipboardChangeHandler(std::function<void()> changed);
 
 }  // namespace tesk

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
 
 namespace tesk {
 
@@ -21,6 +22,20 @@ bool TakeClipboardBytes(const char* mimeType, std::vector<uint8_t>& bytes) {
   const QByteArray held = data->data(type);
   bytes.assign(held.begin(), held.end());
   return true;
+}
+
+bool ClipboardHolds(const char* mimeType) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasFormat(QString::fromUtf8(mimeType));
+}
+
+void SetClipboardChangeHandler(std::function<void()> changed) {
+  static QMetaObject::Connection connection;
+  QObject::disconnect(connection);
+  if (changed) {
+    connection = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                  std::move(changed));
+  }
 }
 
 }  // namespace tesk

@@ -3,6 +3,10 @@
 // copy, a click places it as one undo step, a save writes it; a click clears
 // the selection; a refused paste changes nothing; Resize Map through its
 // dialog.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <filesystem>
 
@@ -54,6 +58,21 @@ class RegionEditingTest : public EditorWindowTest {
     }
   }
   static constexpr IsoCellRef kHill{3, 6};
+  // Which of the region commands' items are active: Cut, Copy, Delete,
+  // Export Selection, the two flips and Paste, in that order, as 0 and 1.
+  static std::string ActiveRegionItems() {
+    const QMenuBar* bar = Widget(Shell.MainWindow)->findChild<QMenuBar*>();
+    std::string active;
+    for (uint32_t id : {kMenuCut, kMenuCopy, kMenuDelete, kMenuExportSelection, kMenuFlipLeftRight,
+                        kMenuFlipTopBottom, kMenuPaste}) {
+      for (const QAction* popup : bar->actions()) {
+        for (const QAction* item : popup->menu()->actions()) {
+          if (item->data().toUInt() == id) active += item->isEnabled() ? '1' : '0';
+        }
+      }
+    }
+    return active;
+  }
 };
 
 TEST_F(RegionEditingTest, DragCopyPasteClickAndSaveWriteTheCopyAtItsNewPlace) {
@@ -112,6 +131,24 @@ TEST_F(RegionEditingTest, AClickClearsTheSelectionAndEscapeDropsAFloatingCopy) {
   Pass();
   EXPECT_EQ(RegionStatus(), problems);
   EXPECT_EQ(Tool.EditMode, kSelectMode);
+}
+
+TEST_F(RegionEditingTest, TheRegionItemsAreGreyWhenTheyCouldNotAct) {
+  QGuiApplication::clipboard()->clear();
+  Pass();
+  EXPECT_EQ(ActiveRegionItems(), "0000000");
+  Drag({100, 100}, {400, 300});
+  EXPECT_EQ(ActiveRegionItems(), "1111000");
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ActiveRegionItems(), "1111001");
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ActiveRegionItems(), "1111111");
+  TapKey(Qt::Key_Escape);
+  TapKey(Qt::Key_Escape);
+  EXPECT_EQ(ActiveRegionItems(), "0000001");
+  // A clipboard emptied by another program greys Paste between frames.
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(ActiveRegionItems(), "0000000");
 }
 
 TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
