@@ -9,6 +9,7 @@
 #include "core/grids.h"
 #include "platform/debug_output.h"
 #include "platform/drawing_context.h"
+#include "platform/window.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -62,6 +63,8 @@ intptr_t MiniMapWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
     case WM_LBUTTONDOWN:
       MiniMapClick(LowWord(static_cast<uintptr_t>(lParam)),
                    HighWord(static_cast<uintptr_t>(lParam)));
+      // The keyboard goes back to the view, so the editor's keys act at once.
+      SetActiveWindow(Shell.MainWindow);
       return 0;
     case WM_DESTROY:
       Shell.MiniMapWindowHandle = 0;

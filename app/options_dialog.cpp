@@ -15,6 +15,7 @@
 #include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
+#include "platform/window.h"
 #include "terrain/brush.h"
 #include "terrain/mirror.h"
 
@@ -166,6 +167,11 @@ intptr_t OptionsDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wPar
       return 1;
     case WM_COMMAND:
       OptionsCommand(dialog, LowWord(wParam), HighWord(wParam));
+      // A choice made (a list entry, a box ticked) gives the keyboard back
+      // to the main window, so the editor's keys act at once; only typing
+      // into a field keeps it here.
+      if (HighWord(wParam) == CBN_SELENDOK || HighWord(wParam) == BN_CLICKED)
+        SetActiveWindow(Shell.MainWindow);
       return 1;
     case WM_CLOSE:
       DestroyWindow(dialog);

@@ -226,6 +226,8 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
 // Default handling: WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE, WM_CLOSE destroys.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void ShowWindow(WindowHandle window, uint32_t command);
+// Makes the window the active one, so that the keyboard goes to it.
+void SetActiveWindow(WindowHandle window);
 // Paints the window at once if any part of it waits for painting.
 void UpdateWindow(WindowHandle window);
 // Marks the whole client area for painting; with erase, the class background

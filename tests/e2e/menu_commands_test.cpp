@@ -322,6 +322,50 @@ TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   EXPECT_EQ(items->count(), 0);
 }
 
+TEST_F(MenuCommandsTest, AChoiceInTheOptionsDialogOrTheMiniMapGivesTheKeyboardBack) {
+  // Keys go where the keyboard is, as the user's keyboard sends them.
+  const auto typeKey = [](Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+    Pass();
+  };
+  ChooseMenu(kMenuOptions);
+  const WindowHandle options = Shell.OptionsDialogHandle;
+  QComboBox* modes = Control<QComboBox>(options, kOptionsModeList);
+  Widget(options)->activateWindow();
+  Pass();
+  modes->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), modes);
+  QTest::keyClick(modes, Qt::Key_Down);  // Terrain chosen
+  Pass();
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  typeKey(Qt::Key_Space);
+  EXPECT_EQ(Tool.EditMode, kDoadsMode);
+
+  Widget(options)->activateWindow();
+  Pass();
+  QCheckBox* grid = Control<QCheckBox>(options, kOptionsShowGrid);
+  grid->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  grid->click();
+  Pass();
+  EXPECT_TRUE(Tool.ShowGrid);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  typeKey(Qt::Key_G);
+  EXPECT_FALSE(Tool.ShowGrid);
+
+  ChooseMenu(kMenuMiniMap);
+  Widget(Shell.MiniMapWindowHandle)->activateWindow();
+  Pass();
+  ASSERT_NE(QApplication::focusWidget(), ViewWidget());
+  QTest::mouseClick(Client(Shell.MiniMapWindowHandle), Qt::LeftButton, {}, QPoint(100, 100));
+  Pass();
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  typeKey(Qt::Key_Home);
+  EXPECT_TRUE(Tool.ShowWalkMap);
+}
+
 TEST_F(MenuCommandsTest, KeyboardAndMouseListsEveryCommandInOneWindow) {
   const auto helpWindows = [] {
     QList<QDialog*> found;
