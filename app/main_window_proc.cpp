@@ -103,7 +103,8 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       if (message == WM_MOUSEWHEEL && (LowWord(wParam) & MK_CONTROL) != 0) {
-        ZoomViewByWheel(WheelTurn(wParam));
+        ZoomViewByWheel(WheelTurn(wParam), LowWord(static_cast<uintptr_t>(lParam)),
+                        HighWord(static_cast<uintptr_t>(lParam)));
         return 0;
       }
       ScrollViewByWheel(WheelTurn(wParam), message == WM_MOUSEHWHEEL, LowWord(wParam));
