@@ -4,8 +4,11 @@
 #include <array>
 
 #include "app/map_problems.h"
+#include "app/mode_status.h"
+#include "app/options_refresh.h"
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"
+#include "core/editor_state.h"
 
 namespace tesk {
 namespace {
@@ -36,6 +39,12 @@ void GoToChosenProblem(WindowHandle dialog) {
   if (index < 0 || static_cast<size_t>(index) >= problems.size()) return;
   const MapProblem& problem = problems[static_cast<size_t>(index)];
   if (problem.hasPlace) ScrollViewToPlace(problem.x, problem.y);
+  // Only the current player's start is drawn: a start found becomes it.
+  if (problem.subject == MapRuleSubject::kStart) {
+    Tool.CurrentPlayer = static_cast<uint32_t>(problem.index) + 1;
+    RequestOptionsRefresh();
+    ShowModeStatus();
+  }
 }
 
 void CloseWindow(WindowHandle dialog) {

@@ -101,6 +101,7 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
       << Lines()[0].toStdString();
 
   MoveViewOrigin(0, 0);
+  Tool.CurrentPlayer = 4;
   Pass();
   QListWidgetItem* item = List()->item(0);
   QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
@@ -111,6 +112,8 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
   EXPECT_EQ(View.ViewOrigin.row, 100u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 100);
   EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 100);
+  // The start's player becomes the current one, so its start is drawn.
+  EXPECT_EQ(Tool.CurrentPlayer, 1u);
 
   // Closed and opened again, it shows the map as it is.
   Widget(ProblemsWindow())->close();
