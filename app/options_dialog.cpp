@@ -147,6 +147,19 @@ void FillBrushList(WindowHandle dialog) {
              static_cast<intptr_t>(Tool.BrushSize) - static_cast<intptr_t>(kSmallestBrush));
 }
 
+// The map's altitude range as the dialog shows it.
+struct ShownAltitudeRange {
+  uint32_t min = 0;
+  uint32_t max = 0;
+};
+ShownAltitudeRange ShownRange;
+
+void ShowAltitudeRange(WindowHandle dialog) {
+  SetDlgItemInt(dialog, kOptionsMinAltitude, Map.MinAltitude);
+  SetDlgItemInt(dialog, kOptionsMaxAltitude, Map.MaxAltitude);
+  ShownRange = {Map.MinAltitude, Map.MaxAltitude};
+}
+
 // The refresh that key commands, New Map and Open ask for: only while the
 // dialog is open.
 void RefreshOpenOptionsDialog() {
@@ -189,6 +202,12 @@ void OpenOptionsDialog() {
       CreateDialogParam(kOptionsDialog, Shell.MainWindow, &OptionsDialogProc);
 }
 
+void FollowAltitudeRangeInOptions() {
+  if (Shell.OptionsDialogHandle == 0) return;
+  if (ShownRange.min == Map.MinAltitude && ShownRange.max == Map.MaxAltitude) return;
+  ShowAltitudeRange(Shell.OptionsDialogHandle);
+}
+
 void RefreshOptionsDialog(WindowHandle dialog) {
   SendDlgItemMessage(dialog, kOptionsModeList, CB_RESETCONTENT, 0, 0);
   for (const char* mode : kEditModeNames) AddItem(dialog, kOptionsModeList, mode);
@@ -197,8 +216,7 @@ void RefreshOptionsDialog(WindowHandle dialog) {
   SendDlgItemMessage(dialog, kOptionsShowWalkMap, BM_SETCHECK, Tool.ShowWalkMap ? 1 : 0, 0);
   SendDlgItemMessage(dialog, kOptionsShowGrid, BM_SETCHECK, Tool.ShowGrid ? 1 : 0, 0);
   SetDlgItemInt(dialog, kOptionsCurrentAltitude, Tool.CurrentAltitude);
-  SetDlgItemInt(dialog, kOptionsMinAltitude, Map.MinAltitude);
-  SetDlgItemInt(dialog, kOptionsMaxAltitude, Map.MaxAltitude);
+  ShowAltitudeRange(dialog);
   SetDlgItemInt(dialog, kOptionsMapWidth, Map.MapWidth);
   SetDlgItemInt(dialog, kOptionsMapHeight, Map.MapHeight);
   FillItemList(dialog);

@@ -299,6 +299,38 @@ TEST_F(MenuCommandsTest, OptionsShowsTheStateAndItsControlsChangeIt) {
   EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
 }
 
+TEST_F(MenuCommandsTest, TheOptionsAltitudeFieldsFollowHillEditsUndoAndRedo) {
+  ChooseMenu(kMenuOptions);
+  const WindowHandle options = Shell.OptionsDialogHandle;
+  const auto shown = [options] {
+    return Control<QLineEdit>(options, kOptionsMinAltitude)->text().toStdString() + "-" +
+           Control<QLineEdit>(options, kOptionsMaxAltitude)->text().toStdString();
+  };
+  const auto range = [] {
+    return std::to_string(Map.MinAltitude) + "-" + std::to_string(Map.MaxAltitude);
+  };
+  ASSERT_EQ(shown(), range());
+  const std::string before = range();
+  Widget(Shell.MainWindow)->activateWindow();
+  TapKey(Qt::Key_PageUp);  // raising at 66 lifts the map above its range
+  MoveMouse(400, 300);
+  PressKey(Qt::Key_8);
+  Pass();
+  Pass();
+  ReleaseKey(Qt::Key_8);
+  Pass();
+  ASSERT_NE(range(), before) << "the hill widened the range";
+  EXPECT_EQ(shown(), range());
+  const std::string raised = range();
+  ChooseMenu(kMenuUndo);
+  Pass();
+  EXPECT_EQ(range(), before);
+  EXPECT_EQ(shown(), before);
+  ChooseMenu(kMenuRedo);
+  Pass();
+  EXPECT_EQ(shown(), raised);
+}
+
 TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   ChooseMenu(kMenuOptions);
   const WindowHandle options = Shell.OptionsDialogHandle;
