@@ -4,7 +4,7 @@
 #include "app/editor_edits.h"
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
-#include "app/options_dialog.h"
+#include "app/options_refresh.h"
 #include "app/pointer_trail.h"
 #include "app/reachability_overlay.h"
 #include "app/region_editing.h"
@@ -57,7 +57,7 @@ void RunFrame() {
   RightClickStep();
   KeyboardStep();
   RegionStep();
-  FollowAltitudeRangeInOptions();
+  FollowOptionsAltitudeRange();
   ForgetPointerTrail();
   // At 1:2 and 1:4 the same steps draw the larger view into the zoom frame,
   // which is then reduced into the frame.

@@ -198,6 +198,7 @@ intptr_t OptionsDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wPar
 void OpenOptionsDialog() {
   if (Shell.OptionsDialogHandle != 0) return;
   OptionsRefresh.routine = &RefreshOpenOptionsDialog;
+  OptionsRefresh.followAltitudeRange = &FollowAltitudeRangeInOptions;
   Shell.OptionsDialogHandle =
       CreateDialogParam(kOptionsDialog, Shell.MainWindow, &OptionsDialogProc);
 }
