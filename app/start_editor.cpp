@@ -52,8 +52,9 @@ void PrepareEditor() {
   // Steps 1 and 2: this platform needs no module handle; the class.
   RegisterMainWindowClass();
   // Step 3: the window; its WM_CREATE makes the status bar and scroll bars.
-  Shell.MainWindow = CreateWindowEx(WS_EX_CLIENTEDGE, kMainWindowClassName, "Tesk Map Editor v0.07",
-                                    WS_OVERLAPPEDWINDOW, 0, 0, 828, 688, 0);
+  Shell.MainWindow =
+      CreateWindowEx(WS_EX_CLIENTEDGE, kMainWindowClassName, "Tesk Map Editor v0.07",
+                     WS_OVERLAPPEDWINDOW, 0, 0, kMainWindowWidth, kMainWindowHeight, 0);
   SetWindowCaptionHandler(
       [](std::string_view text) { SetWindowText(Shell.MainWindow, std::string(text).c_str()); });
   ShowDocumentCaption();

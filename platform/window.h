@@ -181,8 +181,9 @@ struct ScrollInfo {
 
 // Status bar messages (SendMessage to the status bar; it also takes WM_SIZE
 // and then fits itself along the bottom of its parent).
-inline constexpr uint32_t SB_SETPARTS =
-    100;  // wParam: count; lParam: const int32_t* edges, -1: to the end
+// wParam: count; lParam: const int32_t* edges, -1: to the end. As many parts
+// as the bar has already move to the new edges and keep their texts.
+inline constexpr uint32_t SB_SETPARTS = 100;
 inline constexpr uint32_t SB_SETTEXT = 101;  // wParam: part; lParam: const char*
 // A notice across the whole bar, over its parts, for wParam milliseconds
 // (lParam: const char*); the parts keep their texts and show again after it.
