@@ -64,7 +64,7 @@ std::optional<EditStepKind> KindOf(const StoredStep* step) {
 }  // namespace
 
 const char* EditStepName(EditStepKind kind) {
-  static constexpr std::array<const char*, 14> kNames = {
+  static constexpr std::array<const char*, 16> kNames = {
       "Raise Hill",
       "Lower Hill",
       "Paint Square",
@@ -79,6 +79,8 @@ const char* EditStepName(EditStepKind kind) {
       "Cut",
       "Delete Selection",
       "Resize Map",
+      "Move Objects",
+      "Delete Objects",
   };
   return kNames[static_cast<size_t>(kind)];
 }

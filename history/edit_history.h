@@ -34,6 +34,8 @@ enum class EditStepKind : uint32_t {
   kCutRegion,
   kDeleteRegion,
   kResizeMap,
+  kMoveObjects,
+  kDeleteObjects,
 };
 
 // "Raise Hill", "Place Doad", ...

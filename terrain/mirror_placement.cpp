@@ -66,25 +66,28 @@ DoadBlock MirrorDoadBlock(uint32_t kind) {
   return row == nullptr ? DoadBlock{1, 1} : DoadBlock{row->blockColumns, row->blockRows};
 }
 
+std::optional<DoadPlacement> DoadImagePlacement(uint32_t kind, SquarePlace anchor,
+                                                MirrorImage image, MapExtent extent) {
+  const DoadMirrorRow* row = RowOf(kind);
+  const uint32_t imageKind = MirrorDoadKind(kind, image);
+  if (row == nullptr || imageKind == 0) return std::nullopt;
+  return DoadPlacement{imageKind, BlockImageAnchor(anchor, *row, image, extent)};
+}
+
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
                                    const MapMirror& mirror) {
-  struct Placement {
-    uint32_t kind;
-    SquarePlace anchor;
-  };
-  std::array<Placement, 4> placements{};
+  std::array<DoadPlacement, 4> placements{};
   size_t count = 0;
   DoadMirrorResult result;
   placements[count++] = {kind, square};
-  const DoadMirrorRow* row = RowOf(kind);
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
-    const uint32_t imageKind = MirrorDoadKind(kind, image);
-    if (row == nullptr || imageKind == 0) {
+    const std::optional<DoadPlacement> placement =
+        DoadImagePlacement(kind, square, image, mirror.extent);
+    if (!placement) {
       result.imagesWithoutKind |= 1u << static_cast<uint32_t>(image);
       continue;
     }
-    const SquarePlace anchor = BlockImageAnchor(square, *row, image, mirror.extent);
-    if (InsideMap(anchor, mirror.extent)) placements[count++] = {imageKind, anchor};
+    if (InsideMap(placement->anchor, mirror.extent)) placements[count++] = *placement;
   }
   if (!RoomFor(map.doads.LastIndex, kDoadCapacity, count)) return result;
   for (size_t i = 0; i < count; ++i) {

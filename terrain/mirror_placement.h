@@ -11,6 +11,7 @@
 // original is placed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/map_data.h"
@@ -27,6 +28,16 @@ struct DoadBlock {
   int32_t rows;
 };
 DoadBlock MirrorDoadBlock(uint32_t kind);
+
+// A doad kind at an anchor square.
+struct DoadPlacement {
+  uint32_t kind;
+  SquarePlace anchor;
+};
+// The kind and anchor of a doad's image (the anchor may lie outside the
+// map); none when no kind shows that image.
+std::optional<DoadPlacement> DoadImagePlacement(uint32_t kind, SquarePlace anchor,
+                                                MirrorImage image, MapExtent extent);
 
 // What a mirrored doad placement did: the images of the mode that no kind
 // shows (a set of MirrorImage bits: 1 << image), for the status bar.
