@@ -4,6 +4,7 @@
 #include "app/editor_edits.h"
 #include "app/frame_timer.h"
 #include "app/input_steps.h"
+#include "app/object_selection.h"
 #include "app/options_refresh.h"
 #include "app/pointer_trail.h"
 #include "app/reachability_overlay.h"
@@ -45,6 +46,7 @@ void DrawViewSteps(Surface& frame, Surface& terrain) {
   DrawResourcePreview(frame);
   DrawStartPreview(frame);
   DrawRhombusCursor(DocumentMap, frame);
+  DrawObjectOutlines(frame);
   DrawRegionOutlines(frame);
 }
 
@@ -56,6 +58,7 @@ void RunFrame() {
   LeftClickStep();
   RightClickStep();
   KeyboardStep();
+  ObjectSelectionStep();
   RegionStep();
   FollowOptionsAltitudeRange();
   ForgetPointerTrail();

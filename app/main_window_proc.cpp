@@ -11,6 +11,7 @@
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
 #include "app/mode_status.h"
+#include "app/object_selection.h"
 #include "app/pointer_trail.h"
 #include "app/recent_maps.h"
 #include "app/recovery.h"
@@ -128,11 +129,13 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       NoteLeftPress(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.LeftDownPending = 1;
       NoteLeftButton(true);
+      NoteObjectButton(true);
       return 0;
     case WM_LBUTTONUP:
       LatchMousePosition(lParam);
       NoteLeftRelease(InputLatch.MouseX, InputLatch.MouseY);
       NoteLeftButton(false);
+      NoteObjectButton(false);
       return 0;
     case WM_RBUTTONDOWN:
       LatchMousePosition(lParam);

@@ -5,6 +5,7 @@
 
 #include "app/map_problems.h"
 #include "app/mode_status.h"
+#include "app/object_selection.h"
 #include "app/options_refresh.h"
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"
@@ -44,6 +45,20 @@ void GoToChosenProblem(WindowHandle dialog) {
     Tool.CurrentPlayer = static_cast<uint32_t>(problem.index) + 1;
     RequestOptionsRefresh();
     ShowModeStatus();
+  }
+  // The object named is selected.
+  switch (problem.subject) {
+    case MapRuleSubject::kDoad:
+      SelectOnlyObject({MapObjectKind::kDoad, problem.index});
+      return;
+    case MapRuleSubject::kResourceField:
+      SelectOnlyObject({MapObjectKind::kResourceField, problem.index});
+      return;
+    case MapRuleSubject::kStart:
+      SelectOnlyObject({MapObjectKind::kStart, problem.index});
+      return;
+    case MapRuleSubject::kMap:
+      return;
   }
 }
 

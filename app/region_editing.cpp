@@ -9,6 +9,7 @@
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/map_problems.h"
+#include "app/object_selection.h"
 #include "app/region_menu.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
@@ -90,6 +91,7 @@ std::string StatusText() {
     return "Paste " + CellCount(State.floating->columns, State.floating->rows) + ": click";
   }
   if (!State.notice.empty()) return State.notice;
+  if (std::string objects = ObjectSelectionStatus(); !objects.empty()) return objects;
   if (State.dragging || !State.selection.Empty()) {
     const CellBlock block = State.dragging ? DraggedBlock() : State.selection;
     return "Selection " + CellCount(block.columns, block.rows);
@@ -181,7 +183,7 @@ void RegionStep() {
   }
   if (State.floating) FollowMouse();
   if (Shell.StatusBar != 0) ShowStatus();
-  ShowRegionMenuState(!State.selection.Empty(), State.floating.has_value());
+  ShowRegionMenuState(!State.selection.Empty(), ObjectsSelected(), State.floating.has_value());
 }
 
 void DrawRegionOutlines(Surface& frame) {
@@ -209,6 +211,8 @@ bool RunRegionKey(uint32_t key) {
     State.floating.reset();
   } else if (!State.selection.Empty()) {
     State.selection = {};
+  } else if (ObjectsSelected()) {
+    ClearObjectSelection();
   } else {
     return false;
   }
@@ -241,6 +245,8 @@ void PasteCopy() {
 }
 
 void DeleteSelection() {
+  // With objects selected, Delete removes them and nothing else.
+  if (DeleteSelectedObjects()) return;
   if (State.selection.Empty()) return;
   const EditStepScope step(EditStepKind::kDeleteRegion);
   RemoveSelection();
@@ -276,6 +282,10 @@ void PasteFromFile() {
   }
   const std::string text = MapSetReportMessage(report);
   ShowMessageBox(text.empty() ? "No map set to paste at " + path : text, kEditorTitle);
+}
+
+bool PasteFloats() {
+  return State.floating.has_value();
 }
 
 void ClearRegionEditing() {

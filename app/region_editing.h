@@ -42,6 +42,8 @@ void FlipFloatingCopy(FlipAxis axis);
 void ExportSelection();
 void PasteFromFile();
 
+// Whether a copy floats under the mouse.
+bool PasteFloats();
 // Forgets the selection, the floating copy and the drag (when the map is
 // replaced or resized).
 void ClearRegionEditing();

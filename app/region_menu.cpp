@@ -12,6 +12,7 @@ namespace {
 struct RegionMenuShown {
   WindowHandle window = 0;  // a new window shows its template's items
   bool selected = true;
+  bool deletable = true;
   bool floating = true;
   bool clipboardRegion = true;
 };
@@ -19,6 +20,7 @@ RegionMenuShown Shown;
 // What the region commands last asked for; the clipboard's watch shows it
 // again with the new Paste state.
 bool Selected = false;
+bool ObjectsSelected = false;
 bool Floating = false;
 bool ClipboardRegion = false;
 
@@ -32,16 +34,17 @@ void ShowAll() {
   if (Shell.MainWindow == 0) return;
   const bool fresh = Shown.window != Shell.MainWindow;
   Shown.window = Shell.MainWindow;
-  ShowItems({kMenuCut, kMenuCopy, kMenuDelete, kMenuExportSelection}, Selected, Shown.selected,
-            fresh);
+  ShowItems({kMenuCut, kMenuCopy, kMenuExportSelection}, Selected, Shown.selected, fresh);
+  ShowItems({kMenuDelete}, Selected || ObjectsSelected, Shown.deletable, fresh);
   ShowItems({kMenuFlipLeftRight, kMenuFlipTopBottom}, Floating, Shown.floating, fresh);
   ShowItems({kMenuPaste}, ClipboardRegion, Shown.clipboardRegion, fresh);
 }
 
 }  // namespace
 
-void ShowRegionMenuState(bool selected, bool floating) {
+void ShowRegionMenuState(bool selected, bool objectsSelected, bool floating) {
   Selected = selected;
+  ObjectsSelected = objectsSelected;
   Floating = floating;
   ShowAll();
 }

@@ -8,7 +8,8 @@ namespace tesk {
 
 // Shows the items for the selection and the floating copy as they are; only
 // the items whose state changed are touched.
-void ShowRegionMenuState(bool selected, bool floating);
+// Delete also acts on selected objects.
+void ShowRegionMenuState(bool selected, bool objectsSelected, bool floating);
 // Follows the clipboard from now on: Paste turns grey or active as a region
 // comes or goes, also between frames.
 void WatchClipboardForPaste();

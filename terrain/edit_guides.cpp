@@ -94,16 +94,25 @@ void DrawMirrorLines(Surface& frame, const MapMirror& mirror) {
 }
 
 void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite) {
-  const int32_t left = ViewX(32 * int64_t{std::min(corner.column, opposite.column)});
-  const int32_t right = ViewX(32 * (int64_t{std::max(corner.column, opposite.column)} + 1)) - 1;
-  const int32_t top = ViewY(32 * int64_t{std::min(corner.row, opposite.row)});
-  const int32_t bottom = ViewY(32 * (int64_t{std::max(corner.row, opposite.row)} + 1)) - 1;
+  DrawMapBoxOutline(
+      frame,
+      {32 * std::min(corner.column, opposite.column), 32 * std::min(corner.row, opposite.row),
+       32 * (std::max(corner.column, opposite.column) + 1),
+       32 * (std::max(corner.row, opposite.row) + 1)},
+      kRectangleColour);
+}
+
+void DrawMapBoxOutline(Surface& frame, const MapBox& box, uint16_t colour) {
+  const int32_t left = ViewX(box.left);
+  const int32_t right = ViewX(box.right) - 1;
+  const int32_t top = ViewY(box.top);
+  const int32_t bottom = ViewY(box.bottom) - 1;
   const LockedView view(frame);
   for (int32_t x = std::max(left, 0); x <= std::min(right, kViewWidth - 1); ++x) {
-    for (const int32_t y : {top, top + 1, bottom - 1, bottom}) view.Put(x, y, kRectangleColour);
+    for (const int32_t y : {top, top + 1, bottom - 1, bottom}) view.Put(x, y, colour);
   }
   for (int32_t y = std::max(top, 0); y <= std::min(bottom, kViewHeight - 1); ++y) {
-    for (const int32_t x : {left, left + 1, right - 1, right}) view.Put(x, y, kRectangleColour);
+    for (const int32_t x : {left, left + 1, right - 1, right}) view.Put(x, y, colour);
   }
 }
 

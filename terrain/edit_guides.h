@@ -1,10 +1,12 @@
 #pragma once
-// Guides drawn over a frame while an edit is set up: the mirror's lines and
-// the rectangle of squares a Ctrl drag will fill. Both draw into the frame
+// Guides drawn over a frame while an edit is set up: the mirror's lines,
+// the rectangle of squares a Ctrl drag will fill and the outlines of the
+// selected objects. Both draw into the frame
 // they are given at view positions plus the guard band, inside the view.
 
 #include "platform/surface.h"
 #include "terrain/mirror.h"
+#include "terrain/object_edits.h"
 
 namespace tesk {
 
@@ -15,5 +17,8 @@ void DrawMirrorLines(Surface& frame, const MapMirror& mirror);
 
 // The outline of the squares from `corner` to `opposite` (both included).
 void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite);
+
+// A two-pixel outline just inside the box of map pixels, in the colour.
+void DrawMapBoxOutline(Surface& frame, const MapBox& box, uint16_t colour);
 
 }  // namespace tesk

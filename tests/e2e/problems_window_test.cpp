@@ -112,8 +112,11 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
   EXPECT_EQ(View.ViewOrigin.row, 100u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 100);
   EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 100);
-  // The start's player becomes the current one, so its start is drawn.
+  // The start's player becomes the current one, so its start is drawn, and
+  // the start is selected.
   EXPECT_EQ(Tool.CurrentPlayer, 1u);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
+  EXPECT_EQ(StatusText(5), "Selected: Player 01 - Yellow's start at tile (112, 109)");
 
   // Closed and opened again, it shows the map as it is.
   Widget(ProblemsWindow())->close();
