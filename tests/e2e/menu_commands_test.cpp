@@ -20,6 +20,7 @@
 #include "document/document.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "objects/player_starts.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
 #include "terrain/player_markers.h"
@@ -548,6 +549,44 @@ TEST_F(MenuCommandsTest, TheMiniMapShowsTheRadarAndAClickScrollsTheView) {
 
   frame->close();
   EXPECT_EQ(Shell.MiniMapWindowHandle, 0u);
+  Pass();
+}
+
+TEST_F(MenuCommandsTest, TheMiniMapFillsItsWindowForASmallMapWithEveryStartInItsColour) {
+  NewMap("128");  // 126 x 126: shown scaled by 256 / 126
+  ASSERT_EQ(Map.MapWidth, 126u);
+  ASSERT_TRUE(PlaceStartPositionFor(DocumentMap, 3, 60, 40));
+  ASSERT_TRUE(PlaceStartPositionFor(DocumentMap, 6, 100, 100));
+  ChooseMenu(kMenuMiniMap);
+  const WindowHandle mini = Shell.MiniMapWindowHandle;
+  Pass();
+  const QImage& picture = Client(mini)->Picture();
+  const auto shownAt = [&](int x, int y) { return picture.pixel(4 + x, 4 + y); };
+  // Each shown pixel is the radar's pixel of the square it stands for, up
+  // to the window's far corner; the starts are dots in their colours.
+  const LockedPixels radar = LockSurface(*Surfaces.RadarBackSurface);
+  int differences = 0;
+  for (int y = 0; y < 256; y += 15) {
+    for (int x = 0; x < 256; x += 17) {
+      const bool nearStart =
+          (std::abs(x - 60 * 256 / 126) < 4 && std::abs(y - 40 * 256 / 126) < 4) ||
+          (std::abs(x - 100 * 256 / 126) < 4 && std::abs(y - 100 * 256 / 126) < 4);
+      if (nearStart) continue;
+      differences += shownAt(x, y) != Shown(*PixelAt(radar, x * 126 / 256, y * 126 / 256));
+    }
+  }
+  const uint16_t farCorner = *PixelAt(radar, 125, 125);
+  UnlockSurface(*Surfaces.RadarBackSurface);
+  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(shownAt(255, 255), Shown(farCorner));
+  EXPECT_EQ(shownAt(60 * 256 / 126 + 2, 40 * 256 / 126 + 2), Shown(PlayerColour(3)));
+  EXPECT_EQ(shownAt(100 * 256 / 126 + 2, 100 * 256 / 126 + 2), Shown(PlayerColour(6)));
+
+  // A click scrolls to the square shown under it: pixel 128 is square 63.
+  QTest::mouseClick(Client(mini), Qt::LeftButton, {}, QPoint(128, 128));
+  EXPECT_EQ(View.ViewOrigin.column, 63u - 12u);
+  EXPECT_EQ(View.ViewOrigin.row, 63u - 9u);
+  Widget(mini)->close();
   Pass();
 }
 
