@@ -109,6 +109,7 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
                                 "&Problems",
                                 "&Reachability",
                                 "Show All &Start Positions",
+                                "&Legend",
                                 "&Help",
                                 "&Keyboard and Mouse",
                                 "&About"}));
@@ -397,6 +398,27 @@ TEST_F(MenuCommandsTest, AChoiceInTheOptionsDialogOrTheMiniMapGivesTheKeyboardBa
   EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
   typeKey(Qt::Key_Home);
   EXPECT_TRUE(Tool.ShowWalkMap);
+}
+
+TEST_F(MenuCommandsTest, ViewLegendExplainsTheOverlaysColoursBesideTheEditor) {
+  ChooseMenu(kMenuLegend);
+  QDialog* legend = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog != nullptr && dialog->isVisible() && dialog->windowTitle() == "Legend")
+      legend = dialog;
+  }
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const auto* table = legend->findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  QStringList overlays;
+  for (int row = 0; row < table->rowCount(); ++row) overlays << table->item(row, 0)->text();
+  EXPECT_EQ(overlays, QStringList({"Walk map (Home)", "Walk map (Home)", "Altitude map (End)",
+                                   "Reachability", "Reachability", "Reachability"}));
+  EXPECT_EQ(table->item(0, 1)->text(), "green square");
+  legend->close();
+  Pass();
 }
 
 TEST_F(MenuCommandsTest, KeyboardAndMouseListsEveryCommandInOneWindow) {
