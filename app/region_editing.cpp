@@ -21,6 +21,7 @@
 #include "platform/window.h"
 #include "region/region_file.h"
 #include "region/region_outline.h"
+#include "region/region_preview.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -188,6 +189,7 @@ void RegionStep() {
 
 void DrawRegionOutlines(Surface& frame) {
   if (State.floating) {
+    DrawRegionContents(frame, *State.floating, State.floatingOrigin);
     DrawBlockOutline(frame, RegionBlockAt(*State.floating, State.floatingOrigin),
                      kFittingRhombusRow, &State.floatingCellFits);
   } else if (State.dragging) {

@@ -14,10 +14,12 @@
 #include "app/document_map.h"
 #include "app/map_problems.h"
 #include "app/resources.h"
+#include "app/view_scrolling.h"
 #include "document/open_save.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
 #include "region/region.h"
+#include "render/surface_set.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
@@ -149,6 +151,48 @@ TEST_F(RegionEditingTest, TheRegionItemsAreGreyWhenTheyCouldNotAct) {
   // A clipboard emptied by another program greys Paste between frames.
   QGuiApplication::clipboard()->clear();
   EXPECT_EQ(ActiveRegionItems(), "0000000");
+}
+
+TEST_F(RegionEditingTest, AFloatingCopyShowsItsContentsTranslucentAtEachScale) {
+  const auto frame = [] {
+    const Surface& surface = *Surfaces.SystemBackSurface;
+    return std::vector<uint16_t>(surface.memory.begin(), surface.memory.end());
+  };
+  // Per channel, rounded down: what a half blend of the two pixels gives.
+  const auto average = [](uint16_t a, uint16_t b) {
+    const auto channel = [&](int shift, uint32_t mask) {
+      return static_cast<uint16_t>(((((a >> shift) & mask) + ((b >> shift) & mask)) / 2) << shift);
+    };
+    return static_cast<uint16_t>(channel(11, 31) | channel(5, 63) | channel(0, 31));
+  };
+  BuildHillAndTree();
+  Drag({40, 40}, {720, 560});
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  TapKey(Qt::Key_Escape);
+  // At each scale: the copy floated over flat ground, then placed there. A
+  // floating pixel of the copy's ground is the average of the plain ground
+  // and the placed copy.
+  for (const uint32_t scale : {1u, 2u}) {
+    if (scale == 2) ChooseMenu(kMenuZoomOut);
+    MoveViewOrigin(100, 100);
+    MoveMouse(400 / static_cast<int>(scale), 300 / static_cast<int>(scale));
+    Pass();
+    const std::vector<uint16_t> plain = frame();
+    TapKey(Qt::Key_V, Qt::ControlModifier);
+    Pass();
+    const std::vector<uint16_t> floating = frame();
+    Click(Qt::LeftButton, 400 / static_cast<int>(scale), 300 / static_cast<int>(scale));
+    Pass();
+    ASSERT_FALSE(RegionStatus().startsWith("Refused")) << RegionStatus().toStdString();
+    const std::vector<uint16_t> placed = frame();
+    size_t blended = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+      const uint16_t half = average(plain[i], placed[i]);
+      if (half != plain[i] && floating[i] == half) ++blended;
+    }
+    EXPECT_GT(blended, 2000u) << "at 1:" << scale;
+    TapKey(Qt::Key_Z, Qt::ControlModifier);
+  }
 }
 
 TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {
