@@ -3,7 +3,9 @@
 // mouse at each scale.
 #include <QWheelEvent>
 
+#include "app/edit_settings.h"
 #include "app/resources.h"
+#include "app/view_scrolling.h"
 #include "editor_window_fixture.h"
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
@@ -142,6 +144,21 @@ TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
     EXPECT_EQ(StatusText(2), QString("Iso X,Y: %1, %2").arg(c.column).arg(c.row)) << c.scale;
     EXPECT_EQ(InputLatch.MouseX, static_cast<uint32_t>(x) * c.scale);
   }
+}
+
+TEST_F(ViewZoomTest, AtOneToTwoTheMirrorLineRunsDownTheWholeView) {
+  ChooseMirror(MirrorMode::kLeftRight);
+  MoveViewOrigin(120, 0);  // the map's centre line at full-size view x 256
+  ChooseMenu(kMenuZoomOut);
+  Pass();
+  const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
+  int rowsWithTheLine = 0;
+  for (int y = 0; y < 600; ++y) {
+    const uint16_t pixel = *PixelAt(frame, kGuardBand + 128, kGuardBand + y);
+    rowsWithTheLine += pixel == 0x07FF || pixel == 0x0000 ? 1 : 0;
+  }
+  UnlockSurface(*Surfaces.SystemBackSurface);
+  EXPECT_EQ(rowsWithTheLine, 600) << "cyan and black dashes from the top to the bottom";
 }
 
 TEST_F(ViewZoomTest, TheSmallerScalesShowSampledPixelsOfTheFullSizeTerrain) {
