@@ -187,9 +187,12 @@ void RegionStep() {
   ShowRegionMenuState(!State.selection.Empty(), ObjectsSelected(), State.floating.has_value());
 }
 
+void DrawFloatingCopy(Surface& frame) {
+  if (State.floating) DrawRegionContents(frame, *State.floating, State.floatingOrigin);
+}
+
 void DrawRegionOutlines(Surface& frame) {
   if (State.floating) {
-    DrawRegionContents(frame, *State.floating, State.floatingOrigin);
     DrawBlockOutline(frame, RegionBlockAt(*State.floating, State.floatingOrigin),
                      kFittingRhombusRow, &State.floatingCellFits);
   } else if (State.dragging) {
