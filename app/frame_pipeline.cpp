@@ -44,7 +44,7 @@ void DrawViewSteps(Surface& frame, Surface& terrain, Surface& overlays) {
   DrawGridLines(frame);
   DrawMirrorLines(overlays, MirrorInEffect());
   DrawPaintStrokeGuide(overlays);
-  DrawReachabilityOverlay(frame);
+  DrawReachabilityOverlay(frame, overlays);
   DrawDoadPreview(frame);
   DrawResourcePreview(frame);
   DrawStartPreview(frame);

@@ -177,7 +177,7 @@ bool ReachabilityOverlayOn() {
   return Reach.on;
 }
 
-void DrawReachabilityOverlay(Surface& frameSurface) {
+void DrawReachabilityOverlay(Surface& frameSurface, Surface& overlaySurface) {
   if (!Reach.on) return;
   AnalyzeWhenChanged();
   if (Reach.analysis.starts.empty()) return;
@@ -196,13 +196,18 @@ void DrawReachabilityOverlay(Surface& frameSurface) {
       if (walk.cost[square] != kUnreached) painter.Wash(square, Wash);
     }
   }
+  UnlockSurface(frameSurface);
+  // The dots and the outlines are lines: with the overlays, so they stay
+  // whole at 1:2 and 1:4.
+  const LockedPixels overlays = LockSurface(overlaySurface);
+  const ViewPainter lines{overlays};
   for (const StartRoute& route : start.routes) {
-    for (const uint32_t square : route.path) painter.Dot(square);
+    for (const uint32_t square : route.path) lines.Dot(square);
     if (route.cost == kUnreached || route.narrowest > kChokepointWidth) continue;
     const PassageSpan span = PassageAcross(Reach.analysis.model, route.chokepoint);
-    painter.Outline(span.first, span.last, kChokepointRed);
+    lines.Outline(span.first, span.last, kChokepointRed);
   }
-  UnlockSurface(frameSurface);
+  UnlockSurface(overlaySurface);
 }
 
 void ResetReachabilityOverlay() {

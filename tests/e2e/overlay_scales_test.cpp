@@ -1,5 +1,6 @@
 // The overlays at 1:1, 1:2 and 1:4: the mirror's line, the hill cursor, a
-// selected object's outline and a selection's outline each cover, at every
+// selected object's outline, a selection's outline and the reachability
+// wash with its path's dots each cover, at every
 // scale, the same squares as at 1:1, and their lines stay connected (no
 // more pieces than at 1:1).
 #include <QPoint>
@@ -17,6 +18,7 @@
 #include "app/view_scrolling.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "objects/player_starts.h"
 #include "render/surface_set.h"
 
 namespace tesk {
@@ -110,6 +112,10 @@ class OverlayScalesTest : public EditorWindowTest {
 
 TEST_F(OverlayScalesTest, EachOverlayCoversTheSameSquaresAndStaysConnectedAtEachScale) {
   PlaceDoad(DocumentMap, 1, 32 * 132, 32 * 10);
+  // Two starts: the wash, and the dots of the path between them.
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 124 + 16, 32 * 4 + 16, 25000};
+  PlayerStarts.PlayerStartTable[1] = PlayerStart{32 * 140 + 16, 32 * 14 + 16, 25000};
+  Tool.CurrentPlayer = 1;
   const Overlay overlays[] = {
       {"mirror line", [](uint32_t) { ChooseMirror(MirrorMode::kLeftRight); },
        [] { ChooseMirror(MirrorMode::kNone); }},
