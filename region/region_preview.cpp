@@ -58,6 +58,11 @@ void DrawRegionContents(Surface& frame, const Region& region, SquareSpot origin)
       continue;
     DrawDoadSprite(frame, doad.kind, x, y);
   }
+  for (const RegionField& field : region.fields) {
+    const int32_t x = FrameX(32 * origin.column + field.x);
+    const int32_t y = FrameY(32 * origin.row + field.y);
+    if (InView(view, x - 32, y - 32, 64, 64)) DrawResourceImage(frame, x, y);
+  }
 }
 
 }  // namespace tesk

@@ -1,9 +1,10 @@
 #pragma once
 // The contents of a floating copy, drawn where it floats: its squares
 // translucent over the frame (each pixel the average of the copy's tile and
-// what the frame shows there) and the sprites of its doads that lie whole
-// in the view, so that the copy can be seen before it is placed. At 1:2 and 1:4 it is drawn at full
-// size into the zoom frame, as the view is, before the reduction.
+// what the frame shows there) and the sprites of its doads and the images
+// of its resource fields that lie whole in the view, so that the copy can
+// be seen before it is placed (its starts show once it is placed). At 1:2 and 1:4 it is drawn at
+// full size into the zoom frame, as the view is, before the reduction.
 
 #include "platform/surface.h"
 #include "region/region.h"

@@ -73,6 +73,10 @@ int32_t MouseSquareY() {
 
 }  // namespace
 
+void DrawResourceImage(Surface& frame, int32_t x, int32_t y) {
+  BlitResourceImage(frame, x - 32, y - 32, "RES01 BLIT FAILED!");
+}
+
 void DrawDoadSprite(Surface& frame, uint32_t kind, int32_t x, int32_t y) {
   const DoadKindInfo& info = DoadKindTable(kind);
   const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();

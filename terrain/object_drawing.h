@@ -37,6 +37,8 @@ void DrawStartMarker(const MapData& map, Surface& frame);
 // (x, y); a kind whose sprite was not loaded, or one that would not fit the
 // frame whole, is not drawn.
 void DrawDoadSprite(Surface& frame, uint32_t kind, int32_t x, int32_t y);
+// A resource field's 64 x 64 image centred on frame pixel (x, y).
+void DrawResourceImage(Surface& frame, int32_t x, int32_t y);
 
 // Each only in its own mode: Doads, Resource, Players.
 void DrawDoadPreview(Surface& frame);

@@ -18,6 +18,7 @@
 #include "document/open_save.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "objects/resources.h"
 #include "region/region.h"
 #include "render/surface_set.h"
 #include "terrain/composition.h"
@@ -166,6 +167,7 @@ TEST_F(RegionEditingTest, AFloatingCopyShowsItsContentsTranslucentAtEachScale) {
     return static_cast<uint16_t>(channel(11, 31) | channel(5, 63) | channel(0, 31));
   };
   BuildHillAndTree();
+  PlaceResource(DocumentMap, 32 * 18 + 16, 32 * 12 + 16, 2500, 2500);
   Drag({40, 40}, {720, 560});
   TapKey(Qt::Key_C, Qt::ControlModifier);
   TapKey(Qt::Key_Escape);
@@ -185,12 +187,15 @@ TEST_F(RegionEditingTest, AFloatingCopyShowsItsContentsTranslucentAtEachScale) {
     Pass();
     ASSERT_FALSE(RegionStatus().startsWith("Refused")) << RegionStatus().toStdString();
     const std::vector<uint16_t> placed = frame();
-    size_t blended = 0;
+    // ... and the copy's tree and field are drawn as placed.
+    size_t blended = 0, solid = 0;
     for (size_t i = 0; i < plain.size(); ++i) {
       const uint16_t half = average(plain[i], placed[i]);
       if (half != plain[i] && floating[i] == half) ++blended;
+      if (placed[i] != plain[i] && half != placed[i] && floating[i] == placed[i]) ++solid;
     }
     EXPECT_GT(blended, 2000u) << "at 1:" << scale;
+    EXPECT_GT(solid, 1000u / scale) << "at 1:" << scale;
     TapKey(Qt::Key_Z, Qt::ControlModifier);
   }
 }
