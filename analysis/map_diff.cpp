@@ -140,10 +140,11 @@ std::vector<uint8_t> SquaresAccountedFor(const MapDiff& diff) {
 
 void DiffSquares(const MapData& before, const MapData& after, MapDiff& diff) {
   const std::vector<uint8_t> accounted = SquaresAccountedFor(diff);
+  // Only the squares inside both maps: outside a map a square is no part of it.
   const auto columns = static_cast<int32_t>(
-      std::min<uint32_t>(std::max(before.settings.MapWidth, after.settings.MapWidth), kTileSide));
+      std::min<uint32_t>(std::min(before.settings.MapWidth, after.settings.MapWidth), kTileSide));
   const auto rows = static_cast<int32_t>(
-      std::min<uint32_t>(std::max(before.settings.MapHeight, after.settings.MapHeight), kTileSide));
+      std::min<uint32_t>(std::min(before.settings.MapHeight, after.settings.MapHeight), kTileSide));
   const auto& a = before.grids.TileGrid;
   const auto& b = after.grids.TileGrid;
   for (int32_t r = 0; r < rows; ++r) {

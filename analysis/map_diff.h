@@ -1,6 +1,7 @@
 #pragma once
 // What changed between two maps: the size and the iso size, the iso cells,
-// the squares no changed cell or doad accounts for (painted squares), the
+// the squares inside both maps that no changed cell or doad accounts for
+// (painted squares), the
 // doads and resource fields added or removed (matched by what they are and
 // where, not by their place in the list), the fields whose amounts changed,
 // and the start positions.

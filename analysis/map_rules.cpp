@@ -222,7 +222,12 @@ std::vector<MapProblem> FindMapProblems(const MapData& map) {
     }
     const int32_t subjects = count == 0 ? 0 : SubjectCount(map, subject);
     for (int32_t i = 0; i < subjects; ++i) {
+      const size_t before = problems.size();
       for (size_t k = 0; k < count; ++k) rules[k]->check(map, i, problems);
+      for (size_t p = before; p < problems.size(); ++p) {
+        problems[p].subject = subject;
+        problems[p].index = i;
+      }
     }
   }
   return problems;

@@ -17,6 +17,11 @@
 
 namespace tesk {
 
+// What a rule is checked on: the map once, or each start position, each
+// doad or each resource field. The problems come subject by subject in this
+// order, and for one subject in the order of the table.
+enum class MapRuleSubject { kMap, kStart, kDoad, kResourceField };
+
 struct MapProblem {
   std::string rule;     // the name of the rule: "resources", "doads", ...
   std::string message;  // what is wrong, in a sentence
@@ -24,6 +29,10 @@ struct MapProblem {
   bool hasPlace = false;
   int32_t x = 0;
   int32_t y = 0;
+  // What it was found on: the map, or the start (the player's index, 0 for
+  // player 1), the doad or the field of that index.
+  MapRuleSubject subject = MapRuleSubject::kMap;
+  int32_t index = 0;
 };
 
 // The parts of a map a rule reads, as bits.
@@ -35,11 +44,6 @@ enum MapPart : uint32_t {
   kStartSiteTilesPart = 1u << 4  // the square tiles (walk flags) under each start's site
 };
 using MapParts = uint32_t;
-
-// What a rule is checked on: the map once, or each start position, each
-// doad or each resource field. The problems come subject by subject in this
-// order, and for one subject in the order of the table.
-enum class MapRuleSubject { kMap, kStart, kDoad, kResourceField };
 
 struct MapRule {
   std::string_view name;         // as problems and tesk-map check name it

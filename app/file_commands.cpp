@@ -36,6 +36,11 @@ bool ShowOutcome(const MapSetReport& report) {
   return WholeSetDone(report);
 }
 
+bool ShowSaveOutcome(const MapSetReport& report) {
+  NoteSavedIdentity();
+  return ShowOutcome(report);
+}
+
 std::string FileNameOf(std::string_view path) {
   return std::string(path.substr(path.find_last_of('/') + 1));
 }
@@ -91,7 +96,7 @@ bool OpenMapAt(std::string_view path) {
 
 bool SaveMap() {
   if (Document.UntitledFlag == 1) return SaveMapAs();
-  return ShowOutcome(SaveMapSetUnderItsName(DocumentMap));
+  return ShowSaveOutcome(SaveMapSetUnderItsName(DocumentMap));
 }
 
 bool SaveMapAs() {
@@ -103,7 +108,7 @@ bool SaveMapAs() {
   std::string path;
   if (!ChooseMapPath(FileDialogKind::kSave, "Save As ---  Map", path)) return false;
   if (!MayReplaceSetAt(path)) return false;
-  return ShowOutcome(SaveMapSet(DocumentMap, path));
+  return ShowSaveOutcome(SaveMapSet(DocumentMap, path));
 }
 
 }  // namespace tesk

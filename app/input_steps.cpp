@@ -4,6 +4,7 @@
 #include "app/edit_steps.h"
 #include "app/editor_edits.h"
 #include "app/key_commands.h"
+#include "app/object_selection.h"
 #include "app/paint_keys.h"
 #include "app/pointer_trail.h"
 #include "app/region_editing.h"
@@ -24,21 +25,29 @@ SquareTile SquareUnderMouse() {
   return ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
 }
 
-// The square under the press, also when the mouse moved on before the
-// frame took it.
+// The view point of the press, also when the mouse moved on before the
+// frame took it, and the square under it.
+ViewPoint PressPoint() {
+  if (PointerTrail.leftDownNoted != 1) return {InputLatch.MouseX, InputLatch.MouseY};
+  return PointerTrail.points[PointerTrail.leftDownMark];
+}
 SquareTile SquareUnderPress() {
-  if (PointerTrail.leftDownNoted != 1) return SquareUnderMouse();
-  const ViewPoint press = PointerTrail.points[PointerTrail.leftDownMark];
+  const ViewPoint press = PressPoint();
   return ViewToSquareTile(press.x, press.y, View.ViewOrigin);
 }
 
 // Shift picks the square's word and makes the stroke a pick; a held letter
 // paints the square (and its mirror images); Ctrl makes the stroke fill a
 // rectangle at its release. Without either the press goes to the selection
-// or a floating copy.
+// or a floating copy. In Select mode, with no letter held, a floating copy
+// comes first, then an object under the press (Shift adds or removes it).
 void TakeLeftPress() {
   const SquareTile square = SquareUnderPress();
   const bool pick = IsKeyHeld(vk::kShift);
+  if (Tool.EditMode == kSelectMode && !PasteFloats() && !PaintKeyHeld() &&
+      PressOnObject(PressPoint(), pick)) {
+    return;
+  }
   if (pick) {
     Tool.PickedValue =
         ReadTile(DocumentMap, static_cast<int32_t>(square.column), static_cast<int32_t>(square.row))
@@ -46,6 +55,7 @@ void TakeLeftPress() {
   }
   const bool paint = SelectPaintValue();
   if (!pick && !paint) {
+    ClearObjectSelection();
     PressOnView();
     return;
   }

@@ -4,7 +4,8 @@ namespace tesk {
 namespace {
 
 constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
-    {"Space", "all", "next mode (Players goes back to Select)"},
+    {"Space / Shift+Space", "all",
+     "next mode (Players goes back to Select) / previous mode (Select goes to Players)"},
     {"8 held / 7 held", "all but Players",
      "raise / lower the terrain under the brush around the mouse, along every position the mouse "
      "is reported at while held"},
@@ -26,6 +27,12 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
     {"Ctrl+Z / Ctrl+Y, Ctrl+Shift+Z", "all", "undo / redo the last step (the Edit menu)"},
     {"left drag (no letter, no Shift) / left click", "Select / all",
      "select a region / clear it, or place a floating paste"},
+    {"left click on an object / Shift + left click on one", "Select",
+     "select the doad, resource field or start / add or remove it"},
+    {"left drag from a selected object", "Select",
+     "move the selected objects (and their mirror images) through the placement rules"},
+    {"Delete, Escape (objects selected)", "Select",
+     "remove the selected objects (and their images) and nothing else; clear the selection"},
     {"Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Delete", "all",
      "select the whole map, copy, cut, paste, delete the selection"},
     {"H / V", "while a paste floats", "flip it left-right / top-bottom"},
@@ -40,7 +47,8 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
     {"scroll bars, left click in the mini-map", "all", "scroll the view"},
     {"Ctrl+= / Ctrl+- / Ctrl+0", "all",
      "zoom in / zoom out / actual size: 1:1, 1:2, 1:4 (the View menu)"},
-    {"Ctrl + mouse wheel", "all", "zoom in (turned away from you) or out (towards you)"},
+    {"Ctrl + mouse wheel", "all",
+     "zoom in (turned away from you) or out (towards you), keeping the point under the pointer"},
     {"Ctrl+N / Ctrl+G / Ctrl+O", "all", "New Map / Generate Map / Open Existing Map"},
     {"Ctrl+Shift+G", "all",
      "Regenerate Outside Selection: keep the selection and its mirror images, generate the rest"},

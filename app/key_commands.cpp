@@ -41,7 +41,10 @@ bool ChooseDoadKind(uint32_t kind) {
 bool RunGeneralKey(uint32_t key) {
   switch (key) {
     case vk::kSpace:
-      Tool.EditMode += 1;
+      // Shift+Space steps back: Select goes round to Players.
+      Tool.EditMode = IsKeyHeld(vk::kShift)
+                          ? (Tool.EditMode == kSelectMode ? kPlayersMode : Tool.EditMode - 1)
+                          : Tool.EditMode + 1;
       return true;
     case vk::kInsert:
       Tool.TextOverlayOn = !Tool.TextOverlayOn;
@@ -130,6 +133,10 @@ void HandleKeyDown() {
 
 bool HandlePlayersKey() {
   const uint32_t key = InputLatch.KeyDownCode;
+  if (key == vk::kSpace && IsKeyHeld(vk::kShift)) {
+    Tool.EditMode = kResourceMode;
+    return true;
+  }
   if (key == vk::kEscape || key == vk::kSpace) {
     Tool.EditMode = kSelectMode;
     return true;

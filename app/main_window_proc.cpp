@@ -1,12 +1,17 @@
 #include "app/main_window_proc.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/autosave.h"
 #include "app/cursor_info.h"
 #include "app/document_map.h"
 #include "app/frame_pace.h"
+#include "app/map_problems.h"
 #include "app/menu_commands.h"
 #include "app/mini_map.h"
 #include "app/mode_status.h"
+#include "app/object_selection.h"
 #include "app/pointer_trail.h"
 #include "app/recent_maps.h"
 #include "app/recovery.h"
@@ -32,6 +37,16 @@ inline constexpr int32_t kScrollBarWidth = 16;
 // the last for the edit mode and its item (mode_status.h), to the bar's end.
 inline constexpr int32_t kStatusPartCount = 7;
 inline constexpr int32_t kStatusPartEdges[kStatusPartCount] = {128, 256, 384, 512, 640, 700, -1};
+inline constexpr int32_t kStartupClientWidth = kMainWindowWidth - kFrameAllowanceWidth;
+
+// The parts at start-up, the message part (the sixth) widened by what the
+// client area has grown by since, so a refusal's whole reason shows.
+void ShowStatusParts(int32_t clientWidth) {
+  int32_t edges[kStatusPartCount];
+  std::copy(std::begin(kStatusPartEdges), std::end(kStatusPartEdges), edges);
+  edges[kProblemsStatusPart] += std::max(clientWidth - kStartupClientWidth, 0);
+  SendMessage(Shell.StatusBar, SB_SETPARTS, kStatusPartCount, reinterpret_cast<intptr_t>(edges));
+}
 
 // A mouse message's position in the view's full-size pixels: the window's
 // pixel times the view's scale.
@@ -103,7 +118,8 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       if (message == WM_MOUSEWHEEL && (LowWord(wParam) & MK_CONTROL) != 0) {
-        ZoomViewByWheel(WheelTurn(wParam));
+        ZoomViewByWheel(WheelTurn(wParam), LowWord(static_cast<uintptr_t>(lParam)),
+                        HighWord(static_cast<uintptr_t>(lParam)));
         return 0;
       }
       ScrollViewByWheel(WheelTurn(wParam), message == WM_MOUSEHWHEEL, LowWord(wParam));
@@ -113,11 +129,13 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
       NoteLeftPress(InputLatch.MouseX, InputLatch.MouseY);
       InputLatch.LeftDownPending = 1;
       NoteLeftButton(true);
+      NoteObjectButton(true);
       return 0;
     case WM_LBUTTONUP:
       LatchMousePosition(lParam);
       NoteLeftRelease(InputLatch.MouseX, InputLatch.MouseY);
       NoteLeftButton(false);
+      NoteObjectButton(false);
       return 0;
     case WM_RBUTTONDOWN:
       LatchMousePosition(lParam);
@@ -148,8 +166,7 @@ intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
 void CreateChildControls(WindowHandle window) {
   Shell.StatusBar = CreateWindowEx(0, kStatusBarClass, "Tesk status", WS_CHILD | WS_VISIBLE, 0, 600,
                                    500, 42, window);
-  SendMessage(Shell.StatusBar, SB_SETPARTS, kStatusPartCount,
-              reinterpret_cast<intptr_t>(kStatusPartEdges));
+  ShowStatusParts(kStartupClientWidth);
   Shell.VerticalScrollBar =
       CreateWindowEx(0, kScrollBarClass, "tesk_scrollbar",
                      WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, 0, 0, 800, 600, window);
@@ -168,6 +185,7 @@ void LayoutChildControls(int32_t width, int32_t height) {
              true);
   UpdateScrollBars();
   FitViewToWindow(width, height);
+  ShowStatusParts(width);
   SendMessage(Shell.StatusBar, WM_SIZE, 0,
               static_cast<intptr_t>(
                   MakeParam(static_cast<uint32_t>(width), static_cast<uint32_t>(height))));

@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/generate_map_dialog.h"
 #include "app/keyboard_help.h"
+#include "app/legend_window.h"
 #include "app/mini_map.h"
 #include "app/mode_status.h"
 #include "app/new_map_dialog.h"
@@ -144,6 +145,9 @@ void OnMenuCommand(uint32_t identifier) {
       return;
     case kMenuKeyboardHelp:
       ShowKeyboardHelp();
+      return;
+    case kMenuLegend:
+      ShowLegend();
       return;
     case kMenuAbout:
       DialogBoxParam(kAboutDialog, Shell.MainWindow, &AboutDialogProc);

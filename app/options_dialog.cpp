@@ -15,6 +15,7 @@
 #include "core/map_data.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
+#include "platform/window.h"
 #include "terrain/brush.h"
 #include "terrain/mirror.h"
 
@@ -146,6 +147,19 @@ void FillBrushList(WindowHandle dialog) {
              static_cast<intptr_t>(Tool.BrushSize) - static_cast<intptr_t>(kSmallestBrush));
 }
 
+// The map's altitude range as the dialog shows it.
+struct ShownAltitudeRange {
+  uint32_t min = 0;
+  uint32_t max = 0;
+};
+ShownAltitudeRange ShownRange;
+
+void ShowAltitudeRange(WindowHandle dialog) {
+  SetDlgItemInt(dialog, kOptionsMinAltitude, Map.MinAltitude);
+  SetDlgItemInt(dialog, kOptionsMaxAltitude, Map.MaxAltitude);
+  ShownRange = {Map.MinAltitude, Map.MaxAltitude};
+}
+
 // The refresh that key commands, New Map and Open ask for: only while the
 // dialog is open.
 void RefreshOpenOptionsDialog() {
@@ -166,6 +180,11 @@ intptr_t OptionsDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wPar
       return 1;
     case WM_COMMAND:
       OptionsCommand(dialog, LowWord(wParam), HighWord(wParam));
+      // A choice made (a list entry, a box ticked) gives the keyboard back
+      // to the main window, so the editor's keys act at once; only typing
+      // into a field keeps it here.
+      if (HighWord(wParam) == CBN_SELENDOK || HighWord(wParam) == BN_CLICKED)
+        SetActiveWindow(Shell.MainWindow);
       return 1;
     case WM_CLOSE:
       DestroyWindow(dialog);
@@ -179,8 +198,15 @@ intptr_t OptionsDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wPar
 void OpenOptionsDialog() {
   if (Shell.OptionsDialogHandle != 0) return;
   OptionsRefresh.routine = &RefreshOpenOptionsDialog;
+  OptionsRefresh.followAltitudeRange = &FollowAltitudeRangeInOptions;
   Shell.OptionsDialogHandle =
       CreateDialogParam(kOptionsDialog, Shell.MainWindow, &OptionsDialogProc);
+}
+
+void FollowAltitudeRangeInOptions() {
+  if (Shell.OptionsDialogHandle == 0) return;
+  if (ShownRange.min == Map.MinAltitude && ShownRange.max == Map.MaxAltitude) return;
+  ShowAltitudeRange(Shell.OptionsDialogHandle);
 }
 
 void RefreshOptionsDialog(WindowHandle dialog) {
@@ -191,8 +217,7 @@ void RefreshOptionsDialog(WindowHandle dialog) {
   SendDlgItemMessage(dialog, kOptionsShowWalkMap, BM_SETCHECK, Tool.ShowWalkMap ? 1 : 0, 0);
   SendDlgItemMessage(dialog, kOptionsShowGrid, BM_SETCHECK, Tool.ShowGrid ? 1 : 0, 0);
   SetDlgItemInt(dialog, kOptionsCurrentAltitude, Tool.CurrentAltitude);
-  SetDlgItemInt(dialog, kOptionsMinAltitude, Map.MinAltitude);
-  SetDlgItemInt(dialog, kOptionsMaxAltitude, Map.MaxAltitude);
+  ShowAltitudeRange(dialog);
   SetDlgItemInt(dialog, kOptionsMapWidth, Map.MapWidth);
   SetDlgItemInt(dialog, kOptionsMapHeight, Map.MapHeight);
   FillItemList(dialog);

@@ -17,6 +17,9 @@ void OpenOptionsDialog();
 // Writes the editor state into the dialog: the mode list, the marks, the
 // altitudes, the map size and the item list.
 void RefreshOptionsDialog(WindowHandle dialog);
+// Each frame (through OptionsRefresh): the map's altitude range in the open dialog, when a hill
+// edit, an undo or a redo changed it.
+void FollowAltitudeRangeInOptions();
 // Refills the item list for the current mode and selects the current item.
 void FillItemList(WindowHandle dialog);
 // Refills the Mirror list, grey where the mode is not exact for the open

@@ -8,4 +8,8 @@ void RequestOptionsRefresh() {
   if (OptionsRefresh.routine != nullptr) OptionsRefresh.routine();
 }
 
+void FollowOptionsAltitudeRange() {
+  if (OptionsRefresh.followAltitudeRange != nullptr) OptionsRefresh.followAltitudeRange();
+}
+
 }  // namespace tesk

@@ -1,5 +1,6 @@
 #include "app/paint_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -28,6 +29,11 @@ constexpr std::array<PaintKey, 9> kPaintKeys = {{
 }};
 
 }  // namespace
+
+bool PaintKeyHeld() {
+  return std::ranges::any_of(kPaintKeys,
+                             [](const PaintKey& key) { return IsKeyHeld(key.virtualKey); });
+}
 
 bool SelectPaintValue() {
   for (const PaintKey& key : kPaintKeys) {

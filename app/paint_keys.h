@@ -7,5 +7,7 @@ namespace tesk {
 // The first of the letter keys Q W E R T Y U I O that is held chooses
 // PaintValue. False when none is held.
 bool SelectPaintValue();
+// Whether one of those keys is held.
+bool PaintKeyHeld();
 
 }  // namespace tesk

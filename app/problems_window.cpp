@@ -8,8 +8,12 @@
 #include "analysis/state_watch.h"
 #include "app/document_map.h"
 #include "app/map_problems.h"
+#include "app/mode_status.h"
+#include "app/object_selection.h"
+#include "app/options_refresh.h"
 #include "app/shell_state.h"
 #include "app/view_scrolling.h"
+#include "core/editor_state.h"
 #include "objects/player_starts.h"
 
 namespace tesk {
@@ -91,6 +95,26 @@ void GoToChosenProblem(WindowHandle dialog) {
   if (index < 0 || static_cast<size_t>(index) >= problems.size()) return;
   const MapProblem& problem = problems[static_cast<size_t>(index)];
   if (problem.hasPlace) ScrollViewToPlace(problem.x, problem.y);
+  // Only the current player's start is drawn: a start found becomes it.
+  if (problem.subject == MapRuleSubject::kStart) {
+    Tool.CurrentPlayer = static_cast<uint32_t>(problem.index) + 1;
+    RequestOptionsRefresh();
+    ShowModeStatus();
+  }
+  // The object named is selected.
+  switch (problem.subject) {
+    case MapRuleSubject::kDoad:
+      SelectOnlyObject({MapObjectKind::kDoad, problem.index});
+      return;
+    case MapRuleSubject::kResourceField:
+      SelectOnlyObject({MapObjectKind::kResourceField, problem.index});
+      return;
+    case MapRuleSubject::kStart:
+      SelectOnlyObject({MapObjectKind::kStart, problem.index});
+      return;
+    case MapRuleSubject::kMap:
+      return;
+  }
 }
 
 void CloseWindow(WindowHandle dialog) {

@@ -14,9 +14,10 @@ namespace tesk {
 void ToggleReachabilityOverlay();
 bool ReachabilityOverlayOn();
 
-// The frame step, after the grid: draws into the frame only while the
-// overlay is on.
-void DrawReachabilityOverlay(Surface& frameSurface);
+// The frame step, after the grid, only while the overlay is on: the wash
+// into the frame, the dots and the outlines into the overlays (the frame
+// itself at 1:1).
+void DrawReachabilityOverlay(Surface& frameSurface, Surface& overlaySurface);
 
 void ResetReachabilityOverlay();
 

@@ -9,7 +9,8 @@
 #include "app/edit_steps.h"
 #include "app/file_commands.h"
 #include "app/map_problems.h"
-#include "app/resources.h"
+#include "app/object_selection.h"
+#include "app/region_menu.h"
 #include "app/shell_state.h"
 #include "core/editor_state.h"
 #include "document/document.h"
@@ -20,6 +21,7 @@
 #include "platform/window.h"
 #include "region/region_file.h"
 #include "region/region_outline.h"
+#include "region/region_preview.h"
 #include "terrain/terrain_image.h"
 
 namespace tesk {
@@ -46,7 +48,6 @@ struct RegionEditState {
   std::string notice;  // the outcome of the last command
   std::string shown;   // what the status part shows
   bool partLent = false;
-  bool regenerateEnabled = false;  // the Map menu's Regenerate Outside Selection
 };
 RegionEditState State;
 
@@ -91,6 +92,7 @@ std::string StatusText() {
     return "Paste " + CellCount(State.floating->columns, State.floating->rows) + ": click";
   }
   if (!State.notice.empty()) return State.notice;
+  if (std::string objects = ObjectSelectionStatus(); !objects.empty()) return objects;
   if (State.dragging || !State.selection.Empty()) {
     const CellBlock block = State.dragging ? DraggedBlock() : State.selection;
     return "Selection " + CellCount(block.columns, block.rows);
@@ -99,13 +101,6 @@ std::string StatusText() {
 }
 
 // Regenerate Outside Selection is grey while nothing is selected.
-void ShowRegenerateState() {
-  const bool enabled = !State.selection.Empty();
-  if (enabled == State.regenerateEnabled || Shell.MainWindow == 0) return;
-  EnableMenuItem(Shell.MainWindow, kMenuRegenerateOutside, enabled);
-  State.regenerateEnabled = enabled;
-}
-
 void ShowStatus() {
   const std::string text = StatusText();
   if (text.empty() && !State.partLent) return;
@@ -195,7 +190,11 @@ void RegionStep() {
   }
   if (State.floating) FollowMouse();
   if (Shell.StatusBar != 0) ShowStatus();
-  ShowRegenerateState();
+  ShowRegionMenuState(!State.selection.Empty(), ObjectsSelected(), State.floating.has_value());
+}
+
+void DrawFloatingCopy(Surface& frame) {
+  if (State.floating) DrawRegionContents(frame, *State.floating, State.floatingOrigin);
 }
 
 void DrawRegionOutlines(Surface& frame) {
@@ -223,6 +222,8 @@ bool RunRegionKey(uint32_t key) {
     State.floating.reset();
   } else if (!State.selection.Empty()) {
     State.selection = {};
+  } else if (ObjectsSelected()) {
+    ClearObjectSelection();
   } else {
     return false;
   }
@@ -263,6 +264,8 @@ void PasteCopy() {
 }
 
 void DeleteSelection() {
+  // With objects selected, Delete removes them and nothing else.
+  if (DeleteSelectedObjects()) return;
   if (State.selection.Empty()) return;
   const EditStepScope step(EditStepKind::kDeleteRegion);
   RemoveSelection();
@@ -298,6 +301,10 @@ void PasteFromFile() {
   }
   const std::string text = MapSetReportMessage(report);
   ShowMessageBox(text.empty() ? "No map set to paste at " + path : text, kEditorTitle);
+}
+
+bool PasteFloats() {
+  return State.floating.has_value();
 }
 
 void ClearRegionEditing() {

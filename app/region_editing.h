@@ -23,8 +23,10 @@ void NoteLeftButton(bool down);
 void PressOnView();
 // Each frame: follows a drag and the floating copy, and shows the status.
 void RegionStep();
-// Each frame, over the objects: the selection's and the floating copy's
-// outlines, into the frame.
+// Each frame, over the objects: the floating copy's contents, into the
+// frame; then the selection's and the floating copy's outlines, into the
+// frame or at 1:2 and 1:4 the overlay layer.
+void DrawFloatingCopy(Surface& frame);
 void DrawRegionOutlines(Surface& frame);
 
 // Delete, and while a copy floats H and V; Escape outside Players mode
@@ -47,6 +49,9 @@ void PasteFromFile();
 // bar's region part in place of its size until the selection changes.
 const CellBlock& SelectedBlock();
 void ShowRegionNotice(std::string text);
+
+// Whether a copy floats under the mouse.
+bool PasteFloats();
 
 // Forgets the selection, the floating copy and the drag (when the map is
 // replaced or resized).

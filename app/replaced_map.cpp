@@ -1,6 +1,7 @@
 #include "app/replaced_map.h"
 
 #include "app/mode_status.h"
+#include "app/object_selection.h"
 #include "app/options_dialog.h"
 #include "app/region_editing.h"
 #include "app/scroll_bars.h"
@@ -11,6 +12,7 @@ namespace tesk {
 
 void ShowReplacedMap() {
   ClearRegionEditing();
+  ClearObjectSelection();
   if (Shell.MiniMapWindowHandle != 0) {
     InvalidateRect(Shell.MiniMapWindowHandle, true);
     UpdateWindow(Shell.MiniMapWindowHandle);

@@ -54,6 +54,7 @@ constexpr auto kViewItems = std::to_array<MenuItemTemplate>({
     {kMenuProblems, "&Problems"},
     {kMenuReachability, "&Reachability", 0, true},
     {kMenuAllStartPositions, "Show All &Start Positions", 0, true},
+    {kMenuLegend, "&Legend"},
 });
 constexpr auto kHelpItems = std::to_array<MenuItemTemplate>({
     {kMenuKeyboardHelp, "&Keyboard and Mouse"},

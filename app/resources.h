@@ -41,6 +41,7 @@ inline constexpr uint32_t kMenuNextMirror = 1260;
 inline constexpr uint32_t kMenuZoomIn = 1270;
 inline constexpr uint32_t kMenuZoomOut = 1280;
 inline constexpr uint32_t kMenuActualSize = 1290;
+inline constexpr uint32_t kMenuLegend = 1295;
 inline constexpr uint32_t kMenuKeyboardHelp = 1980;
 inline constexpr uint32_t kMenuAbout = 1990;
 

@@ -11,6 +11,7 @@
 #include "app/main_window_proc.h"
 #include "app/map_problems.h"
 #include "app/problems_window.h"
+#include "app/region_menu.h"
 #include "app/resources.h"
 #include "app/shell_state.h"
 #include "app/startup_map.h"
@@ -51,11 +52,13 @@ void PrepareEditor() {
   // Steps 1 and 2: this platform needs no module handle; the class.
   RegisterMainWindowClass();
   // Step 3: the window; its WM_CREATE makes the status bar and scroll bars.
-  Shell.MainWindow = CreateWindowEx(WS_EX_CLIENTEDGE, kMainWindowClassName, "Tesk Map Editor v0.07",
-                                    WS_OVERLAPPEDWINDOW, 0, 0, 828, 688, 0);
+  Shell.MainWindow =
+      CreateWindowEx(WS_EX_CLIENTEDGE, kMainWindowClassName, "Tesk Map Editor v0.07",
+                     WS_OVERLAPPEDWINDOW, 0, 0, kMainWindowWidth, kMainWindowHeight, 0);
   SetWindowCaptionHandler(
       [](std::string_view text) { SetWindowText(Shell.MainWindow, std::string(text).c_str()); });
   ShowDocumentCaption();
+  WatchClipboardForPaste();
   // Step 4: shown and painted before the display exists, so nothing shows.
   SetCursor(CursorShape::Arrow);
   ShowMainWindow();

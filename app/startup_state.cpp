@@ -5,6 +5,7 @@
 #include "app/frame_pace.h"
 #include "app/frame_timer.h"
 #include "app/map_problems.h"
+#include "app/object_selection.h"
 #include "app/pointer_trail.h"
 #include "app/problems_window.h"
 #include "app/reachability_overlay.h"
@@ -60,6 +61,8 @@ void ResetEditorToStartupState() {
   ResetProblemsWindow();
   ResetReachabilityOverlay();
   ResetRegionEditing();
+  ClearObjectSelection();
+  NoteObjectButton(false);
   SetFramePace(FramePace::OnChange);
 }
 

@@ -1,6 +1,7 @@
 #include "app/unsaved_changes.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/autosave.h"
@@ -13,10 +14,23 @@
 namespace tesk {
 namespace {
 // The generation at which each set's files last held the map, by the set's
-// .isotiles name; "" for the map without a name, clean at start-up.
+// .isotiles name.
 std::map<std::string, uint64_t>& SavedGenerations() {
-  static std::map<std::string, uint64_t> generations{{"", 0}};
+  static std::map<std::string, uint64_t> generations;
   return generations;
+}
+// The generations at which the map without a name was as New Map or the
+// start-up made it: all of them stay clean, as no file was written since.
+std::set<uint64_t>& CleanUntitledGenerations() {
+  static std::set<uint64_t> generations{0};
+  return generations;
+}
+// The file identity each save left at its generation: a save after New Map
+// or Open names the state that the step made (the step itself keeps the
+// identity it ended with), so undo and redo across the step come back to it.
+std::map<uint64_t, DocumentState>& IdentityAtGeneration() {
+  static std::map<uint64_t, DocumentState> identities;
+  return identities;
 }
 
 std::string SetKey() {
@@ -37,13 +51,27 @@ void ShowMapState() {
   DropRecoveryOfSavedMap();
 }
 
+void NoteSavedIdentity() {
+  IdentityAtGeneration()[EditGeneration()] = Document;
+}
+
 void NoteEditStepEnded() {
-  if (!IsMapModified()) SavedGenerations()[SetKey()] = EditGeneration();
+  if (IsMapModified()) return;
+  const std::string key = SetKey();
+  if (key.empty()) {
+    CleanUntitledGenerations().insert(EditGeneration());
+  } else {
+    SavedGenerations()[key] = EditGeneration();
+  }
 }
 
 void NoteHistoryMoved() {
-  const auto saved = SavedGenerations().find(SetKey());
-  if (saved != SavedGenerations().end() && saved->second == EditGeneration()) {
+  const auto identity = IdentityAtGeneration().find(EditGeneration());
+  if (identity != IdentityAtGeneration().end()) Document = identity->second;
+  const std::string key = SetKey();
+  const auto saved = SavedGenerations().find(key);
+  if (key.empty() ? CleanUntitledGenerations().contains(EditGeneration())
+                  : saved != SavedGenerations().end() && saved->second == EditGeneration()) {
     ClearMapModified();
   } else {
     SetMapModified();
@@ -52,7 +80,9 @@ void NoteHistoryMoved() {
 }
 
 void ResetSavedGenerations() {
-  SavedGenerations() = {{"", 0}};
+  SavedGenerations().clear();
+  CleanUntitledGenerations() = {0};
+  IdentityAtGeneration().clear();
 }
 
 }  // namespace tesk

@@ -69,7 +69,7 @@ std::optional<EditStepKind> KindOf(const StoredStep* step) {
 }  // namespace
 
 const char* EditStepName(EditStepKind kind) {
-  static constexpr std::array<const char*, 15> kNames = {
+  static constexpr std::array<const char*, 17> kNames = {
       "Raise Hill",
       "Lower Hill",
       "Paint Square",
@@ -85,6 +85,8 @@ const char* EditStepName(EditStepKind kind) {
       "Delete Selection",
       "Resize Map",
       "Generate Map",
+      "Move Objects",
+      "Delete Objects",
   };
   return kNames[static_cast<size_t>(kind)];
 }

@@ -35,6 +35,8 @@ enum class EditStepKind : uint32_t {
   kDeleteRegion,
   kResizeMap,
   kGenerateMap,
+  kMoveObjects,
+  kDeleteObjects,
 };
 
 // "Raise Hill", "Place Doad", ...

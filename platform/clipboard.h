@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,5 +21,10 @@ enum class ClipboardTake {
 // The clipboard's bytes of the MIME type, at most largest of them: their
 // size is checked where the toolkit holds them, before they are copied.
 ClipboardTake TakeClipboardBytes(const char* mimeType, size_t largest, std::vector<uint8_t>& bytes);
+// Whether the clipboard holds data of the MIME type, without taking it.
+bool ClipboardHolds(const char* mimeType);
+// Called whenever the clipboard's contents change, by this process or
+// another one; an empty function stops the calls.
+void SetClipboardChangeHandler(std::function<void()> changed);
 
 }  // namespace tesk

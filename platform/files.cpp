@@ -165,7 +165,10 @@ FileFacts LookUpFile(std::string_view path) {
   if (::stat(name.c_str(), &status) == 0) {
     facts.exists = true;
     facts.regular = S_ISREG(status.st_mode);
-    if (facts.regular) facts.size = static_cast<uint64_t>(status.st_size);
+    if (facts.regular) {
+      facts.size = static_cast<uint64_t>(status.st_size);
+      facts.modified = static_cast<int64_t>(status.st_mtime);
+    }
   } else {
     facts.exists = ::lstat(name.c_str(), &status) == 0;
   }

@@ -49,6 +49,7 @@ struct FileFacts {
   bool exists = false;   // anything at all, also a dangling link
   bool regular = false;  // a regular file (not a folder, device or pipe)
   uint64_t size = 0;     // of a regular file
+  int64_t modified = 0;  // of a regular file: when it was last written, in seconds since 1970
 };
 FileFacts LookUpFile(std::string_view path);
 // Reads up to count bytes; returns how many were read.

@@ -183,8 +183,9 @@ struct ScrollInfo {
 
 // Status bar messages (SendMessage to the status bar; it also takes WM_SIZE
 // and then fits itself along the bottom of its parent).
-inline constexpr uint32_t SB_SETPARTS =
-    100;  // wParam: count; lParam: const int32_t* edges, -1: to the end
+// wParam: count; lParam: const int32_t* edges, -1: to the end. As many parts
+// as the bar has already move to the new edges and keep their texts.
+inline constexpr uint32_t SB_SETPARTS = 100;
 inline constexpr uint32_t SB_SETTEXT = 101;  // wParam: part; lParam: const char*
 // A notice across the whole bar, over its parts, for wParam milliseconds
 // (lParam: const char*); the parts keep their texts and show again after it.
@@ -238,6 +239,8 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
 // Default handling: WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE, WM_CLOSE destroys.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void ShowWindow(WindowHandle window, uint32_t command);
+// Makes the window the active one, so that the keyboard goes to it.
+void SetActiveWindow(WindowHandle window);
 // Paints the window at once if any part of it waits for painting.
 void UpdateWindow(WindowHandle window);
 // Marks the whole client area for painting; with erase, the class background

@@ -10,14 +10,14 @@ bool OnEdge(const CellBlock& block, int32_t i, int32_t j) {
   return i == 0 || j <= 1 || i == block.columns - 1 || j >= block.rows - 2;
 }
 
-// A rhombus whose box lies inside a frame of the start-up size (the 800 x 608
-// view and its guard band): the boxes of every cell of that view do.
+// A rhombus whose box lies inside the frame (the view and its guard band, at
+// 1:2 and 1:4 the zoom frame): the boxes of every cell of the view do.
 void DrawRhombus(Surface& frame, IsoCellRef cell, int32_t imageRow) {
   const PixelPoint at = IsoCellToView(cell.column, cell.row, View.ViewOrigin);
   const int32_t x = at.x + kGuardBand;
   const int32_t y = at.y + kGuardBand;
-  if (x < 0 || y < 0 || x + 128 > static_cast<int32_t>(kSystemBackWidth) ||
-      y + 64 > static_cast<int32_t>(kSystemBackHeight))
+  if (x < 0 || y < 0 || x + 128 > static_cast<int32_t>(frame.width) ||
+      y + 64 > static_cast<int32_t>(frame.height))
     return;
   const Rect source{0, imageRow, 128, imageRow + 64};
   const Rect dest{x, y, x + 128, y + 64};

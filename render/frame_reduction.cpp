@@ -1,5 +1,6 @@
 #include "render/frame_reduction.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "render/surface_set.h"
@@ -17,6 +18,29 @@ void ReduceFrame(Surface& large, Surface& shown, uint32_t scale, int32_t width, 
   }
   UnlockSurface(shown);
   UnlockSurface(large);
+}
+
+void ReduceOverlay(Surface& layer, Surface& shown, uint32_t scale, int32_t width, int32_t height,
+                   uint16_t empty) {
+  const LockedPixels from = LockSurface(layer);
+  const LockedPixels to = LockSurface(shown);
+  const int32_t step = static_cast<int32_t>(scale);
+  for (int32_t y = 0; y < height; ++y) {
+    uint16_t* target = PixelAt(to, kGuardBand, kGuardBand + y);
+    for (int32_t x = 0; x < width; ++x) {
+      for (int32_t dy = 0; dy < step; ++dy) {
+        const uint16_t* source = PixelAt(from, kGuardBand + step * x, kGuardBand + step * y + dy);
+        const uint16_t* drawn =
+            std::find_if(source, source + step, [empty](uint16_t pixel) { return pixel != empty; });
+        if (drawn != source + step) {
+          target[x] = *drawn;
+          break;
+        }
+      }
+    }
+  }
+  UnlockSurface(shown);
+  UnlockSurface(layer);
 }
 
 void CopyTerrainSamples(Surface& terrain, Surface& large, uint32_t scale, int32_t width,

@@ -14,6 +14,13 @@ namespace tesk {
 // whatever the scale and the grid's lines, 32 pixels apart, stay whole. Both
 // frames hold their view inside the guard band.
 void ReduceFrame(Surface& large, Surface& shown, uint32_t scale, int32_t width, int32_t height);
+// The overlays drawn at full size into a layer of the large frame's size
+// that holds `empty` where nothing was drawn, onto the shown frame: view
+// pixel (x, y) takes the first drawn pixel, row by row, of the scale x scale
+// pixels it stands for. So an overlay covers the squares it covers at full
+// size, and a line that is connected there stays connected.
+void ReduceOverlay(Surface& layer, Surface& shown, uint32_t scale, int32_t width, int32_t height,
+                   uint16_t empty);
 // Copies into the large frame's view only the terrain rows that ReduceFrame
 // reads: rows scale y for the height of the shown view, each whole. Every
 // drawing step after it writes or blends pixel by pixel, so the pixels the

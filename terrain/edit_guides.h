@@ -1,12 +1,14 @@
 #pragma once
-// Guides drawn over a frame while an edit is set up: the mirror's lines and
-// the rectangle of squares a Ctrl drag will fill. Both draw into the frame
+// Guides drawn over a frame while an edit is set up: the mirror's lines,
+// the rectangle of squares a Ctrl drag will fill and the outlines of the
+// selected objects. Both draw into the frame
 // they are given at view positions plus the guard band, inside the view.
 
 #include <cstdint>
 
 #include "platform/surface.h"
 #include "terrain/mirror.h"
+#include "terrain/object_edits.h"
 
 namespace tesk {
 
@@ -20,5 +22,8 @@ void DrawMirrorLines(Surface& frame, const MapMirror& mirror);
 void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite);
 void DrawSquareRectangleOutline(Surface& frame, SquarePlace corner, SquarePlace opposite,
                                 uint16_t colour);
+
+// A two-pixel outline just inside the box of map pixels, in the colour.
+void DrawMapBoxOutline(Surface& frame, const MapBox& box, uint16_t colour);
 
 }  // namespace tesk

@@ -67,23 +67,30 @@ DoadBlock MirrorDoadBlock(uint32_t kind) {
   return row == nullptr ? DoadBlock{1, 1} : DoadBlock{row->blockColumns, row->blockRows};
 }
 
+std::optional<DoadPlacement> DoadImagePlacement(uint32_t kind, SquarePlace anchor,
+                                                MirrorImage image, MapExtent extent) {
+  const DoadMirrorRow* row = RowOf(kind);
+  const uint32_t imageKind = MirrorDoadKind(kind, image);
+  if (row == nullptr || imageKind == 0) return std::nullopt;
+  return DoadPlacement{imageKind, BlockImageAnchor(anchor, *row, image, extent)};
+}
+
 DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlace square,
                                    const MapMirror& mirror) {
   DoadMirrorResult result;
   result.placements[result.count++] = {kind, square};
-  const DoadMirrorRow* row = RowOf(kind);
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
-    const uint32_t imageKind = MirrorDoadKind(kind, image);
-    if (row == nullptr || imageKind == 0) {
+    const std::optional<DoadPlacement> placement =
+        DoadImagePlacement(kind, square, image, mirror.extent);
+    if (!placement) {
       result.imagesWithoutKind |= 1u << static_cast<uint32_t>(image);
       continue;
     }
-    const SquarePlace anchor = BlockImageAnchor(square, *row, image, mirror.extent);
-    if (!InsideMap(anchor, mirror.extent)) {
+    if (!InsideMap(placement->anchor, mirror.extent)) {
       result.imagesOutsideMap |= 1u << static_cast<uint32_t>(image);
       continue;
     }
-    result.placements[result.count++] = {imageKind, anchor};
+    result.placements[result.count++] = *placement;
   }
   result.listFull = !RoomFor(map.doads.LastIndex, kDoadCapacity, result.count);
   return result;

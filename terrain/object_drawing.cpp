@@ -43,20 +43,6 @@ bool BlockFitsFrame(const Surface& frame, int32_t x, int32_t y, int32_t w, int32
          y <= static_cast<int32_t>(frame.height) - h;
 }
 
-// Frame 0 of the kind's sprite with its origin at frame pixel (x, y); a kind
-// whose sprite was not loaded is not drawn.
-void DrawDoadSprite(Surface& frame, uint32_t kind, int32_t x, int32_t y) {
-  const DoadKindInfo& info = DoadKindTable(kind);
-  const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
-  const int32_t ox = x + info.offsetX;
-  const int32_t oy = y + info.offsetY;
-  constexpr int32_t extent = static_cast<int32_t>(kSpriteExtentLimit);
-  if (sprite == nullptr || !BlockFitsFrame(frame, ox, oy, extent, extent)) return;
-  const LockedPixels pixels = LockSurface(frame);
-  BlitSprite(pixels.pixels, pixels.pitch, ox, oy, *sprite);
-  UnlockSurface(frame);
-}
-
 void BlitResourceImage(Surface& frame, int32_t left, int32_t top, const char* failure) {
   const Rect dest{left, top, left + 64, top + 64};
   if (BltKeyed(frame, &dest, *Surfaces.ResourceSurface, &kResourceImage) != kSurfaceOk) {
@@ -106,6 +92,22 @@ void OutlineBlock(Surface& frame, SquarePlace topLeft, int32_t columns, int32_t 
 }
 
 }  // namespace
+
+void DrawResourceImage(Surface& frame, int32_t x, int32_t y) {
+  BlitResourceImage(frame, x - 32, y - 32, "RES01 BLIT FAILED!");
+}
+
+void DrawDoadSprite(Surface& frame, uint32_t kind, int32_t x, int32_t y) {
+  const DoadKindInfo& info = DoadKindTable(kind);
+  const RleSprite* sprite = Sprites.slot[static_cast<size_t>(info.spriteIndex)].get();
+  const int32_t ox = x + info.offsetX;
+  const int32_t oy = y + info.offsetY;
+  constexpr int32_t extent = static_cast<int32_t>(kSpriteExtentLimit);
+  if (sprite == nullptr || !BlockFitsFrame(frame, ox, oy, extent, extent)) return;
+  const LockedPixels pixels = LockSurface(frame);
+  BlitSprite(pixels.pixels, pixels.pitch, ox, oy, *sprite);
+  UnlockSurface(frame);
+}
 
 bool ObjectVisible(const ViewArea& view, int32_t x, int32_t y, uint32_t w, uint32_t h) {
   const uint32_t ux = static_cast<uint32_t>(x);

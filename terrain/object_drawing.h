@@ -34,6 +34,13 @@ void DrawPlayerStartMarkerTo(const MapData& map, Surface& frame, const ViewArea&
 // ShowAllStartPositions every player's in its colour (DrawAllStartMarkersTo).
 void DrawStartMarker(const MapData& map, Surface& frame);
 
+// Frame 0 of the kind's sprite with its record's origin at frame pixel
+// (x, y); a kind whose sprite was not loaded, or one that would not fit the
+// frame whole, is not drawn.
+void DrawDoadSprite(Surface& frame, uint32_t kind, int32_t x, int32_t y);
+// A resource field's 64 x 64 image centred on frame pixel (x, y).
+void DrawResourceImage(Surface& frame, int32_t x, int32_t y);
+
 // Each only in its own mode: Doads, Resource, Players. The squares a
 // placement there with the mirror would be refused at are outlined red: the
 // doad's block, the field's square, the start's 5 x 5 block. A ramp that

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
 
 namespace tesk {
 
@@ -23,6 +24,20 @@ ClipboardTake TakeClipboardBytes(const char* mimeType, size_t largest,
   if (static_cast<size_t>(held.size()) > largest) return ClipboardTake::kTooLarge;
   bytes.assign(held.begin(), held.end());
   return ClipboardTake::kTaken;
+}
+
+bool ClipboardHolds(const char* mimeType) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasFormat(QString::fromUtf8(mimeType));
+}
+
+void SetClipboardChangeHandler(std::function<void()> changed) {
+  static QMetaObject::Connection connection;
+  QObject::disconnect(connection);
+  if (changed) {
+    connection = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                  std::move(changed));
+  }
 }
 
 }  // namespace tesk

@@ -68,6 +68,16 @@ QString StatusBarWidget::PartText(int part) const {
   return WholeText(*parts_[static_cast<size_t>(part)]);
 }
 
+QString StatusBarWidget::ShownPartText(int part) const {
+  if (part < 0 || part >= static_cast<int>(parts_.size())) return {};
+  return parts_[static_cast<size_t>(part)]->text();
+}
+
+int StatusBarWidget::PartWidth(int part) const {
+  if (part < 0 || part >= static_cast<int>(parts_.size())) return 0;
+  return parts_[static_cast<size_t>(part)]->width();
+}
+
 void StatusBarWidget::FitToParent() {
   if (parentWidget() == nullptr) return;
   const int width = parentWidget()->width();
@@ -80,9 +90,11 @@ void StatusBarWidget::FitToParent() {
   int32_t left = 0;
   for (size_t i = 0; i < parts_.size(); ++i) {
     const int32_t right = edges_[i] == -1 ? width : edges_[i];
+    const QRect before = parts_[i]->geometry();
     parts_[i]->setGeometry(left + 2, 2, right - left - 2, kStatusBarHeight - 2);
-    // A part that reaches the bar's end fits its text to its new width.
-    if (edges_[i] == -1) ShowFitted(parts_[i], WholeText(*parts_[i]), font());
+    // A part whose width changed fits its text to its new width.
+    if (parts_[i]->geometry().width() != before.width())
+      ShowFitted(parts_[i], WholeText(*parts_[i]), font());
     left = right;
   }
 }
@@ -91,6 +103,12 @@ intptr_t StatusBarWidget::HandleMessage(uint32_t message, uintptr_t wParam, intp
   switch (message) {
     case SB_SETPARTS: {
       const auto* edges = reinterpret_cast<const int32_t*>(lParam);
+      // The same parts at new edges keep their texts.
+      if (!edges_.empty() && wParam == parts_.size()) {
+        edges_.assign(edges, edges + wParam);
+        FitToParent();
+        return 1;
+      }
       const QString first = WholeText(*parts_.front());
       for (QLabel* part : parts_) delete part;
       parts_.clear();

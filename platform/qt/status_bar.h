@@ -22,6 +22,10 @@ class StatusBarWidget : public QFrame {
   intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
   // The text given to the part, also when it shows it shortened.
   QString PartText(int part) const;
+  // What the part shows of it: the text, or shortened with an ellipsis.
+  QString ShownPartText(int part) const;
+  // The part's width in pixels.
+  int PartWidth(int part) const;
   // The notice while it shows, else empty.
   QString NoticeText() const;
 

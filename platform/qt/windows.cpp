@@ -218,6 +218,13 @@ void ShowWindow(WindowHandle window, uint32_t command) {
   widget->activateWindow();
 }
 
+void SetActiveWindow(WindowHandle window) {
+  QWidget* widget = WidgetOf(window);
+  if (widget == nullptr) return;
+  widget->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
 void UpdateWindow(WindowHandle window) {
   WindowRecord* record = FindRecord(window);
   if (record != nullptr && record->client != nullptr) record->client->PaintNowIfPending();

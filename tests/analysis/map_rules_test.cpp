@@ -62,12 +62,18 @@ TEST_F(MapRulesTest, EachSubjectsProblemsComeTogether) {
   map.doads.records[0] = {7, 32 * 70, 32, 1};  // of no kind, right of the map
   map.doads.records[1] = {9, 32, 32 * 80, 1};  // of no kind, below the map
   map.doads.LastIndex = 1;
+  StartAt(3, 70, 20);  // right of the map
   std::vector<std::string> rules;
   for (const MapProblem& problem : FindMapProblems(map)) {
-    rules.push_back(problem.rule + " " + problem.message.substr(0, 6));
+    rules.push_back(problem.rule + " " + problem.message.substr(0, 6) + " on " +
+                    std::to_string(static_cast<int>(problem.subject)) + ":" +
+                    std::to_string(problem.index));
   }
-  EXPECT_EQ(rules, (std::vector<std::string>{"doad-kind doad 0", "doad-position doad 0",
-                                             "doad-kind doad 1", "doad-position doad 1"}));
+  // Each problem names its subject and the subject's index.
+  EXPECT_EQ(rules,
+            (std::vector<std::string>{"start-position Player on 1:2", "doad-kind doad 0 on 2:0",
+                                      "doad-position doad 0 on 2:0", "doad-kind doad 1 on 2:1",
+                                      "doad-position doad 1 on 2:1"}));
 }
 
 }  // namespace

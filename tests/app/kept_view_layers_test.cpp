@@ -12,11 +12,15 @@
 #include "app/editor_edits.h"
 #include "app/frame_pipeline.h"
 #include "app/frame_timer.h"
+#include "app/object_selection.h"
+#include "app/reachability_overlay.h"
+#include "app/region_editing.h"
 #include "app/startup_map.h"
 #include "core/editor_state.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "platform/key_state.h"
 #include "render/surface_set.h"
 #include "support/frame_art_fixture.h"
 #include "terrain/terrain_view.h"
@@ -131,6 +135,29 @@ TEST_F(KeptViewLayersTest, EachChangeOfWhatTheLayersShowIsDrawn) {
       // Scrolled, the terrain not drawn until an edit draws it between frames.
       {"the origin moved", [] { View.ViewOrigin.row += 1; }},
       {"the view drawn by an edit", [] { DrawTerrainView(DocumentMap); }},
+      // Drawn over the kept layers every frame: the reachability wash, the
+      // selected objects' outlines, a floating copy's contents.
+      {"reachability on", [] { ToggleReachabilityOverlay(); }},
+      {"reachability off", [] { ToggleReachabilityOverlay(); }},
+      {"a doad selected",
+       [] {
+         Tool.EditMode = kSelectMode;
+         SelectOnlyObject({MapObjectKind::kDoad, 0});
+         EXPECT_TRUE(ObjectsSelected());
+       }},
+      {"a field selected instead",
+       [] {
+         SelectOnlyObject({MapObjectKind::kResourceField, 0});
+       }},
+      {"the selected field deleted", [] { EXPECT_TRUE(DeleteSelectedObjects()); }},
+      {"a copy floating",
+       [] {
+         SelectWholeMap();
+         CopySelection();
+         PasteCopy();
+         EXPECT_TRUE(PasteFloats());
+       }},
+      {"the copy dropped", [] { RunRegionKey(vk::kEscape); }},
   };
   ExpectFramesAsDrawnInFull("the scene");
   for (const auto& [name, change] : changes) {

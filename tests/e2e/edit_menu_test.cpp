@@ -29,6 +29,13 @@ class EditMenuTest : public EditorWindowTest {
     const QAction* item = bar->actions()[1]->menu()->actions()[index];
     return item->text().toStdString() + (item->isEnabled() ? "" : " (disabled)");
   }
+  // A tree placed with a right click in Doads mode, back in Select mode.
+  static void PlaceDoadAndPass() {
+    Tool.EditMode = kDoadsMode;
+    Click(Qt::RightButton, 300, 300);
+    Pass();
+    Tool.EditMode = kSelectMode;
+  }
   // 8 held while the mouse moves over the points, one frame each.
   static void RaiseAlong(const std::vector<QPoint>& points) {
     PressKey(Qt::Key_8);
@@ -163,10 +170,9 @@ TEST_F(EditMenuTest, UndoOfOpenAndNewMapRestoresCaptionPathAndAClampedView) {
   EXPECT_EQ(Item(0), "&Undo Open Map\tCtrl+Z");
   ChooseMenu(kMenuUndo);
   EXPECT_EQ(Map.MapWidth, 256u);
-  // Back to the map without a name that undoing New Map gave back: which
-  // of the two maps without a name was last clean is not known, so it
-  // shows unsaved changes.
-  EXPECT_EQ(caption(), "Tesk Map Editor v0.07 - Untitled*");
+  // Back to the start-up map that undoing New Map gave back: unchanged
+  // since the start, so without the mark.
+  EXPECT_EQ(caption(), "Tesk Map Editor v0.07 - Untitled");
   EXPECT_EQ(Document.UntitledFlag, 1u);
   EXPECT_EQ(View.ViewOrigin.column, 256u - 25u);
 
@@ -177,6 +183,55 @@ TEST_F(EditMenuTest, UndoOfOpenAndNewMapRestoresCaptionPathAndAClampedView) {
   EXPECT_EQ(View.ViewOrigin.row, 62u - 18u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 62 - 25);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->maximum(), 62 - 25 + 1);
+  EXPECT_TRUE(messageBoxes.empty());
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(EditMenuTest, UndoAndRedoAcrossNewMapAndOpenKeepTheSetsNameMarkAndWhereSaveWrites) {
+  const std::filesystem::path folder = FreshTestFolder("tesk_e2e_identity_");
+  const std::string saved = (folder / "saved.isotiles").string();
+  const std::string other = (folder / "other.isotiles").string();
+  const auto caption = [] { return Widget(Shell.MainWindow)->windowTitle().toStdString(); };
+  const std::string title = "Tesk Map Editor v0.07 - ";
+
+  // A new map saved under a name, then undone to the start-up map and redone.
+  NewMap("64");
+  fileDialogAnswer = saved;
+  ChooseMenu(kMenuSaveMapAs);
+  ASSERT_EQ(caption(), title + saved);
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(caption(), title + "Untitled");
+  EXPECT_EQ(Document.UntitledFlag, 1u);
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(caption(), title + saved);
+  EXPECT_EQ(Document.UntitledFlag, 0u);
+  fileDialogKinds.clear();
+  ChooseMenu(kMenuSaveMap);  // writes where it was saved, without asking
+  EXPECT_TRUE(fileDialogKinds.empty());
+  EXPECT_EQ(caption(), title + saved);
+
+  // Another set opened, an edit, saved under a third name: undo and redo
+  // across the Open come back to each name and mark.
+  fileDialogAnswer = saved;
+  ChooseMenu(kMenuSaveMapAs);
+  std::filesystem::copy_file(saved, other);
+  for (const char* extension : {"terrain", "doads", "resources", "players"}) {
+    std::filesystem::copy_file((folder / "saved.").string() + extension,
+                               (folder / "other.").string() + extension);
+  }
+  fileDialogAnswer = other;
+  ChooseMenu(kMenuOpenMap);
+  ASSERT_EQ(caption(), title + other);
+  PlaceDoadAndPass();
+  EXPECT_EQ(caption(), title + other + "*");
+  ChooseMenu(kMenuUndo);
+  EXPECT_EQ(caption(), title + other);
+  ChooseMenu(kMenuUndo);  // the Open
+  EXPECT_EQ(caption(), title + saved);
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(caption(), title + other);
+  ChooseMenu(kMenuRedo);
+  EXPECT_EQ(caption(), title + other + "*");
   EXPECT_TRUE(messageBoxes.empty());
   std::filesystem::remove_all(folder);
 }

@@ -20,6 +20,7 @@
 #include "document/document.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "objects/player_starts.h"
 #include "platform/qt/dialogs.h"
 #include "render/surface_set.h"
 #include "terrain/player_markers.h"
@@ -110,6 +111,7 @@ TEST_F(MenuCommandsTest, TheMenuBarIsMenu600WithShortcutsAndDistinctMnemonics) {
                                 "&Problems",
                                 "&Reachability",
                                 "Show All &Start Positions",
+                                "&Legend",
                                 "&Help",
                                 "&Keyboard and Mouse",
                                 "&About"}));
@@ -332,6 +334,38 @@ TEST_F(MenuCommandsTest, OptionsShowsTheStateAndItsControlsChangeIt) {
   EXPECT_TRUE(Control<QCheckBox>(options, kOptionsShowGrid)->isChecked());
 }
 
+TEST_F(MenuCommandsTest, TheOptionsAltitudeFieldsFollowHillEditsUndoAndRedo) {
+  ChooseMenu(kMenuOptions);
+  const WindowHandle options = Shell.OptionsDialogHandle;
+  const auto shown = [options] {
+    return Control<QLineEdit>(options, kOptionsMinAltitude)->text().toStdString() + "-" +
+           Control<QLineEdit>(options, kOptionsMaxAltitude)->text().toStdString();
+  };
+  const auto range = [] {
+    return std::to_string(Map.MinAltitude) + "-" + std::to_string(Map.MaxAltitude);
+  };
+  ASSERT_EQ(shown(), range());
+  const std::string before = range();
+  Widget(Shell.MainWindow)->activateWindow();
+  TapKey(Qt::Key_PageUp);  // raising at 66 lifts the map above its range
+  MoveMouse(400, 300);
+  PressKey(Qt::Key_8);
+  Pass();
+  Pass();
+  ReleaseKey(Qt::Key_8);
+  Pass();
+  ASSERT_NE(range(), before) << "the hill widened the range";
+  EXPECT_EQ(shown(), range());
+  const std::string raised = range();
+  ChooseMenu(kMenuUndo);
+  Pass();
+  EXPECT_EQ(range(), before);
+  EXPECT_EQ(shown(), before);
+  ChooseMenu(kMenuRedo);
+  Pass();
+  EXPECT_EQ(shown(), raised);
+}
+
 TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   ChooseMenu(kMenuOptions);
   const WindowHandle options = Shell.OptionsDialogHandle;
@@ -353,6 +387,71 @@ TEST_F(MenuCommandsTest, KeyCommandsRefreshTheOpenOptionsDialog) {
   EXPECT_EQ(Tool.EditMode, kSelectMode);
   EXPECT_EQ(Control<QComboBox>(options, kOptionsModeList)->currentText(), "Select");
   EXPECT_EQ(items->count(), 0);
+}
+
+TEST_F(MenuCommandsTest, AChoiceInTheOptionsDialogOrTheMiniMapGivesTheKeyboardBack) {
+  // Keys go where the keyboard is, as the user's keyboard sends them.
+  const auto typeKey = [](Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+    Pass();
+  };
+  ChooseMenu(kMenuOptions);
+  const WindowHandle options = Shell.OptionsDialogHandle;
+  QComboBox* modes = Control<QComboBox>(options, kOptionsModeList);
+  Widget(options)->activateWindow();
+  Pass();
+  modes->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), modes);
+  QTest::keyClick(modes, Qt::Key_Down);  // Terrain chosen
+  Pass();
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  typeKey(Qt::Key_Space);
+  EXPECT_EQ(Tool.EditMode, kDoadsMode);
+
+  Widget(options)->activateWindow();
+  Pass();
+  QCheckBox* grid = Control<QCheckBox>(options, kOptionsShowGrid);
+  grid->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  grid->click();
+  Pass();
+  EXPECT_TRUE(Tool.ShowGrid);
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  typeKey(Qt::Key_G);
+  EXPECT_FALSE(Tool.ShowGrid);
+
+  ChooseMenu(kMenuMiniMap);
+  Widget(Shell.MiniMapWindowHandle)->activateWindow();
+  Pass();
+  ASSERT_NE(QApplication::focusWidget(), ViewWidget());
+  QTest::mouseClick(Client(Shell.MiniMapWindowHandle), Qt::LeftButton, {}, QPoint(100, 100));
+  Pass();
+  EXPECT_EQ(QApplication::focusWidget(), ViewWidget());
+  typeKey(Qt::Key_Home);
+  EXPECT_TRUE(Tool.ShowWalkMap);
+}
+
+TEST_F(MenuCommandsTest, ViewLegendExplainsTheOverlaysColoursBesideTheEditor) {
+  ChooseMenu(kMenuLegend);
+  QDialog* legend = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog != nullptr && dialog->isVisible() && dialog->windowTitle() == "Legend")
+      legend = dialog;
+  }
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const auto* table = legend->findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  QStringList overlays;
+  for (int row = 0; row < table->rowCount(); ++row) overlays << table->item(row, 0)->text();
+  EXPECT_EQ(overlays, QStringList({"Walk map (Home)", "Walk map (Home)", "Altitude map (End)",
+                                   "Reachability", "Reachability", "Reachability"}));
+  EXPECT_EQ(table->item(0, 1)->text(), "green square");
+  legend->close();
+  Pass();
 }
 
 TEST_F(MenuCommandsTest, KeyboardAndMouseListsEveryCommandInOneWindow) {
@@ -505,6 +604,44 @@ TEST_F(MenuCommandsTest, TheMiniMapShowsTheRadarAndAClickScrollsTheView) {
 
   frame->close();
   EXPECT_EQ(Shell.MiniMapWindowHandle, 0u);
+  Pass();
+}
+
+TEST_F(MenuCommandsTest, TheMiniMapFillsItsWindowForASmallMapWithEveryStartInItsColour) {
+  NewMap("128");  // 126 x 126: shown scaled by 256 / 126
+  ASSERT_EQ(Map.MapWidth, 126u);
+  ASSERT_TRUE(PlaceStartPositionFor(DocumentMap, 3, 60, 40));
+  ASSERT_TRUE(PlaceStartPositionFor(DocumentMap, 6, 100, 100));
+  ChooseMenu(kMenuMiniMap);
+  const WindowHandle mini = Shell.MiniMapWindowHandle;
+  Pass();
+  const QImage& picture = Client(mini)->Picture();
+  const auto shownAt = [&](int x, int y) { return picture.pixel(4 + x, 4 + y); };
+  // Each shown pixel is the radar's pixel of the square it stands for, up
+  // to the window's far corner; the starts are dots in their colours.
+  const LockedPixels radar = LockSurface(*Surfaces.RadarBackSurface);
+  int differences = 0;
+  for (int y = 0; y < 256; y += 15) {
+    for (int x = 0; x < 256; x += 17) {
+      const bool nearStart =
+          (std::abs(x - 60 * 256 / 126) < 4 && std::abs(y - 40 * 256 / 126) < 4) ||
+          (std::abs(x - 100 * 256 / 126) < 4 && std::abs(y - 100 * 256 / 126) < 4);
+      if (nearStart) continue;
+      differences += shownAt(x, y) != Shown(*PixelAt(radar, x * 126 / 256, y * 126 / 256));
+    }
+  }
+  const uint16_t farCorner = *PixelAt(radar, 125, 125);
+  UnlockSurface(*Surfaces.RadarBackSurface);
+  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(shownAt(255, 255), Shown(farCorner));
+  EXPECT_EQ(shownAt(60 * 256 / 126 + 2, 40 * 256 / 126 + 2), Shown(PlayerColour(3)));
+  EXPECT_EQ(shownAt(100 * 256 / 126 + 2, 100 * 256 / 126 + 2), Shown(PlayerColour(6)));
+
+  // A click scrolls to the square shown under it: pixel 128 is square 63.
+  QTest::mouseClick(Client(mini), Qt::LeftButton, {}, QPoint(128, 128));
+  EXPECT_EQ(View.ViewOrigin.column, 63u - 12u);
+  EXPECT_EQ(View.ViewOrigin.row, 63u - 9u);
+  Widget(mini)->close();
   Pass();
 }
 

@@ -69,6 +69,27 @@ TEST_F(ModeStatusTest, TheModePartAndTheOptionsDialogFollowEachKey) {
   EXPECT_EQ(StatusText(static_cast<int>(kModeStatusPart)), "Select");
 }
 
+TEST_F(ModeStatusTest, ShiftSpaceStepsBackAndTheModePartAndTheOptionsDialogFollow) {
+  ChooseMenu(kMenuOptions);
+  Widget(Shell.MainWindow)->activateWindow();
+  // Shift stays held until the frame has taken the key, as a hand holds it.
+  const auto shiftSpace = [] {
+    PressKey(Qt::Key_Space, Qt::ShiftModifier);
+    Pass();
+    ReleaseKey(Qt::Key_Space, Qt::ShiftModifier);
+    Pass();
+  };
+  const char* const back[] = {"Players", "Resource", "Doads", "Terrain", "Select"};
+  for (const char* mode : back) {
+    shiftSpace();
+    EXPECT_TRUE(StatusText(static_cast<int>(kModeStatusPart)).startsWith(mode)) << mode;
+    EXPECT_TRUE(OptionsShown().startsWith(mode)) << mode;
+  }
+  shiftSpace();
+  TapKey(Qt::Key_Space);  // forward from Players is still Select
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
+}
+
 TEST_F(ModeStatusTest, TheModePartFollowsTheOptionsDialogsModeAndItemLists) {
   ChooseMenu(kMenuOptions);
   const WindowHandle options = Shell.OptionsDialogHandle;

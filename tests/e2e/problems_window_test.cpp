@@ -9,16 +9,21 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/map_analysis.h"
 #include "analysis/map_names.h"
 #include "app/document_map.h"
+#include "app/frame_pipeline.h"
 #include "app/resources.h"
 #include "app/view_scrolling.h"
 #include "editor_window_fixture.h"
 #include "objects/player_starts.h"
 #include "render/surface_set.h"
+#include "terrain/composition.h"
+#include "terrain/terrain_image.h"
 
 namespace tesk {
 namespace {
@@ -101,6 +106,7 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
             "109), fails the start site rules: a resource field on its 5 x 5 block.");
 
   MoveViewOrigin(0, 0);
+  Tool.CurrentPlayer = 4;
   Pass();
   QListWidgetItem* item = List()->item(0);
   QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
@@ -111,6 +117,11 @@ TEST_F(ProblemsWindowTest, TheListFollowsTheEditsAndADoubleClickGoesToTheProblem
   EXPECT_EQ(View.ViewOrigin.row, 100u);
   EXPECT_EQ(Bar(Shell.HorizontalScrollBar)->value(), 100);
   EXPECT_EQ(Bar(Shell.VerticalScrollBar)->value(), 100);
+  // The start's player becomes the current one, so its start is drawn, and
+  // the start is selected.
+  EXPECT_EQ(Tool.CurrentPlayer, 1u);
+  EXPECT_EQ(Tool.EditMode, kSelectMode);
+  EXPECT_EQ(StatusText(5), "Selected: Player 01 - Yellow's start at tile (112, 109)");
 
   // Closed and opened again, it shows the map as it is.
   Widget(ProblemsWindow())->close();
@@ -193,10 +204,8 @@ TEST_F(ProblemsWindowTest, ReachabilityScreensWhatTheCurrentPlayerReachesAndOffL
   ChooseMenu(kMenuReachability);
   EXPECT_TRUE(item->isChecked());
   Pass();
-  const uint16_t yellow = PlayerColour(1);
-  ASSERT_NE(open, yellow);
-  EXPECT_EQ(FramePixel(5 * 32, 5 * 32), yellow);        // the screen's first pixel of a square
-  EXPECT_EQ(FramePixel(5 * 32 + 1, 5 * 32), openNext);  // and not its neighbour
+  EXPECT_NE(FramePixel(5 * 32, 5 * 32), open);          // a reached square is washed
+  EXPECT_NE(FramePixel(5 * 32 + 1, 5 * 32), openNext);  // every pixel of it
   EXPECT_EQ(FramePixel(3 * 32, 3 * 32), blocked);       // not reached
   EXPECT_NE(FramePixels(), before);
 
@@ -204,6 +213,51 @@ TEST_F(ProblemsWindowTest, ReachabilityScreensWhatTheCurrentPlayerReachesAndOffL
   EXPECT_FALSE(item->isChecked());
   Pass();
   EXPECT_EQ(FramePixels(), before);
+}
+
+// The WCAG contrast of the mean colours, as shown, of the squares of a
+// reached stretch of flat ground and of the same squares without the wash.
+TEST_F(ProblemsWindowTest, EveryPlayersReachabilityReadsOnBothGrounds) {
+  const auto meanLuminance = [](const std::vector<QRgb>& pixels) {
+    double r = 0, g = 0, b = 0;
+    for (const QRgb pixel : pixels) r += qRed(pixel), g += qGreen(pixel), b += qBlue(pixel);
+    const auto linear = [&](double sum) {
+      const double c = sum / static_cast<double>(pixels.size()) / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  };
+  // Squares (1, 13) to (6, 17): away from the start's marker at (12, 9).
+  const auto shownStretch = [] {
+    std::vector<QRgb> pixels;
+    for (int y = 13 * 32; y < 18 * 32; ++y) {
+      for (int x = 32; x < 7 * 32; ++x) pixels.push_back(Shown(FramePixel(x, y)));
+    }
+    return pixels;
+  };
+  PlayerStarts.PlayerStartTable[0] = PlayerStart{12 * 32 + 16, 9 * 32 + 16, 25000};
+  for (const uint32_t ground : {0u, 1u}) {
+    std::fill_n(Grids.TerrainGrid.begin(), IsoCellsInUse(DocumentMap),
+                MapCell::Make(0, 64, ground, 1 - ground));
+    ComposeTerrain(DocumentMap);
+    DrawTerrainView(DocumentMap);
+    for (int player = 1; player <= kPlayerCount; ++player) {
+      PlayerStarts.PlayerStartTable = {};
+      PlayerStarts.PlayerStartTable[static_cast<size_t>(player - 1)] =
+          PlayerStart{12 * 32 + 16, 9 * 32 + 16, 25000};
+      Tool.CurrentPlayer = static_cast<uint32_t>(player);
+      // Frames drawn now: nothing the loop sees asks for one.
+      RunFrame();
+      const double plain = meanLuminance(shownStretch());
+      ChooseMenu(kMenuReachability);
+      RunFrame();
+      const double washed = meanLuminance(shownStretch());
+      ChooseMenu(kMenuReachability);
+      const double ratio = (std::max(plain, washed) + 0.05) / (std::min(plain, washed) + 0.05);
+      EXPECT_GE(ratio, 3.0) << PlayerName(player) << " on ground " << ground << ": " << plain
+                            << " and washed " << washed;
+    }
+  }
 }
 
 }  // namespace

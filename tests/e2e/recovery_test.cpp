@@ -6,6 +6,7 @@
 // byte.
 #include "app/recovery.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <array>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -216,6 +218,11 @@ TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
   const std::string origin =
       "tesk-mapedit recovery 1\n0\n" + std::to_string(ExtensionOffsetOf(named)) + "\n" + named;
   QuestionRecorder::Uninstall();  // the real box
+  // The question names the time of the autosave in local time: here UTC's.
+  const char* const zone = getenv("TZ");
+  const std::string zoneBefore = zone == nullptr ? "" : zone;
+  setenv("TZ", "UTC", 1);
+  tzset();
   for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::NoButton}) {
     // The left map: the start-up map with a doad; then this editor's own map.
     ClearGridsAndSettings(DocumentMap);
@@ -227,12 +234,17 @@ TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
     const SetBytes own = Encoded();
     shownQuestions.clear();
 
+    // Last autosaved at 14:05 on 3 January 2027 (UTC).
+    const timespec autosaved[2] = {{1798985100, 0}, {1798985100, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (session / "map.isotiles").c_str(), autosaved, 0), 0);
+
     AnswerNextQuestion(answer, answer == QMessageBox::NoButton);
     OfferLeftRecoverySets();
     ASSERT_EQ(shownQuestions.size(), 1u);
     EXPECT_EQ(shownQuestions[0],
-              "The editor did not exit cleanly. The map \u201cdesert.isotiles\u201d, with the "
-              "changes made until its last autosave, was kept. Restore it?");
+              "The editor did not exit cleanly. The map \u201cdesert.isotiles\u201d (256 x 256 "
+              "squares), with the changes made until its last autosave at 14:05 on 2027-01-03, "
+              "was kept. Restore it?");
     if (answer == QMessageBox::Cancel) {
       EXPECT_TRUE(fs::exists(session / "map.isotiles"));
       EXPECT_EQ(Differences(Encoded(), own), "");
@@ -250,6 +262,12 @@ TEST_F(RecoveryTest, ALeftSetIsOfferedAndEachAnswerDoesWhatItSays) {
       EXPECT_EQ(Differences(SetIn(OwnSessionFolder() / "map"), left), "");
     }
   }
+  if (zone == nullptr) {
+    unsetenv("TZ");
+  } else {
+    setenv("TZ", zoneBefore.c_str(), 1);
+  }
+  tzset();
 }
 
 // The step hook of an autosave killed while it replaces the origin: the

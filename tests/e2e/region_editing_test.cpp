@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <filesystem>
@@ -16,11 +18,14 @@
 #include "app/document_map.h"
 #include "app/map_problems.h"
 #include "app/resources.h"
+#include "app/view_scrolling.h"
 #include "document/open_save.h"
 #include "editor_window_fixture.h"
 #include "objects/doads.h"
+#include "objects/resources.h"
 #include "region/region.h"
 #include "region/region_file.h"
+#include "render/surface_set.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
@@ -61,6 +66,21 @@ class RegionEditingTest : public EditorWindowTest {
     }
   }
   static constexpr IsoCellRef kHill{3, 6};
+  // Which of the region commands' items are active: Cut, Copy, Delete,
+  // Export Selection, the two flips and Paste, in that order, as 0 and 1.
+  static std::string ActiveRegionItems() {
+    const QMenuBar* bar = Widget(Shell.MainWindow)->findChild<QMenuBar*>();
+    std::string active;
+    for (uint32_t id : {kMenuCut, kMenuCopy, kMenuDelete, kMenuExportSelection, kMenuFlipLeftRight,
+                        kMenuFlipTopBottom, kMenuPaste}) {
+      for (const QAction* popup : bar->actions()) {
+        for (const QAction* item : popup->menu()->actions()) {
+          if (item->data().toUInt() == id) active += item->isEnabled() ? '1' : '0';
+        }
+      }
+    }
+    return active;
+  }
 };
 
 TEST_F(RegionEditingTest, AClipboardPayloadOverOneMebibyteIsRefusedWithANotice) {
@@ -146,6 +166,70 @@ TEST_F(RegionEditingTest, AClickClearsTheSelectionAndEscapeDropsAFloatingCopy) {
   Pass();
   EXPECT_EQ(RegionStatus(), problems);
   EXPECT_EQ(Tool.EditMode, kSelectMode);
+}
+
+TEST_F(RegionEditingTest, TheRegionItemsAreGreyWhenTheyCouldNotAct) {
+  QGuiApplication::clipboard()->clear();
+  Pass();
+  EXPECT_EQ(ActiveRegionItems(), "0000000");
+  Drag({100, 100}, {400, 300});
+  EXPECT_EQ(ActiveRegionItems(), "1111000");
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ActiveRegionItems(), "1111001");
+  TapKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ActiveRegionItems(), "1111111");
+  TapKey(Qt::Key_Escape);
+  TapKey(Qt::Key_Escape);
+  EXPECT_EQ(ActiveRegionItems(), "0000001");
+  // A clipboard emptied by another program greys Paste between frames.
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(ActiveRegionItems(), "0000000");
+}
+
+TEST_F(RegionEditingTest, AFloatingCopyShowsItsContentsTranslucentAtEachScale) {
+  const auto frame = [] {
+    const Surface& surface = *Surfaces.SystemBackSurface;
+    return std::vector<uint16_t>(surface.memory.begin(), surface.memory.end());
+  };
+  // Per channel, rounded down: what a half blend of the two pixels gives.
+  const auto average = [](uint16_t a, uint16_t b) {
+    const auto channel = [&](int shift, uint32_t mask) {
+      return static_cast<uint16_t>(((((a >> shift) & mask) + ((b >> shift) & mask)) / 2) << shift);
+    };
+    return static_cast<uint16_t>(channel(11, 31) | channel(5, 63) | channel(0, 31));
+  };
+  BuildHillAndTree();
+  PlaceResource(DocumentMap, 32 * 18 + 16, 32 * 12 + 16, 2500, 2500);
+  Drag({40, 40}, {720, 560});
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  TapKey(Qt::Key_Escape);
+  // At each scale: the copy floated over flat ground, then placed there. A
+  // floating pixel of the copy's ground is the average of the plain ground
+  // and the placed copy.
+  for (const uint32_t scale : {1u, 2u}) {
+    if (scale == 2) ChooseMenu(kMenuZoomOut);
+    MoveViewOrigin(100, 100);
+    MoveMouse(400 / static_cast<int>(scale), 300 / static_cast<int>(scale));
+    Pass();
+    const std::vector<uint16_t> plain = frame();
+    TapKey(Qt::Key_V, Qt::ControlModifier);
+    Pass();
+    const std::vector<uint16_t> floating = frame();
+    Click(Qt::LeftButton, 400 / static_cast<int>(scale), 300 / static_cast<int>(scale));
+    Pass();
+    ASSERT_FALSE(RegionStatus().startsWith("Refused")) << RegionStatus().toStdString();
+    const std::vector<uint16_t> placed = frame();
+    // ... and the copy's tree and field are drawn as placed.
+    size_t blended = 0, solid = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+      const uint16_t half = average(plain[i], placed[i]);
+      if (half != plain[i] && floating[i] == half) ++blended;
+      if (placed[i] != plain[i] && half != placed[i] && floating[i] == placed[i]) ++solid;
+    }
+    EXPECT_GT(blended, 2000u) << "at 1:" << scale;
+    EXPECT_GT(solid, 1000u / scale) << "at 1:" << scale;
+    TapKey(Qt::Key_Z, Qt::ControlModifier);
+  }
 }
 
 TEST_F(RegionEditingTest, APasteThatDoesNotFitIsRefusedWithItsReason) {

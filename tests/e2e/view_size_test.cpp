@@ -1,7 +1,9 @@
 // The view fills the main window: a larger window shows more squares, pages
 // its scroll bars by them, outlines them on the mini-map and picks the cell
 // at its far corner; a window smaller than at start-up keeps the 800 x 600
-// view.
+// view, and gives the extra width to the status bar's message part.
+#include "app/map_problems.h"
+#include "app/mode_status.h"
 #include "app/resources.h"
 #include "editor_window_fixture.h"
 #include "render/surface_set.h"
@@ -33,6 +35,33 @@ class ViewSizeTest : public EditorWindowTest {
     return RadarImages.RadarWorkImage[static_cast<size_t>(y) * kRadarSide + static_cast<size_t>(x)];
   }
 };
+
+TEST_F(ViewSizeTest, AWiderWindowGivesItsExtraWidthToTheStatusBarsMessagePart) {
+  auto* bar = static_cast<qtbackend::StatusBarWidget*>(Widget(Shell.StatusBar));
+  const int message = static_cast<int>(kProblemsStatusPart);
+  const int mode = static_cast<int>(kModeStatusPart);
+  const std::string reason =
+      "Refused: the copy's edge would land on ground that is not one level (12 cells)";
+  MoveMouse(100, 100);
+  Pass();
+  SendMessage(Shell.StatusBar, SB_SETTEXT, kProblemsStatusPart, TextParam(reason.c_str()));
+  const QString position = bar->PartText(0);
+  const int messageWidth = bar->PartWidth(message), modeWidth = bar->PartWidth(mode);
+  EXPECT_NE(bar->ShownPartText(message).toStdString(), reason) << "cut at the start-up size";
+
+  ResizeClientTo(1590, 900);
+  const int extra = 1590 - 818;
+  EXPECT_EQ(bar->PartWidth(message), messageWidth + extra);
+  EXPECT_EQ(bar->PartWidth(mode), modeWidth);
+  for (int part = 0; part < 5; ++part) EXPECT_EQ(bar->PartWidth(part), 126) << part;
+  EXPECT_EQ(bar->ShownPartText(message).toStdString(), reason);
+  EXPECT_EQ(bar->PartText(message).toStdString(), reason);
+  EXPECT_EQ(bar->PartText(0), position) << "the parts keep their texts";
+
+  ResizeClientTo(818, 638);
+  EXPECT_EQ(bar->PartWidth(message), messageWidth);
+  EXPECT_EQ(bar->PartText(message).toStdString(), reason);
+}
 
 TEST_F(ViewSizeTest, AResizedWindowShowsMoreSquaresAndPicksTheCellAtItsFarCorner) {
   ExpectPage(25, 18, "at start-up");

@@ -3,7 +3,9 @@
 // mouse at each scale.
 #include <QWheelEvent>
 
+#include "app/edit_settings.h"
 #include "app/resources.h"
+#include "app/view_scrolling.h"
 #include "editor_window_fixture.h"
 #include "render/surface_set.h"
 #include "terrain/geometry.h"
@@ -13,10 +15,9 @@ namespace {
 
 class ViewZoomTest : public EditorWindowTest {
  protected:
-  static void CtrlWheel(int angle) {
-    QWheelEvent wheel(QPointF(400, 300), ViewWidget()->mapToGlobal(QPointF(400, 300)), QPoint(),
-                      QPoint(0, angle), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                      false);
+  static void CtrlWheel(int angle, QPointF at = QPointF(0, 0)) {
+    QWheelEvent wheel(at, ViewWidget()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(ViewWidget(), &wheel);
     Pass();
   }
@@ -65,8 +66,46 @@ TEST_F(ViewZoomTest, ShortcutsMenuAndCtrlWheelStepThroughTheThreeScales) {
   for (const auto& [angle, scale] : wheel) {
     CtrlWheel(angle);
     ExpectScale(scale, "Ctrl+wheel");
-    EXPECT_EQ(View.ViewOrigin.row, 0u) << "Ctrl+wheel does not scroll";
+    EXPECT_EQ(View.ViewOrigin.row, 0u) << "Ctrl+wheel at the corner does not scroll";
   }
+}
+
+TEST_F(ViewZoomTest, CtrlWheelKeepsTheMapPointUnderThePointerAndTheKeysTheTopLeftSquare) {
+  // The map pixel (full size) under window pixel (400, 300).
+  const auto underPointer = [] {
+    return std::pair<int, int>{int(View.ViewOrigin.column * 32 + 400 * View.ViewScale),
+                               int(View.ViewOrigin.row * 32 + 300 * View.ViewScale)};
+  };
+  View.ViewOrigin = {100, 100};
+  MoveMouse(400, 300);
+  for (int angle : {-120, -120, 120, 120}) {
+    const auto before = underPointer();
+    CtrlWheel(angle, QPointF(400, 300));
+    const auto after = underPointer();
+    // In place to the square: the origin moves by whole squares, nearest.
+    EXPECT_LE(std::abs(after.first - before.first), 16) << View.ViewScale;
+    EXPECT_LE(std::abs(after.second - before.second), 16) << View.ViewScale;
+    EXPECT_EQ(InputLatch.MouseX, 400 * View.ViewScale);
+    EXPECT_EQ(InputLatch.MouseY, 300 * View.ViewScale);
+  }
+  EXPECT_EQ(View.ViewScale, 1u);
+  EXPECT_NEAR(View.ViewOrigin.column, 100u, 1u);
+  EXPECT_NEAR(View.ViewOrigin.row, 100u, 1u);
+
+  // Near the map's far corner the edges stop the view.
+  View.ViewOrigin = {231, 238};
+  CtrlWheel(-120, QPointF(10, 10));
+  EXPECT_EQ(View.ViewOrigin.column, 256u - 50u);
+  EXPECT_EQ(View.ViewOrigin.row, 256u - 37u);
+  CtrlWheel(120, QPointF(10, 10));
+
+  // The menu keeps the top-left square, and the latched pointer follows.
+  View.ViewOrigin = {100, 100};
+  ChooseMenu(kMenuZoomOut);
+  EXPECT_EQ(View.ViewOrigin.column, 100u);
+  EXPECT_EQ(View.ViewOrigin.row, 100u);
+  EXPECT_EQ(InputLatch.MouseX, 800u);
+  EXPECT_EQ(InputLatch.MouseY, 600u);
 }
 
 TEST_F(ViewZoomTest, ZoomingOutNearTheFarEdgeKeepsTheViewInsideTheMap) {
@@ -105,6 +144,21 @@ TEST_F(ViewZoomTest, TheMouseFindsTheCellDrawnUnderItAtEachScale) {
     EXPECT_EQ(StatusText(2), QString("Iso X,Y: %1, %2").arg(c.column).arg(c.row)) << c.scale;
     EXPECT_EQ(InputLatch.MouseX, static_cast<uint32_t>(x) * c.scale);
   }
+}
+
+TEST_F(ViewZoomTest, AtOneToTwoTheMirrorLineRunsDownTheWholeView) {
+  ChooseMirror(MirrorMode::kLeftRight);
+  MoveViewOrigin(120, 0);  // the map's centre line at full-size view x 256
+  ChooseMenu(kMenuZoomOut);
+  Pass();
+  const LockedPixels frame = LockSurface(*Surfaces.SystemBackSurface);
+  int rowsWithTheLine = 0;
+  for (int y = 0; y < 600; ++y) {
+    const uint16_t pixel = *PixelAt(frame, kGuardBand + 128, kGuardBand + y);
+    rowsWithTheLine += pixel == 0x07FF || pixel == 0x0000 ? 1 : 0;
+  }
+  UnlockSurface(*Surfaces.SystemBackSurface);
+  EXPECT_EQ(rowsWithTheLine, 600) << "cyan and black dashes from the top to the bottom";
 }
 
 TEST_F(ViewZoomTest, TheSmallerScalesShowSampledPixelsOfTheFullSizeTerrain) {

@@ -462,10 +462,12 @@ TEST_F(GoldenRunTest, AScriptedSessionDrawsShowsAndSavesWhatItDidBefore) {
          MoveMouse(400, 300);
          Pass();
        }},
-      // Square (16, 12) of the map comes to view column 8, row 5.
+      // Square (16, 12) of the map comes to view column 8, row 5. The mini-map
+      // shows the 98 x 78 map scaled by 256 / 98: pixel (53, 42) is square
+      // (20, 16).
       {"scroll_with_the_mini_map",
        [] {
-         QTest::mouseClick(Client(Shell.MiniMapWindowHandle), Qt::LeftButton, {}, QPoint(20, 16));
+         QTest::mouseClick(Client(Shell.MiniMapWindowHandle), Qt::LeftButton, {}, QPoint(53, 42));
          Pass();
        }},
       {"save_as",

@@ -13,6 +13,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "region/map_resize.h"
 #include "terrain/composition.h"
 #include "terrain/terrain_editing.h"
 
@@ -157,6 +158,47 @@ TEST_F(AnalysisCommandsTest, DiffOfASetWithItselfIsEmpty) {
   for (const char* list : {"isoCells", "squares", "doads", "resourceFields", "startPositions"}) {
     EXPECT_TRUE(result[list].toArray().isEmpty()) << list;
   }
+}
+
+TEST_F(AnalysisCommandsTest, DiffOfAResizeIsOneChangeAndTheContentAtItsMove) {
+  BuildHillMap(*this, true);
+  const QString before = QString::fromStdString(SaveSet("before"));
+  struct Case {
+    uint32_t width, height;
+    ResizeAnchor anchor;
+  };
+  // Shrunk about the centre, grown from the bottom right: each matched at
+  // the anchor's move, with nothing else changed.
+  for (const Case& c : {Case{26, 16, {1, 1}}, Case{40, 28, {2, 2}}}) {
+    BuildHillMap(*this, true);
+    const ResizePlan plan = PlanMapResize(map, c.width, c.height, c.anchor);
+    ResizeMap(map, plan);
+    const QString after = QString::fromStdString(SaveSet("resized"));
+    const QJsonObject result = Json(Run({"diff", before, after, "--json"}));
+    ASSERT_TRUE(result["resize"].isObject()) << c.width;
+    EXPECT_EQ(result["resize"]["a"]["width"].toInt(), 30);
+    EXPECT_EQ(result["resize"]["b"]["width"].toInt(), static_cast<int>(c.width));
+    EXPECT_EQ(result["resize"]["b"]["height"].toInt(), static_cast<int>(c.height));
+    EXPECT_EQ(result["resize"]["shift"]["columns"].toInt(), plan.shift.column) << c.width;
+    EXPECT_EQ(result["resize"]["shift"]["rows"].toInt(), plan.shift.row) << c.width;
+    EXPECT_TRUE(result["size"]["changed"].toBool());
+    for (const char* list : {"isoCells", "squares", "doads", "resourceFields", "startPositions"}) {
+      EXPECT_TRUE(result[list].toArray().isEmpty()) << list << " " << c.width;
+    }
+  }
+
+  // Then one hill raised on the shrunk map: the resize line and its nine
+  // cells, no square and none of the squares the shrinking dropped.
+  BuildHillMap(*this, true);
+  ResizeMap(map, PlanMapResize(map, 26, 16, {1, 1}));
+  ASSERT_TRUE(RaiseHillAt(map, {3, 10}, kGroundAltitude, kStartupTool.CurrentTileset));
+  ComposeTerrain(map);
+  const ToolRun text = Run({"diff", before, QString::fromStdString(SaveSet("edited"))});
+  EXPECT_EQ(text.exitCode, kDiffer);
+  const std::string lines = text.out.substr(text.out.find("\n", text.out.find("B: ")) + 1);
+  EXPECT_TRUE(lines.starts_with("resize: 30 x 20 -> 26 x 16 squares, content moved by (")) << lines;
+  EXPECT_NE(lines.find("iso cells: 9 changed\n"), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("squares:"), std::string::npos) << lines;
 }
 
 TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {

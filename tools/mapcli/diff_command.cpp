@@ -11,6 +11,7 @@
 #include "tools/mapcli/map_sets.h"
 #include "tools/mapcli/picture_output.h"
 #include "tools/mapcli/png_writer.h"
+#include "tools/mapcli/resize_match.h"
 
 namespace tesk::mapcli {
 namespace {
@@ -34,7 +35,10 @@ int RunDiffCommand(const QStringList& arguments) {
       "Lists what changed from set A to set B, each opened as the editor opens it: the size\n"
       "and the iso size, the iso cells, the squares no changed cell or doad accounts for\n"
       "(painted squares), the doads and resource fields added or removed, the fields whose\n"
-      "amounts changed, and the start positions.\n"
+      "amounts changed, and the start positions. Sets of different sizes are compared as a\n"
+      "resize: of the moves Resize Map's nine anchors give, the one under which the most iso\n"
+      "cells are equal (ties: the smaller move) is reported with the sizes as one change, and\n"
+      "the rest is the diff of A's content at that move.\n"
       "Exit status: 0 the sets hold the same map, 1 they differ, 2 a set cannot be read or\n"
       "the picture cannot be written.",
       "A B", "Any file of each set: the old one, then the new one."};
@@ -50,15 +54,22 @@ int RunDiffCommand(const QStringList& arguments) {
     return kExitTrouble;
   }
   MapDiff diff;
-  DiffMaps(before, after, diff);
+  MapData moved;
+  const std::optional<ResizeMatch> resize = MatchResize(before, after, moved);
+  DiffMaps(resize ? moved : before, after, diff);
+  // The sizes are A's and B's, also when the content is compared at a move.
+  diff.size = {before.settings.MapWidth, before.settings.MapHeight, after.settings.MapWidth,
+               after.settings.MapHeight};
+  diff.isoSize = {before.settings.IsoColumns, before.settings.IsoRows, after.settings.IsoColumns,
+                  after.settings.IsoRows};
   const std::string out =
       parser.isSet(output) ? PictureOutputPath(ArgumentBytes(parser.value(output))) : "";
   // A picture on standard output takes the report's place there.
   if (out != kStandardOutputName) {
-    PrintOutput(
-        parser.isSet(json)
-            ? QJsonDocument(DiffJson(paths, diff)).toJson(QJsonDocument::Indented).toStdString()
-            : DiffText(paths, diff));
+    PrintOutput(parser.isSet(json) ? QJsonDocument(DiffJson(paths, diff, resize))
+                                         .toJson(QJsonDocument::Indented)
+                                         .toStdString()
+                                   : DiffText(paths, diff, resize));
   }
   if (!out.empty()) {
     std::string error = PictureOutputRefusal(out);

@@ -92,11 +92,18 @@ QJsonObject AmountsJson(const ResourceRecord& field) {
 
 }  // namespace
 
-std::string DiffText(const DiffedSets& sets, const MapDiff& diff) {
+std::string DiffText(const DiffedSets& sets, const MapDiff& diff,
+                     const std::optional<ResizeMatch>& resize) {
   std::string text = "A: " + sets.before + "\nB: " + sets.after + "\n";
   if (diff.Empty()) return text + "no changes\n";
-  if (diff.size.Changed()) text += "size: " + SizeText(diff.size, "squares") + "\n";
-  if (diff.isoSize.Changed()) text += "iso size: " + SizeText(diff.isoSize, "cells") + "\n";
+  if (resize) {
+    text += "resize: " + SizeText(diff.size, "squares") + ", content moved by (" +
+            N(resize->shift.column) + ", " + N(resize->shift.row) +
+            ") squares; the rest at that move\n";
+  } else {
+    if (diff.size.Changed()) text += "size: " + SizeText(diff.size, "squares") + "\n";
+    if (diff.isoSize.Changed()) text += "iso size: " + SizeText(diff.isoSize, "cells") + "\n";
+  }
   if (!diff.cells.empty()) {
     text += "iso cells: " + N(static_cast<int64_t>(diff.cells.size())) + " changed\n";
     for (const CellChange& cell : diff.cells) {
@@ -137,7 +144,8 @@ std::string DiffText(const DiffedSets& sets, const MapDiff& diff) {
   return text;
 }
 
-QJsonObject DiffJson(const DiffedSets& sets, const MapDiff& diff) {
+QJsonObject DiffJson(const DiffedSets& sets, const MapDiff& diff,
+                     const std::optional<ResizeMatch>& resize) {
   QJsonArray cells;
   for (const CellChange& cell : diff.cells) {
     cells.append(QJsonObject{{"column", cell.column},
@@ -179,16 +187,23 @@ QJsonObject DiffJson(const DiffedSets& sets, const MapDiff& diff) {
                               {"a", StartJson(start.before)},
                               {"b", StartJson(start.after)}});
   }
-  return {{"a", Q(sets.before)},
-          {"b", Q(sets.after)},
-          {"same", diff.Empty()},
-          {"size", SizeJson(diff.size, "width", "height")},
-          {"isoSize", SizeJson(diff.isoSize, "columns", "rows")},
-          {"isoCells", cells},
-          {"squares", squares},
-          {"doads", doads},
-          {"resourceFields", fields},
-          {"startPositions", starts}};
+  QJsonObject result{{"a", Q(sets.before)},
+                     {"b", Q(sets.after)},
+                     {"same", diff.Empty()},
+                     {"size", SizeJson(diff.size, "width", "height")},
+                     {"isoSize", SizeJson(diff.isoSize, "columns", "rows")},
+                     {"isoCells", cells},
+                     {"squares", squares},
+                     {"doads", doads},
+                     {"resourceFields", fields},
+                     {"startPositions", starts}};
+  if (resize) {
+    QJsonObject entry = SizeJson(diff.size, "width", "height");
+    entry.remove("changed");
+    entry["shift"] = QJsonObject{{"columns", resize->shift.column}, {"rows", resize->shift.row}};
+    result["resize"] = entry;
+  }
+  return result;
 }
 
 }  // namespace tesk::mapcli

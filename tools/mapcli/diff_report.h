@@ -3,9 +3,11 @@
 // as one JSON object.
 
 #include <QJsonObject>
+#include <optional>
 #include <string>
 
 #include "analysis/map_diff.h"
+#include "tools/mapcli/resize_match.h"
 
 namespace tesk::mapcli {
 
@@ -14,7 +16,11 @@ struct DiffedSets {
   std::string after;
 };
 
-std::string DiffText(const DiffedSets& sets, const MapDiff& diff);
-QJsonObject DiffJson(const DiffedSets& sets, const MapDiff& diff);
+// With a resize, the sizes and the move are one change, and the rest of the
+// diff is that of A's content at the move.
+std::string DiffText(const DiffedSets& sets, const MapDiff& diff,
+                     const std::optional<ResizeMatch>& resize);
+QJsonObject DiffJson(const DiffedSets& sets, const MapDiff& diff,
+                     const std::optional<ResizeMatch>& resize);
 
 }  // namespace tesk::mapcli
