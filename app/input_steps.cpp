@@ -15,6 +15,8 @@
 #include "platform/key_state.h"
 #include "terrain/geometry.h"
 #include "terrain/mirror_placement.h"
+#include "terrain/radar.h"
+#include "terrain/terrain_view.h"
 
 namespace tesk {
 
@@ -79,6 +81,10 @@ void RightClickStep() {
           PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place, mirror);
       if (placed.imagesWithoutKind != 0 || placed.Refused()) {
         ShowStatusNotice(MissingMirrorKindText(Tool.CurrentDoadKind, placed, mirror.mode).c_str());
+      }
+      if (placed.paintCovered) {
+        DrawTerrainView(DocumentMap);
+        BuildRadarImage(DocumentMap);
       }
       break;
     }

@@ -1,6 +1,8 @@
 #include "terrain/composition.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "objects/doads.h"
 #include "terrain/geometry.h"
@@ -72,6 +74,8 @@ constexpr uint32_t kStampGroups = 256;
 struct CompositionScratch {
   std::array<uint16_t, kIsoCapacity> order{};
   std::array<uint32_t, kStampGroups + 1> groupStart{};
+  // The painted squares' words, kept while the stamps write over them.
+  std::vector<std::pair<uint32_t, TileWord>> painted;
 };
 thread_local CompositionScratch Scratch;
 
@@ -164,6 +168,20 @@ void StampInOrder(TileSink sink, const std::array<MapCell, kIsoCapacity>& cells,
   }
 }
 
+void KeepPaintedWords(const MapData& map, std::vector<std::pair<uint32_t, TileWord>>& kept) {
+  kept.clear();
+  for (uint32_t at = 0; at < map.grids.TileGrid.size(); ++at) {
+    if (map.painted.AtIndex(at)) kept.emplace_back(at, map.grids.TileGrid[at]);
+  }
+}
+
+// The painted words back in their squares, with the doad footprints over
+// them as over every square.
+void PutBackPaintedWords(MapData& map, const std::vector<std::pair<uint32_t, TileWord>>& kept) {
+  for (const auto& [at, word] : kept) map.grids.TileGrid[at] = word;
+  ReapplyDoadFootprints(map);
+}
+
 }  // namespace
 
 void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
@@ -200,12 +218,15 @@ void ComposeTerrain(MapData& map) {
   // Each group's entry now holds where the group ends: the first level (its
   // flat cells and its others) ends where group 1 does.
   const uint32_t firstLevelEnd = start[1];
+  const bool anyPainted = map.painted.Any();
+  if (anyPainted) KeepPaintedWords(map, scratch.painted);
   const TileSink sink = TileSinkOf(map);
   uint32_t blockBase = 0;
   StampInOrder(sink, cells, scratch, 0, firstLevelEnd, blockBase);
   if (CompositionTestHook != nullptr) CompositionTestHook();
   StampInOrder(sink, cells, scratch, firstLevelEnd, stamps, blockBase);
   ReapplyDoadFootprints(map);
+  if (anyPainted) PutBackPaintedWords(map, scratch.painted);
 }
 
 }  // namespace tesk

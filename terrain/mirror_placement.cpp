@@ -7,6 +7,8 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "terrain/composition.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
@@ -91,12 +93,16 @@ DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlac
 
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
                                    const MapMirror& mirror) {
-  const DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror);
+  DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror);
   if (result.Refused()) return result;
   for (size_t i = 0; i < result.count; ++i) {
     const DoadPlacement& placement = result.placements[i];
-    PlaceDoad(map, placement.kind, 32 * placement.anchor.column, 32 * placement.anchor.row);
+    const int32_t x = 32 * placement.anchor.column;
+    const int32_t y = 32 * placement.anchor.row;
+    result.paintCovered = ForgetPaintUnderDoad(map, placement.kind, x, y) || result.paintCovered;
+    PlaceDoad(map, placement.kind, x, y);
   }
+  if (result.paintCovered) ComposeTerrain(map);
   return result;
 }
 

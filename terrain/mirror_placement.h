@@ -46,6 +46,8 @@ struct DoadMirrorResult {
   uint32_t imagesWithoutKind = 0;
   uint32_t imagesOutsideMap = 0;
   bool listFull = false;
+  // Painted squares under a placed footprint took their composed words.
+  bool paintCovered = false;
   std::array<DoadPlacement, 4> placements{};
   size_t count = 0;
 
