@@ -214,6 +214,35 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   EXPECT_TRUE(hill["doads"].toArray().isEmpty());
 }
 
+// Squares painted in the sets' .terrain files are opened with their words:
+// a repainted square is listed, and so is a square painted where a changed
+// cell lies (which a composition alone would account for).
+TEST_F(AnalysisCommandsTest, DiffListsThePaintedSquaresThatChanged) {
+  BuildHillMap(*this, false);
+  PaintSquareAt(map, {26, 17}, TileWord::Make(4, 0, false));
+  const QString before = QString::fromStdString(SaveSet("before"));
+  PaintSquareAt(map, {26, 17}, TileWord::Make(5, 0, false));
+  ASSERT_TRUE(RaiseHillAt(map, {4, 12}, kGroundAltitude, kStartupTool.CurrentTileset));
+  ComposeTerrain(map);
+  PaintSquareAt(map, {17, 12}, TileWord::Make(6, 0, false));
+  const QString after = QString::fromStdString(SaveSet("after"));
+
+  const QJsonObject result = Json(Run({"diff", before, after, "--json"}));
+  EXPECT_EQ(result["isoCells"].toArray().size(), 9);
+  const QJsonArray squares = result["squares"].toArray();
+  ASSERT_EQ(squares.size(), 2);
+  EXPECT_EQ(squares[0]["column"].toInt(), 17);
+  EXPECT_EQ(squares[0]["row"].toInt(), 12);
+  EXPECT_EQ(squares[0]["b"]["slot"].toInt(), 6);
+  EXPECT_EQ(squares[1]["column"].toInt(), 26);
+  EXPECT_EQ(squares[1]["row"].toInt(), 17);
+  EXPECT_EQ(squares[1]["a"]["slot"].toInt(), 4);
+  EXPECT_EQ(squares[1]["b"]["slot"].toInt(), 5);
+
+  const ToolRun same = Run({"diff", before, before});
+  EXPECT_EQ(same.exitCode, 0) << same.out;
+}
+
 TEST_F(AnalysisCommandsTest, DiffDrawsObjectsAtTheEndsOfThe32BitRangeClipped) {
   // Doads, fields and starts at both ends of the range, none of them on the
   // map: each outline lies outside the picture, whose pixels stay those of

@@ -33,8 +33,8 @@ int RunDiffCommand(const QStringList& arguments) {
       "diff",
       "Lists what changed from set A to set B, each opened as the editor opens it: the size\n"
       "and the iso size, the iso cells, the squares no changed cell or doad accounts for\n"
-      "(painted squares), the doads and resource fields added or removed, the fields whose\n"
-      "amounts changed, and the start positions.\n"
+      "and the painted squares that changed, the doads and resource fields added or\n"
+      "removed, the fields whose amounts changed, and the start positions.\n"
       "Exit status: 0 the sets hold the same map, 1 they differ, 2 a set cannot be read or\n"
       "the picture cannot be written.",
       "A B", "Any file of each set: the old one, then the new one."};
