@@ -77,9 +77,9 @@ void RightClickStep() {
   switch (Tool.EditMode) {
     case kDoadsMode: {
       const EditStepScope step(EditStepKind::kPlaceDoad);
-      const DoadMirrorResult placed =
-          PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place, mirror);
-      if (placed.imagesWithoutKind != 0 || placed.Refused()) {
+      const DoadMirrorResult placed = PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place,
+                                                        mirror, IsKeyHeld(vk::kShift));
+      if (placed.imagesWithoutKind != 0 || placed.originalAlone || placed.Refused()) {
         ShowStatusNotice(MissingMirrorKindText(Tool.CurrentDoadKind, placed, mirror.mode).c_str());
       }
       if (placed.paintCovered) {

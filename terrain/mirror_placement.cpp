@@ -70,10 +70,21 @@ DoadBlock MirrorDoadBlock(uint32_t kind) {
 }
 
 DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlace square,
-                                   const MapMirror& mirror) {
+                                   const MapMirror& mirror, bool rampAlone) {
   DoadMirrorResult result;
   result.placements[result.count++] = {kind, square};
   const DoadMirrorRow* row = RowOf(kind);
+  const bool ramp = DoadKindTable(kind).rampContour != GridStep{};
+  for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
+    const uint32_t imageKind = MirrorDoadKind(kind, image);
+    if (ramp && imageKind == 0) result.rampImagesFacingNorth |= 1u << static_cast<uint32_t>(image);
+  }
+  if (result.rampImagesFacingNorth != 0) {
+    // Refused, or with rampAlone the original alone.
+    result.originalAlone = rampAlone;
+    result.listFull = !RoomFor(map.doads.LastIndex, kDoadCapacity, result.count);
+    return result;
+  }
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
     const uint32_t imageKind = MirrorDoadKind(kind, image);
     if (row == nullptr || imageKind == 0) {
@@ -92,8 +103,8 @@ DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlac
 }
 
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
-                                   const MapMirror& mirror) {
-  DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror);
+                                   const MapMirror& mirror, bool rampAlone) {
+  DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror, rampAlone);
   if (result.Refused()) return result;
   for (size_t i = 0; i < result.count; ++i) {
     const DoadPlacement& placement = result.placements[i];
@@ -113,9 +124,20 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
     const MirrorImage first = static_cast<MirrorImage>(std::countr_zero(bits));
     return refused + " refused: its " + MirrorImageName(first) + " image would lie outside the map";
   }
+  if (result.rampImagesFacingNorth != 0 && !result.originalAlone) {
+    const MirrorImage first =
+        static_cast<MirrorImage>(std::countr_zero(result.rampImagesFacingNorth));
+    return refused + " refused: its " + MirrorImageName(first) +
+           " image would face north, as no ramp does (Shift with the click places it alone)";
+  }
   if (result.listFull) {
     return refused + " refused: the doad list holds at most " + std::to_string(kDoadCapacity) +
            " doads";
+  }
+  if (result.originalAlone) {
+    const char* name = DoadKindTable(kind).itemName;
+    return std::string(name == nullptr ? "This doad kind" : name) +
+           " placed alone: its images would face north, as no ramp does";
   }
   if (result.imagesWithoutKind == 0) return "";
   const char* name = DoadKindTable(kind).itemName;
