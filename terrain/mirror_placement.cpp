@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -59,6 +60,13 @@ SquarePlace BlockImageAnchor(SquarePlace anchor, const DoadMirrorRow& row, Mirro
 
 }  // namespace
 
+std::optional<DoadPlacement> DoadImage(DoadPlacement doad, MirrorImage image, MapExtent extent) {
+  const DoadMirrorRow* row = RowOf(doad.kind);
+  const uint32_t imageKind = MirrorDoadKind(doad.kind, image);
+  if (row == nullptr || imageKind == 0) return std::nullopt;
+  return DoadPlacement{imageKind, BlockImageAnchor(doad.anchor, *row, image, extent)};
+}
+
 uint32_t MirrorDoadKind(uint32_t kind, MirrorImage image) {
   const DoadMirrorRow* row = RowOf(kind);
   return row == nullptr ? 0 : row->imageKind[static_cast<size_t>(image)];
@@ -73,7 +81,6 @@ DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlac
                                    const MapMirror& mirror, bool rampAlone) {
   DoadMirrorResult result;
   result.placements[result.count++] = {kind, square};
-  const DoadMirrorRow* row = RowOf(kind);
   const bool ramp = DoadKindTable(kind).rampContour != GridStep{};
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
     const uint32_t imageKind = MirrorDoadKind(kind, image);
@@ -86,17 +93,16 @@ DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlac
     return result;
   }
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
-    const uint32_t imageKind = MirrorDoadKind(kind, image);
-    if (row == nullptr || imageKind == 0) {
+    const std::optional<DoadPlacement> placement = DoadImage({kind, square}, image, mirror.extent);
+    if (!placement) {
       result.imagesWithoutKind |= 1u << static_cast<uint32_t>(image);
       continue;
     }
-    const SquarePlace anchor = BlockImageAnchor(square, *row, image, mirror.extent);
-    if (!InsideMap(anchor, mirror.extent)) {
+    if (!InsideMap(placement->anchor, mirror.extent)) {
       result.imagesOutsideMap |= 1u << static_cast<uint32_t>(image);
       continue;
     }
-    result.placements[result.count++] = {imageKind, anchor};
+    result.placements[result.count++] = *placement;
   }
   result.listFull = !RoomFor(map.doads.LastIndex, kDoadCapacity, result.count);
   return result;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/map_data.h"
@@ -37,6 +38,10 @@ struct DoadPlacement {
   uint32_t kind = 0;
   SquarePlace anchor{};
 };
+
+// The doad that shows a doad's image (its kind, and the anchor of its
+// block's image, which may lie outside the map); none when no kind does.
+std::optional<DoadPlacement> DoadImage(DoadPlacement doad, MirrorImage image, MapExtent extent);
 
 // What a mirrored doad placement does: the images of the mode that no kind
 // shows and those whose anchor would lie outside the map (sets of
