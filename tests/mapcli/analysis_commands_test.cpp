@@ -159,6 +159,47 @@ TEST_F(AnalysisCommandsTest, DiffOfASetWithItselfIsEmpty) {
   }
 }
 
+// analyze --mirror lists what breaks the symmetry under the mode, as text
+// and as JSON; a mode the map's size rules out, or an unknown one, is a
+// usage error.
+TEST_F(AnalysisCommandsTest, AnalyzeWithAMirrorListsWhatBreaksTheSymmetry) {
+  StartFromStartupMap();
+  StartNewMap(map, 32, 20, kGroundAltitude);
+  map.starts.PlayerStartTable[0] = PlayerStart{32 * 5 + 16, 32 * 10 + 16, 25000};
+  map.starts.PlayerStartTable[1] = PlayerStart{32 * 26 + 16, 32 * 10 + 16, 25000};
+  const QString symmetric = QString::fromStdString(SaveSet("symmetric"));
+  PlaceDoad(map, 1, 32 * 3, 32 * 4);
+  const QString tree = QString::fromStdString(SaveSet("tree"));
+
+  const ToolRun same = Run({"analyze", symmetric, "--mirror", "left-right"});
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_NE(same.out.find("symmetry under Left-Right: 0 breaks\n"), std::string::npos) << same.out;
+  const ToolRun text = Run({"analyze", tree, "--mirror", "Left-Right"});
+  EXPECT_NE(text.out.find("symmetry under Left-Right: 1 break\n"
+                          "  doad 0 at 3,4 has no Left-Right image\n"),
+            std::string::npos)
+      << text.out;
+  const QJsonObject symmetry =
+      Json(Run({"analyze", tree, "--mirror", "LEFT-RIGHT", "--json"}))["symmetry"].toObject();
+  EXPECT_EQ(symmetry["mode"].toString(), "Left-Right");
+  EXPECT_EQ(symmetry["count"].toInt(), 1);
+  const QJsonArray breaks = symmetry["breaks"].toArray();
+  ASSERT_EQ(breaks.size(), 1);
+  EXPECT_EQ(breaks[0]["part"].toString(), "doad");
+  EXPECT_EQ(breaks[0]["column"].toInt(), 3);
+  EXPECT_EQ(breaks[0]["row"].toInt(), 4);
+  EXPECT_FALSE(Json(Run({"analyze", tree, "--json"})).contains("symmetry"));
+
+  BuildHillMap(*this, false);  // 30 squares wide
+  const ToolRun narrow =
+      Run({"analyze", QString::fromStdString(SaveSet("narrow")), "--mirror", "Left-Right"});
+  EXPECT_EQ(narrow.exitCode, kUsage);
+  EXPECT_NE(narrow.err.find("Left-Right does not fit the map: width 30 is not a multiple of 4"),
+            std::string::npos)
+      << narrow.err;
+  EXPECT_EQ(Run({"analyze", tree, "--mirror", "sideways"}).exitCode, kUsage);
+}
+
 TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   BuildHillMap(*this, false);
   const QString before = QString::fromStdString(SaveSet("before"));
