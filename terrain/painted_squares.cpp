@@ -51,16 +51,32 @@ ComposedUnderPaint ComposedUnderPaintOf(const MapData& map) {
 }
 
 void ComposeAfterCellEdit(MapData& map, const ComposedUnderPaint& before) {
-  if (!before.empty()) {
-    const auto composed = ComposedWithoutPaint(map);
-    for (const auto& [at, word] : before) {
-      if (composed->grids.TileGrid[at] != word) {
-        map.painted.Set(static_cast<int32_t>(at % kTileStride),
-                        static_cast<int32_t>(at / kTileStride), false);
-      }
+  if (before.empty()) {
+    ComposeTerrain(map);
+    return;
+  }
+  // The painted words, then the map composed as if none were painted: what
+  // composition now gives under each. Those it gives as before take their
+  // painted words again, with the footprints over them.
+  ComposedUnderPaint painted;
+  painted.reserve(before.size());
+  for (const auto& [at, word] : before) painted.emplace_back(at, map.grids.TileGrid[at]);
+  const PaintedSquares marks = map.painted;
+  map.painted = PaintedSquares{};
+  ComposeTerrain(map);
+  map.painted = marks;
+  bool kept = false;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const uint32_t at = before[i].first;
+    if (map.grids.TileGrid[at] != before[i].second) {
+      map.painted.Set(static_cast<int32_t>(at % kTileStride),
+                      static_cast<int32_t>(at / kTileStride), false);
+    } else {
+      map.grids.TileGrid[at] = painted[i].second;
+      kept = true;
     }
   }
-  ComposeTerrain(map);
+  if (kept) ReapplyDoadFootprints(map);
 }
 
 bool ForgetPaintUnderDoad(MapData& map, uint32_t kind, int32_t x, int32_t y) {
