@@ -51,32 +51,35 @@ ComposedUnderPaint ComposedUnderPaintOf(const MapData& map) {
 }
 
 void ComposeAfterCellEdit(MapData& map, const ComposedUnderPaint& before) {
-  if (before.empty()) {
+  if (!map.painted.Any()) {
     ComposeTerrain(map);
     return;
   }
   // The painted words, then the map composed as if none were painted: what
-  // composition now gives under each. Those it gives as before take their
-  // painted words again, with the footprints over them.
+  // composition now gives under each. A square whose composed word the edit
+  // changed is painted no more; the others take their painted words again,
+  // with the footprints over them. Both lists run in the grid's order.
   ComposedUnderPaint painted;
-  painted.reserve(before.size());
-  for (const auto& [at, word] : before) painted.emplace_back(at, map.grids.TileGrid[at]);
+  for (uint32_t at = 0; at < map.grids.TileGrid.size(); ++at) {
+    if (map.painted.AtIndex(at)) painted.emplace_back(at, map.grids.TileGrid[at]);
+  }
   const PaintedSquares marks = map.painted;
   map.painted = PaintedSquares{};
   ComposeTerrain(map);
   map.painted = marks;
-  bool kept = false;
-  for (size_t i = 0; i < before.size(); ++i) {
-    const uint32_t at = before[i].first;
-    if (map.grids.TileGrid[at] != before[i].second) {
+  auto composedBefore = before.begin();
+  for (const auto& [at, word] : painted) {
+    while (composedBefore != before.end() && composedBefore->first < at) ++composedBefore;
+    const bool changed = composedBefore != before.end() && composedBefore->first == at &&
+                         map.grids.TileGrid[at] != composedBefore->second;
+    if (changed) {
       map.painted.Set(static_cast<int32_t>(at % kTileStride),
                       static_cast<int32_t>(at / kTileStride), false);
     } else {
-      map.grids.TileGrid[at] = painted[i].second;
-      kept = true;
+      map.grids.TileGrid[at] = word;
     }
   }
-  if (kept) ReapplyDoadFootprints(map);
+  if (map.painted.Any()) ReapplyDoadFootprints(map);
 }
 
 bool ForgetPaintUnderDoad(MapData& map, uint32_t kind, int32_t x, int32_t y) {
