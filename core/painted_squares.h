@@ -15,6 +15,9 @@ namespace tesk {
 struct PaintedSquares {
   // One bit a square of the tile grid, row by row at the grid's stride.
   std::array<uint32_t, kTileSide * kTileStride / 32> bits{};
+  // How many bits are set, so that composition and the edits tell a map
+  // with no painted square at once.
+  uint32_t count = 0;
 
   // The square at index row * kTileStride + column of the tile grid.
   bool AtIndex(uint32_t at) const { return (bits[at / 32] >> (at % 32) & 1u) != 0; }
@@ -28,14 +31,11 @@ struct PaintedSquares {
     if (column < 0 || column >= kTileSide || row < 0 || row >= kTileSide) return;
     const uint32_t at = static_cast<uint32_t>(row * kTileStride + column);
     const uint32_t bit = 1u << (at % 32);
-    bits[at / 32] = painted ? bits[at / 32] | bit : bits[at / 32] & ~bit;
+    if (((bits[at / 32] & bit) != 0) == painted) return;
+    bits[at / 32] ^= bit;
+    count = painted ? count + 1 : count - 1;
   }
-  bool Any() const {
-    for (const uint32_t word : bits) {
-      if (word != 0) return true;
-    }
-    return false;
-  }
+  bool Any() const { return count != 0; }
   friend bool operator==(const PaintedSquares&, const PaintedSquares&) = default;
 };
 
