@@ -150,7 +150,11 @@ void DiffSquares(const MapData& before, const MapData& after, MapDiff& diff) {
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       const auto square = static_cast<size_t>(r * kTileStride + c);
-      if (a[square] == b[square] || accounted[square] != 0) continue;
+      if (a[square] == b[square]) continue;
+      // A painted square is listed even where a changed cell or doad lies:
+      // its word is its own, not what the change composed.
+      const bool painted = before.painted.Has(c, r) || after.painted.Has(c, r);
+      if (accounted[square] != 0 && !painted) continue;
       diff.squares.push_back({c, r, a[square], b[square]});
     }
   }

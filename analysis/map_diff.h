@@ -1,10 +1,10 @@
 #pragma once
 // What changed between two maps: the size and the iso size, the iso cells,
-// the squares inside both maps that no changed cell or doad accounts for
-// (painted squares), the
-// doads and resource fields added or removed (matched by what they are and
-// where, not by their place in the list), the fields whose amounts changed,
-// and the start positions.
+// the squares inside both maps that no changed cell or doad accounts for and
+// the painted squares (in either map) whose words changed, the doads and
+// resource fields added or removed (matched by what they are and where, not
+// by their place in the list), the fields whose amounts changed, and the
+// start positions.
 
 #include <cstdint>
 #include <vector>

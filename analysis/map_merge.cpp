@@ -34,10 +34,10 @@ template <typename Work>
 MergeFindings FindMergeFindingsWhile(const MergeInputs& in, Work meanwhile) {
   MergeFindings found;
   auto findSide = [](const MapData& side, MapFindings& findings) {
-    findings.painted = PaintedSquares(side);
+    findings.painted = FindPaintedSquares(side);
     findings.problems = FindMapProblems(side);
   };
-  std::thread base([&] { found.base.painted = PaintedSquares(in.base); });
+  std::thread base([&] { found.base.painted = FindPaintedSquares(in.base); });
   std::thread ours([&] { findSide(in.ours, found.ours); });
   std::thread theirs([&] { findSide(in.theirs, found.theirs); });
   meanwhile();
@@ -114,8 +114,14 @@ PaintedOverlay MergePaintedSquares(const MergeInputs& in, const MergeFindings& f
 }
 
 void ComposeMergedTiles(MapData& merged, const PaintedOverlay& painted) {
+  // The merged squares are the painted ones, not those merged took from base.
+  merged.painted = PaintedSquares{};
   ComposeTerrain(merged);
-  for (const auto& [square, word] : painted) merged.grids.TileGrid[square] = word;
+  for (const auto& [square, word] : painted) {
+    merged.grids.TileGrid[square] = word;
+    merged.painted.Set(static_cast<int32_t>(square % kTileStride),
+                       static_cast<int32_t>(square / kTileStride), true);
+  }
 }
 
 void MergeMaps(const MapData& base, const MapData& ours, const MapData& theirs,

@@ -12,8 +12,8 @@
 namespace tesk {
 
 // One byte a square of the tile grid (row * kTileStride + column): 1 for
-// each square inside MapWidth x MapHeight that is painted. Composes a copy
-// of the map.
-std::vector<uint8_t> PaintedSquares(const MapData& map);
+// each square inside MapWidth x MapHeight that is painted by the rule
+// (terrain/painted_squares.h: PaintedByTheRule). Composes a copy of the map.
+std::vector<uint8_t> FindPaintedSquares(const MapData& map);
 
 }  // namespace tesk

@@ -5,6 +5,7 @@
 #include "core/editor_state.h"
 #include "objects/player_starts.h"
 #include "terrain/brush.h"
+#include "terrain/painted_squares.h"
 #include "terrain/square_strokes.h"
 #include "terrain/terrain_editing.h"
 #include "terrain/terrain_image.h"
@@ -27,19 +28,21 @@ BrushEdit LowerEditorBrushAt(IsoCellRef cell) {
                       Tool.CurrentTileset);
 }
 
-// Composes when cells were written and says why an edit was left out for
-// one of its images, or why it wrote nothing.
-void FinishHillEdit(const BrushEdit& made, bool raise) {
-  if (made.written) ComposeTerrain(DocumentMap);
+// Composes when cells were written (painted squares whose composed word
+// the edit changed, against `before`, are painted no more) and says why an
+// edit was left out for one of its images, or why it wrote nothing.
+void FinishHillEdit(const BrushEdit& made, bool raise, const ComposedUnderPaint& before) {
+  if (made.written) ComposeAfterCellEdit(DocumentMap, before);
   const NoticeText refusal = BrushRefusalText(made, raise);
   if (!refusal.empty()) ShowStatusNotice(refusal.c_str());
 }
 
 void HillStep(std::span<const IsoCellRef> picks, BrushEdit (*edit)(IsoCellRef), bool raise) {
+  const ComposedUnderPaint before = ComposedUnderPaintOf(DocumentMap);
   BrushEdit made;
   if (picks.empty()) made = edit(CellUnderMouse());
   for (const IsoCellRef cell : picks) made.Add(edit(cell));
-  FinishHillEdit(made, raise);
+  FinishHillEdit(made, raise, before);
   DrawTerrainView(DocumentMap);
   BuildRadarImage(DocumentMap);
 }
@@ -61,11 +64,13 @@ uint32_t CanLowerHill(int32_t column, int32_t row) {
 }
 
 void RaiseHill() {
-  FinishHillEdit(RaiseEditorBrushAt(CellUnderMouse()), true);
+  const ComposedUnderPaint before = ComposedUnderPaintOf(DocumentMap);
+  FinishHillEdit(RaiseEditorBrushAt(CellUnderMouse()), true, before);
 }
 
 void LowerHill() {
-  FinishHillEdit(LowerEditorBrushAt(CellUnderMouse()), false);
+  const ComposedUnderPaint before = ComposedUnderPaintOf(DocumentMap);
+  FinishHillEdit(LowerEditorBrushAt(CellUnderMouse()), false, before);
 }
 
 void LowerHillStep(std::span<const IsoCellRef> picks) {

@@ -16,6 +16,8 @@
 #include "platform/key_state.h"
 #include "terrain/geometry.h"
 #include "terrain/mirror_placement.h"
+#include "terrain/radar.h"
+#include "terrain/terrain_view.h"
 
 namespace tesk {
 
@@ -85,10 +87,14 @@ void RightClickStep() {
   switch (Tool.EditMode) {
     case kDoadsMode: {
       const EditStepScope step(EditStepKind::kPlaceDoad);
-      const DoadMirrorResult placed =
-          PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place, mirror);
-      if (placed.imagesWithoutKind != 0 || placed.Refused()) {
+      const DoadMirrorResult placed = PlaceDoadMirrored(DocumentMap, Tool.CurrentDoadKind, place,
+                                                        mirror, IsKeyHeld(vk::kShift));
+      if (placed.imagesWithoutKind != 0 || placed.originalAlone || placed.Refused()) {
         ShowStatusNotice(MissingMirrorKindText(Tool.CurrentDoadKind, placed, mirror.mode).c_str());
+      }
+      if (placed.paintCovered) {
+        DrawTerrainView(DocumentMap);
+        BuildRadarImage(DocumentMap);
       }
       break;
     }

@@ -21,6 +21,8 @@ constexpr auto kKeyCommands = std::to_array<KeyCommandHelp>({
     {"Shift + left click", "all", "pick the square's tile for Q (a drag paints nothing further)"},
     {"right click", "Doads, Resource, Players",
      "place a doad, a resource field (2500), the current player's start"},
+    {"Shift + right click", "Doads",
+     "under Top-Bottom, Both or Point, place a ramp alone (its images would face north)"},
     {"1 to 4", "Doads", "Tree 1, Tree 2, Ramp South East, Ramp South West"},
     {"1 to 8, Escape", "Players", "choose the player; back to Select"},
     {"Backspace", "Doads, Resource", "remove the last placed doad or resource field"},

@@ -15,6 +15,9 @@
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
+#include "terrain/painted_squares.h"
+#include "terrain/radar.h"
+#include "terrain/terrain_view.h"
 
 namespace tesk {
 
@@ -68,7 +71,10 @@ bool RunGeneralKey(uint32_t key) {
       }
       if (Tool.EditMode == kDoadsMode) {
         const EditStepScope step(EditStepKind::kRemoveDoad);
-        RemoveLastDoad(DocumentMap);
+        if (RemoveLastDoadOverPaint(DocumentMap)) {
+          DrawTerrainView(DocumentMap);
+          BuildRadarImage(DocumentMap);
+        }
       }
       return false;
     case Digit(1):

@@ -81,6 +81,25 @@ void BM_HeldHillKey(benchmark::State& state) {
 }
 BENCHMARK(BM_HeldHillKey)->Arg(1)->Arg(128)->Unit(benchmark::kMicrosecond);
 
+// The same with one square painted far from the hill: each step also
+// composes the map twice more, to tell which painted squares the edit
+// gives their composed words.
+void BM_HeldHillKeyOverPaint(benchmark::State& state) {
+  if (!bench::SetUpEditorWithArtwork(state)) return;
+  MakeTerrain(DocumentMap, state);
+  PaintSquareAt(DocumentMap, {200, 200}, TileWord::Make(4, 0, false));
+  InputLatch.RaiseHillArmed = true;
+  InputLatch.MouseX = kHillMouseX;
+  InputLatch.MouseY = kHillMouseY;
+  RaiseHillStep();
+  if (!DocumentMap.painted.Has(200, 200)) state.SkipWithError("the painted square was lost");
+  for (auto _ : state) {
+    RaiseHillStep();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_HeldHillKeyOverPaint)->Arg(1)->Arg(128)->Unit(benchmark::kMicrosecond);
+
 void BM_DrawTerrainView(benchmark::State& state) {
   if (!bench::SetUpEditorWithArtwork(state)) return;
   const auto map = std::make_unique<MapData>();

@@ -15,9 +15,12 @@ inline constexpr int32_t kIsoCapacity = 16384;  // 64 x 256 cells
 inline constexpr int32_t kTileStride = 256;     // words per tile grid row
 inline constexpr int32_t kTileSide = 256;       // the tile grid is 256 x 256
 
+// The square tiles, row by row at kTileStride.
+using TileGridWords = std::array<TileWord, kTileSide * kTileStride>;
+
 struct MapGrids {
   std::array<MapCell, kIsoCapacity> TerrainGrid{};
-  std::array<TileWord, kTileSide * kTileStride> TileGrid{};
+  TileGridWords TileGrid{};
   friend bool operator==(const MapGrids&, const MapGrids&) = default;
 };
 

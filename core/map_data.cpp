@@ -30,7 +30,8 @@ std::optional<size_t> FirstDifferentRecord(const std::array<Record, N>& a,
 // The parts compared one by one below; a new part of MapData changes its size
 // and stops the build here until it is compared too.
 static_assert(sizeof(MapData) == sizeof(MapGrids) + sizeof(MapState) + sizeof(DoadListState) +
-                                     sizeof(ResourceListState) + sizeof(PlayerStartState),
+                                     sizeof(ResourceListState) + sizeof(PlayerStartState) +
+                                     sizeof(PaintedSquares),
               "FirstDifference compares every part of MapData");
 
 std::optional<std::string> FirstDifference(const MapData& a, const MapData& b) {
@@ -39,8 +40,8 @@ std::optional<std::string> FirstDifference(const MapData& a, const MapData& b) {
   const uint32_t MapState::*const fields[] = {&MapState::MapWidth,    &MapState::MapHeight,
                                               &MapState::IsoColumns,  &MapState::IsoRows,
                                               &MapState::MinAltitude, &MapState::MaxAltitude};
-  const char* const names[] = {"MapWidth",   "MapHeight",   "IsoColumns",
-                               "IsoRows",    "MinAltitude", "MaxAltitude"};
+  const char* const names[] = {"MapWidth", "MapHeight",   "IsoColumns",
+                               "IsoRows",  "MinAltitude", "MaxAltitude"};
   for (size_t i = 0; i < std::size(fields); ++i) {
     if (s.*fields[i] != t.*fields[i]) return Entry(names[i], 0, s.*fields[i], t.*fields[i]);
   }
@@ -58,17 +59,18 @@ std::optional<std::string> FirstDifference(const MapData& a, const MapData& b) {
                  static_cast<uint32_t>(b.doads.LastIndex));
   }
   if (const auto i = FirstDifferentRecord(a.resources.records, b.resources.records)) {
-    return Entry("resources", *i, a.resources.records[*i].amount,
-                 b.resources.records[*i].amount);
+    return Entry("resources", *i, a.resources.records[*i].amount, b.resources.records[*i].amount);
   }
   if (a.resources.LastIndex != b.resources.LastIndex) {
     return Entry("resources.LastIndex", 0, static_cast<uint32_t>(a.resources.LastIndex),
                  static_cast<uint32_t>(b.resources.LastIndex));
   }
-  if (const auto i =
-          FirstDifferentRecord(a.starts.PlayerStartTable, b.starts.PlayerStartTable)) {
+  if (const auto i = FirstDifferentRecord(a.starts.PlayerStartTable, b.starts.PlayerStartTable)) {
     return Entry("starts", *i, static_cast<uint32_t>(a.starts.PlayerStartTable[*i].x),
                  static_cast<uint32_t>(b.starts.PlayerStartTable[*i].x));
+  }
+  if (const auto i = FirstDifferentRecord(a.painted.bits, b.painted.bits)) {
+    return Entry("painted", *i, a.painted.bits[*i], b.painted.bits[*i]);
   }
   // A part added to MapData without a comparison above still counts.
   if (!(a == b)) return std::string("another part of the map");
@@ -79,6 +81,7 @@ void ClearGridsAndSettings(MapData& map) {
   map.grids.TerrainGrid.fill(MapCell{});
   map.grids.TileGrid.fill(TileWord{});
   map.settings = MapState{};
+  map.painted = PaintedSquares{};
 }
 
 uint32_t IsoCellsInUse(const MapData& map) {

@@ -1,8 +1,8 @@
 #pragma once
-// One map's whole content as a value: the two grids, the map's settings and
-// the three object lists. Every routine that edits, composes, draws, reads,
-// writes or analyses a map is given the MapData it works on; copying a map is
-// a plain copy, and two maps never share anything.
+// One map's whole content as a value: the two grids, the map's settings,
+// the three object lists and which squares are painted. Every routine that edits, composes, draws,
+// reads, writes or analyses a map is given the MapData it works on; copying a map is a plain copy,
+// and two maps never share anything.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "core/grids.h"
 #include "core/object_lists.h"
+#include "core/painted_squares.h"
 #include "core/words.h"
 
 namespace tesk {
@@ -21,6 +22,7 @@ struct MapData {
   DoadListState doads;
   ResourceListState resources;
   PlayerStartState starts;
+  PaintedSquares painted;
   friend bool operator==(const MapData&, const MapData&) = default;
 };
 
@@ -28,8 +30,9 @@ struct MapData {
 // 0x00002801"), or nothing when they are equal.
 std::optional<std::string> FirstDifference(const MapData& a, const MapData& b);
 
-// Puts the settings back to their start-up values and zeroes both grids; the
-// object lists are left as they are (objects/ resets them).
+// Puts the settings back to their start-up values, zeroes both grids and
+// leaves no square painted; the object lists are left as they are (objects/
+// resets them).
 void ClearGridsAndSettings(MapData& map);
 
 // The cell at linear index row * 64 + column (signed 32-bit arithmetic), so a

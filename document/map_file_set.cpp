@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,10 +13,19 @@
 #include "platform/debug_output.h"
 #include "platform/file_set.h"
 #include "platform/files.h"
+#include "terrain/composition.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
 constexpr std::string_view kNameTooLong = "the name is longer than 511 characters";
+
+// Whether a read took values from the file (all, the first, or what
+// arrived), rather than keeping the map's part as it was.
+bool TookFileValues(MapFileStatus status) {
+  return status == MapFileStatus::kRead || status == MapFileStatus::kClamped ||
+         status == MapFileStatus::kCut || status == MapFileStatus::kUnlikeItsKind;
+}
 
 // Names one file of the set: ReplaceExtension, then the full path into path
 // and to the debug output. False when the name does not fit in MapPath; path
@@ -155,9 +165,22 @@ FileSetRecoveryReport RecoverInterruptedSave(std::string_view path, uint32_t ext
 
 MapSetReport ReadMapFiles(MapData& map, uint32_t emptyAltitude) {
   MapSetReport report{MapFileCommand::kOpen, std::string(MapPathText()), true, true, {}, {}};
+  // The squares as the .terrain file gave them, before the .isotiles file's
+  // cells are composed: the painted squares among them keep their words.
+  map.painted = PaintedSquares{};
+  std::unique_ptr<TileGridWords> read;
+  bool cellsRead = false;
   for (const MapFileKind& kind : kMapFileKinds) {
     report.files.push_back(ReadMapFile(map, kind, emptyAltitude));
+    const bool took = TookFileValues(report.files.back().status);
+    if (kind.extension == kTerrainExtension && took)
+      read = std::make_unique<TileGridWords>(map.grids.TileGrid);
+    cellsRead = cellsRead || (kind.composesSquares && took);
   }
+  // The .isotiles file's composition ran with the doads of the map before:
+  // the set's own doads' footprints, and no others, over its squares.
+  if (cellsRead) ComposeTerrain(map);
+  if (read) TakePaintedSquares(map, *read);
   return report;
 }
 

@@ -13,6 +13,7 @@ void FillNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAlti
   map.settings.MapHeight = height;
   FillNewTerrain(map, baseAltitude);
   RecomputeAltitudeRange(map, baseAltitude);
+  map.painted = PaintedSquares{};
   ComposeTerrain(map);
   map.doads.LastIndex = -1;
   map.resources.LastIndex = -1;

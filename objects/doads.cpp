@@ -82,18 +82,9 @@ void PlaceDoad(MapData& map, uint32_t kind, int32_t x, int32_t y) {
 }
 
 void StampDoadFootprint(MapData& map, uint32_t kind, int32_t x, int32_t y) {
-  const DoadFootprint& footprint = *DoadKindTable(kind).footprint;
-  const int32_t anchorColumn = x / 32;
-  const int32_t anchorRow = y / 32;
-  for (int32_t r = 0; r < 8; ++r) {
-    for (int32_t c = 0; c < 8; ++c) {
-      const uint8_t code = footprint[static_cast<size_t>(r * 8 + c)];
-      if (code == kFootLeave) continue;
-      const int32_t column = anchorColumn + c;
-      const int32_t row = anchorRow + r;
-      WriteTile(map, ReadTile(map, column, row).WithBlocked((code & 1u) != 0), column, row);
-    }
-  }
+  ForEachFootprintSquare(kind, x, y, [&map](int32_t column, int32_t row, uint8_t code) {
+    WriteTile(map, ReadTile(map, column, row).WithBlocked((code & 1u) != 0), column, row);
+  });
 }
 
 bool RampJoinsLevels(const MapData& map, uint32_t kind, int32_t x, int32_t y) {

@@ -61,6 +61,18 @@ void ResetDoadList(MapData& map);
 // Appends a doad and stamps its footprint. At full capacity nothing is placed.
 void PlaceDoad(MapData& map, uint32_t kind, int32_t x, int32_t y);
 void StampDoadFootprint(MapData& map, uint32_t kind, int32_t x, int32_t y);
+// Calls visit(column, row, code) for each square the footprint of a doad of
+// the kind at map pixel (x, y) sets or clears (code kFootSet or kFootClear).
+template <typename Visit>
+void ForEachFootprintSquare(uint32_t kind, int32_t x, int32_t y, Visit visit) {
+  const DoadFootprint& footprint = *DoadKindTable(kind).footprint;
+  for (int32_t r = 0; r < 8; ++r) {
+    for (int32_t c = 0; c < 8; ++c) {
+      const uint8_t code = footprint[static_cast<size_t>(r * 8 + c)];
+      if (code != kFootLeave) visit(x / 32 + c, y / 32 + r, code);
+    }
+  }
+}
 void ReapplyDoadFootprints(MapData& map);
 void RemoveLastDoad(MapData& map);
 

@@ -8,6 +8,7 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "terrain/composition.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
@@ -134,6 +135,7 @@ void ResizeMap(MapData& map, const ResizePlan& plan) {
   const std::vector<IsoCellRef> cells = MapCells(map.settings);
   const auto old = std::make_unique<MapGrids>(map.grids);
   // What composition gave the old map, to tell its painted squares.
+  map.painted = PaintedSquares{};
   ComposeTerrain(map);
   const auto composed = std::make_unique<MapGrids>(map.grids);
   const int32_t oldWidth = static_cast<int32_t>(map.settings.MapWidth);
@@ -166,6 +168,7 @@ void ResizeMap(MapData& map, const ResizePlan& plan) {
         WriteTile(map, old->TileGrid[at], x + plan.shift.column, y + plan.shift.row);
     }
   }
+  map.painted = PaintedByTheRule(map, map.grids.TileGrid);
 }
 
 }  // namespace tesk

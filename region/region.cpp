@@ -9,6 +9,8 @@
 #include "objects/player_starts.h"
 #include "objects/resources.h"
 #include "terrain/composition.h"
+#include "terrain/painted_squares.h"
+#include "terrain/terrain_editing.h"
 
 namespace tesk {
 namespace {
@@ -72,14 +74,6 @@ void ForEachGroundAround(const MapState& settings, const CellBlock& block, int32
 
 bool OnRing(const CellBlock& block, int32_t i, int32_t j) {
   return i == 0 || j <= 1 || i == block.columns - 1 || j >= block.rows - 2;
-}
-
-// What composition gives the map for every square, with the doad
-// footprints: a copy of the map, composed.
-std::unique_ptr<MapData> ComposedCopy(const MapData& map) {
-  auto composed = std::make_unique<MapData>(map);
-  ComposeTerrain(*composed);
-  return composed;
 }
 
 template <typename Record, size_t N>
@@ -190,18 +184,14 @@ Region CopyRegion(const MapData& map, const CellBlock& block) {
     }
   }
   const SquareSpot origin = BlockOrigin(block);
-  const auto composed = ComposedCopy(map);
+  const PaintedSquares painted = PaintedByTheRule(map, map.grids.TileGrid);
   for (int32_t y = 0; y < region.SquareHeight(); ++y) {
     for (int32_t x = 0; x < region.SquareWidth(); ++x) {
       const int32_t column = origin.column + x;
       const int32_t row = origin.row + y;
       const TileWord word = ReadTile(map, column, row);
       region.squares.push_back(word);
-      const bool inGrid = column >= 0 && column < kTileSide && row >= 0 && row < kTileSide;
-      const bool painted =
-          inGrid &&
-          composed->grids.TileGrid[static_cast<size_t>(row * kTileStride + column)] != word;
-      region.painted.push_back(painted ? 1 : 0);
+      region.painted.push_back(painted.Has(column, row) ? 1 : 0);
     }
   }
   const int32_t px = 32 * origin.column;
@@ -302,6 +292,7 @@ PasteFit PlaceRegion(MapData& map, const Region& region, SquareSpot origin,
   const PasteFit fit = FitRegionAt(map, region, origin, nullptr);
   if (fit != PasteFit::kFits) return fit;
   const CellBlock block = RegionBlockAt(region, origin);
+  const ComposedUnderPaint before = ComposedUnderPaintOf(map);
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
@@ -310,12 +301,21 @@ PasteFit PlaceRegion(MapData& map, const Region& region, SquareSpot origin,
       WriteCell(map, word, cell.column, cell.row);
     }
   }
-  ComposeTerrain(map);
+  // The paste writes its inner squares: what it painted stays painted,
+  // the others take what composition gives.
+  for (int32_t y = 0; y < region.SquareHeight(); ++y) {
+    for (int32_t x = 0; x < region.SquareWidth(); ++x) {
+      if (IsInnerSquare(region, x, y)) map.painted.Set(origin.column + x, origin.row + y, false);
+    }
+  }
+  ComposeAfterCellEdit(map, before);
   for (int32_t y = 0; y < region.SquareHeight(); ++y) {
     for (int32_t x = 0; x < region.SquareWidth(); ++x) {
       if (!IsInnerSquare(region, x, y)) continue;
       if (region.painted[static_cast<size_t>(y * region.SquareWidth() + x)] == 0) continue;
-      WriteTile(map, region.Square(x, y), origin.column + x, origin.row + y);
+      PaintSquareAt(
+          map, {static_cast<uint32_t>(origin.column + x), static_cast<uint32_t>(origin.row + y)},
+          region.Square(x, y));
     }
   }
   const int32_t px = 32 * origin.column;
@@ -371,13 +371,14 @@ bool DeleteBlock(MapData& map, const CellBlock& block) {
   }
   if (!oneLevel) return false;
   WidenAltitudeRange(map, ground.Altitude());
+  const ComposedUnderPaint before = ComposedUnderPaintOf(map);
   for (int32_t j = 0; j < block.rows; ++j) {
     for (int32_t i = 0; i < block.columns; ++i) {
       const IsoCellRef cell = BlockCell(block, i, j);
       WriteCell(map, ground, cell.column, cell.row);
     }
   }
-  ComposeTerrain(map);
+  ComposeAfterCellEdit(map, before);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "terrain/composition.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "objects/doads.h"
 #include "terrain/geometry.h"
@@ -164,17 +166,32 @@ void StampInOrder(TileSink sink, const std::array<MapCell, kIsoCapacity>& cells,
   }
 }
 
-}  // namespace
+// The painted squares' words (index in the tile grid, word), kept while
+// the stamps write over them.
+using PaintedWords = std::vector<std::pair<uint32_t, TileWord>>;
 
-void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
-  Stamp(TileSinkOf(map), column, row, cell, blockBase);
+PaintedWords PaintedWordsOf(const MapData& map) {
+  PaintedWords kept;
+  kept.reserve(map.painted.count);
+  for (uint32_t at = 0; at < map.grids.TileGrid.size(); ++at) {
+    if (map.painted.AtIndex(at)) kept.emplace_back(at, map.grids.TileGrid[at]);
+  }
+  return kept;
 }
 
-// The stamps fall in the order of the level-by-level walk (level, then pass,
+// The painted words back in their squares, with the doad footprints over
+// them as over every square.
+void PutBackPaintedWords(MapData& map, const PaintedWords& kept) {
+  for (const auto& [at, word] : kept) map.grids.TileGrid[at] = word;
+  ReapplyDoadFootprints(map);
+}
+
+// The cells stamped level by level and the doad footprints applied, over
+// every square. The stamps fall in the order of the level-by-level walk (level, then pass,
 // then row and column), which decides which stamp wins a square. Sorting the
 // cells by that order once, with a counting sort, gives the same writes in
 // the same order at a cost that grows with the cells, not with the levels.
-void ComposeTerrain(MapData& map) {
+void ComposeCells(MapData& map) {
   const uint32_t lowest = map.settings.MinAltitude;
   const uint32_t highest = map.settings.MaxAltitude;
   const std::array<MapCell, kIsoCapacity>& cells = map.grids.TerrainGrid;
@@ -206,6 +223,22 @@ void ComposeTerrain(MapData& map) {
   if (CompositionTestHook != nullptr) CompositionTestHook();
   StampInOrder(sink, cells, scratch, firstLevelEnd, stamps, blockBase);
   ReapplyDoadFootprints(map);
+}
+
+}  // namespace
+
+void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t& blockBase) {
+  Stamp(TileSinkOf(map), column, row, cell, blockBase);
+}
+
+void ComposeTerrain(MapData& map) {
+  if (!map.painted.Any()) {
+    ComposeCells(map);
+    return;
+  }
+  const PaintedWords kept = PaintedWordsOf(map);
+  ComposeCells(map);
+  PutBackPaintedWords(map, kept);
 }
 
 }  // namespace tesk

@@ -36,9 +36,10 @@ void StampCell(MapData& map, int32_t column, int32_t row, MapCell cell, uint32_t
 // Rewrites the map's TileGrid from its TerrainGrid: the levels MinAltitude,
 // MinAltitude + 2, ... up to MaxAltitude (the first always), on each level
 // the flat cells and then the others, each in row-major order; then the doad
-// footprints are applied again. The block base starts at 0 in every
-// composition. Touches nothing but the map and this thread's scratch, so
-// maps on different threads compose at the same time.
+// footprints are applied again. Painted squares keep their words (with the
+// footprints over them); terrain/painted_squares.h tells when a square is
+// painted no more. The block base starts at 0 in every composition. Touches nothing but the map and
+// this thread's scratch, so maps on different threads compose at the same time.
 void ComposeTerrain(MapData& map);
 
 // For tests only: when set, every ComposeTerrain calls it once, on its own

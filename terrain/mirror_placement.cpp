@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "terrain/composition.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
@@ -76,9 +79,20 @@ std::optional<DoadPlacement> DoadImagePlacement(uint32_t kind, SquarePlace ancho
 }
 
 DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlace square,
-                                   const MapMirror& mirror) {
+                                   const MapMirror& mirror, bool rampAlone) {
   DoadMirrorResult result;
   result.placements[result.count++] = {kind, square};
+  const bool ramp = DoadKindTable(kind).rampContour != GridStep{};
+  for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
+    const uint32_t imageKind = MirrorDoadKind(kind, image);
+    if (ramp && imageKind == 0) result.rampImagesFacingNorth |= 1u << static_cast<uint32_t>(image);
+  }
+  if (result.rampImagesFacingNorth != 0) {
+    // Refused, or with rampAlone the original alone.
+    result.originalAlone = rampAlone;
+    result.listFull = !RoomFor(map.doads.LastIndex, kDoadCapacity, result.count);
+    return result;
+  }
   for (const MirrorImage image : MirrorImagesOf(mirror.mode).subspan(1)) {
     const std::optional<DoadPlacement> placement =
         DoadImagePlacement(kind, square, image, mirror.extent);
@@ -97,13 +111,17 @@ DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlac
 }
 
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
-                                   const MapMirror& mirror) {
-  const DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror);
+                                   const MapMirror& mirror, bool rampAlone) {
+  DoadMirrorResult result = JudgeDoadMirrored(map, kind, square, mirror, rampAlone);
   if (result.Refused()) return result;
   for (size_t i = 0; i < result.count; ++i) {
     const DoadPlacement& placement = result.placements[i];
-    PlaceDoad(map, placement.kind, 32 * placement.anchor.column, 32 * placement.anchor.row);
+    const int32_t x = 32 * placement.anchor.column;
+    const int32_t y = 32 * placement.anchor.row;
+    result.paintCovered = ForgetPaintUnderDoad(map, placement.kind, x, y) || result.paintCovered;
+    PlaceDoad(map, placement.kind, x, y);
   }
+  if (result.paintCovered) ComposeTerrain(map);
   return result;
 }
 
@@ -114,9 +132,20 @@ std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, Mirror
     const MirrorImage first = static_cast<MirrorImage>(std::countr_zero(bits));
     return refused + " refused: its " + MirrorImageName(first) + " image would lie outside the map";
   }
+  if (result.rampImagesFacingNorth != 0 && !result.originalAlone) {
+    const MirrorImage first =
+        static_cast<MirrorImage>(std::countr_zero(result.rampImagesFacingNorth));
+    return refused + " refused: its " + MirrorImageName(first) +
+           " image would face north, as no ramp does (Shift with the click places it alone)";
+  }
   if (result.listFull) {
     return refused + " refused: the doad list holds at most " + std::to_string(kDoadCapacity) +
            " doads";
+  }
+  if (result.originalAlone) {
+    const char* name = DoadKindTable(kind).itemName;
+    return std::string(name == nullptr ? "This doad kind" : name) +
+           " placed alone: its images would face north, as no ramp does";
   }
   if (result.imagesWithoutKind == 0) return "";
   const char* name = DoadKindTable(kind).itemName;

@@ -7,8 +7,8 @@
 // that tile; a ramp's sprite covers the 5 x 4 tiles from its anchor, so its
 // image is anchored where that block's image begins. The south-east and the
 // south-west ramp are each other's Left-Right image; no kind is the image of
-// a ramp under Top-Bottom or Point (a ramp facing north), so there only the
-// original is placed.
+// a ramp under Top-Bottom or Point (a ramp facing north), so there a ramp's
+// placement is refused, or its original placed alone.
 
 #include <array>
 #include <cstddef>
@@ -51,28 +51,41 @@ struct DoadMirrorResult {
   uint32_t imagesWithoutKind = 0;
   uint32_t imagesOutsideMap = 0;
   bool listFull = false;
+  // A ramp's images that would face north (no ramp does): the placement is
+  // refused, unless the original is placed alone.
+  uint32_t rampImagesFacingNorth = 0;
+  bool originalAlone = false;
+  // Painted squares under a placed footprint took their composed words.
+  bool paintCovered = false;
   std::array<DoadPlacement, 4> placements{};
   size_t count = 0;
 
   // Refused: nothing is placed.
-  bool Refused() const { return imagesOutsideMap != 0 || listFull; }
+  bool Refused() const {
+    return imagesOutsideMap != 0 || listFull || (rampImagesFacingNorth != 0 && !originalAlone);
+  }
 };
 
 // A placement and its images go together: when the list has no room for
 // all of them, an image of a doad would be anchored outside the map, or a
 // start's image fails its site test, none is placed.
 
+// A ramp whose image would face north (under Top-Bottom, Both and Point)
+// is refused; with `rampAlone` (Shift held at the click) the original is
+// placed alone.
+
 // What PlaceDoadMirrored would do, without placing (the ghost shows it).
 DoadMirrorResult JudgeDoadMirrored(const MapData& map, uint32_t kind, SquarePlace square,
-                                   const MapMirror& mirror);
+                                   const MapMirror& mirror, bool rampAlone = false);
 // PlaceDoad at the square and at each image whose anchor lies in the map.
 DoadMirrorResult PlaceDoadMirrored(MapData& map, uint32_t kind, SquarePlace square,
-                                   const MapMirror& mirror);
+                                   const MapMirror& mirror, bool rampAlone = false);
 // What the status bar says of a placement with images that no kind shows
-// ("Ramp 1 - South East has no Top-Bottom mirror: only the original is
-// placed", "Doad refused: its Left-Right image would lie outside the map",
-// "Ramp refused: the doad list holds at most 101 doads"); empty when every
-// image had its kind and its place.
+// ("Ramp refused: its Top-Bottom image would face north, as no ramp does
+// (Shift with the click places it alone)", "Ramp 1 - South East placed
+// alone: ...", "Doad refused: its Left-Right image would lie outside the
+// map", "Ramp refused: the doad list holds at most 101 doads"); empty when
+// every image had its kind and its place.
 std::string MissingMirrorKindText(uint32_t kind, DoadMirrorResult result, MirrorMode mode);
 // PlaceResource (amount and maximum amount) at the centre of the square and
 // of each image of it; the original may lie outside the map, as a click

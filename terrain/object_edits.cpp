@@ -8,6 +8,7 @@
 #include "objects/resources.h"
 #include "terrain/composition.h"
 #include "terrain/mirror_placement.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
@@ -226,7 +227,13 @@ void RemoveObjects(MapData& map, std::span<const MapObject> objects) {
   }
   EraseRecords(map.doads, doads);
   EraseRecords(map.resources, fields);
+  // Painted squares a removed footprint covered are painted no more.
+  bool paintCovered = false;
+  for (const DoadRecord& doad : withWalkFlags) {
+    paintCovered = ForgetPaintUnderDoad(map, doad.kind, doad.x, doad.y) || paintCovered;
+  }
   GiveBackWalkFlags(map, withWalkFlags);
+  if (paintCovered) ComposeTerrain(map);
 }
 
 std::string MoveObjects(MapData& map, std::span<const MapObject> objects, SquarePlace by,
@@ -266,7 +273,9 @@ std::string MoveObjects(MapData& map, std::span<const MapObject> objects, Square
     const Move& move = moves[m];
     if (move.object.kind == MapObjectKind::kDoad) {
       const int32_t index = work.doads.LastIndex + 1;
-      PlaceDoadMirrored(work, move.doad.kind, move.to, mirror);
+      // A ramp with no image (its images would face north) moves alone, as
+      // it was placed.
+      PlaceDoadMirrored(work, move.doad.kind, move.to, mirror, true);
       if (work.doads.LastIndex < index) return "Refused: the doad list is full";
       placed[m] = {MapObjectKind::kDoad, index};
     } else if (move.object.kind == MapObjectKind::kResourceField) {

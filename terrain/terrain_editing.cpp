@@ -160,7 +160,12 @@ bool LowerHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tile
 }
 
 void PaintSquareAt(MapData& map, SquareTile square, TileWord word) {
-  WriteTile(map, word, static_cast<int32_t>(square.column), static_cast<int32_t>(square.row));
+  const int32_t column = static_cast<int32_t>(square.column);
+  const int32_t row = static_cast<int32_t>(square.row);
+  WriteTile(map, word, column, row);
+  if (static_cast<uint32_t>(column) < map.settings.MapWidth &&
+      static_cast<uint32_t>(row) < map.settings.MapHeight)
+    map.painted.Set(column, row, true);
 }
 
 }  // namespace tesk

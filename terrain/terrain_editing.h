@@ -43,8 +43,9 @@ bool CanLowerHillAt(const MapData& map, IsoCellRef cell, uint32_t altitude, uint
 bool RaiseHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 bool LowerHillAt(MapData& map, IsoCellRef cell, uint32_t altitude, uint32_t tileset);
 
-// Writes the word into the square tile (nothing outside the map). It does
-// not draw: the caller draws the view and the radar again.
+// Writes the word into the square tile and marks it painted (nothing outside
+// the map; terrain/painted_squares.h). It does not draw: the caller draws the view and the radar
+// again.
 void PaintSquareAt(MapData& map, SquareTile square, TileWord word);
 
 }  // namespace tesk

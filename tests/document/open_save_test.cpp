@@ -20,6 +20,7 @@
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
+#include "terrain/terrain_editing.h"
 
 namespace tesk {
 namespace {
@@ -361,7 +362,7 @@ TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquare
   SaveSampleSet();
   ASSERT_TRUE(WholeSetDone(OpenMapSet(map, SetFile("isotiles"), Tool.CurrentAltitude)));
   PlaceDoad(map, 4, 128, 128);
-  WriteTile(map, TileWord{0x80000001u}, 7, 9);  // a square painted by hand
+  PaintSquareAt(map, {7, 9}, TileWord{0x80000001u});
   SetMapModified();
   const DocumentState identity = Document;
   const ModifiedFlagState modified = ModifiedFlag;
@@ -378,12 +379,14 @@ TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquare
         << name;
   }
 
-  // Read back over another map: an Open recomposes the squares and loses
-  // the painted one; the copy's own open keeps it.
+  // Read back over another map, by an Open and by the copy's own open:
+  // both keep the painted square, and the doad's footprint is the set's own.
   const auto written = std::make_unique<MapData>(map);
   StartNewMap(map, 62, 62, 40);
   OpenMapSet(map, (folder / "copy.isotiles").string(), Tool.CurrentAltitude);
-  EXPECT_NE(ReadTile(map, 7, 9).word, 0x80000001u);
+  EXPECT_EQ(ReadTile(map, 7, 9).word, 0x80000001u);
+  EXPECT_TRUE(map.painted.Has(7, 9));
+  EXPECT_TRUE(map.grids.TileGrid == written->grids.TileGrid);
   StartNewMap(map, 62, 62, 40);
   EXPECT_TRUE(
       WholeSetDone(OpenMapSetCopy(map, (folder / "copy.isotiles").string(), Tool.CurrentAltitude)));
@@ -391,6 +394,37 @@ TEST_F(OpenSaveTest, ACopyIsWrittenAsSaveAsWritesAndReadBackWithItsPaintedSquare
   map.settings.MinAltitude = written->settings.MinAltitude;
   map.settings.MaxAltitude = written->settings.MaxAltitude;
   EXPECT_EQ(FirstDifference(map, *written), std::nullopt);
+}
+
+// A set whose .terrain holds painted squares (one under a doad's footprint,
+// one only its blocked flag changed) gives them back on Open, over a map
+// with doads of its own, and a Save then writes every file byte for byte.
+TEST_F(OpenSaveTest, ASetWithPaintedSquaresIsWrittenAgainByteForByteAfterOpen) {
+  BuildSampleMap();
+  const SquareTile squares[] = {{2, 3}, {11, 22}, {30, 40}};
+  PaintSquareAt(map, squares[0], TileWord::Make(4, 64, false));
+  PaintSquareAt(map, squares[1], TileWord::Make(5, 64, false));  // under the doad
+  PaintSquareAt(map, squares[2], ReadTile(map, 30, 40).WithBlocked(true));
+  UseSet(folder / "painted");
+  ASSERT_TRUE(MapFileFailures(WriteMapFiles(map)).empty());
+  const auto written = std::make_unique<MapData>(map);
+
+  StartNewMap(map, 62, 62, 40);
+  PlaceDoad(map, 1, 64, 96);
+  ASSERT_TRUE(
+      WholeSetDone(OpenMapSet(map, (folder / "painted.isotiles").string(), Tool.CurrentAltitude)));
+  EXPECT_TRUE(map.grids.TileGrid == written->grids.TileGrid);
+  for (const SquareTile square : squares) {
+    EXPECT_TRUE(
+        map.painted.Has(static_cast<int32_t>(square.column), static_cast<int32_t>(square.row)))
+        << square.column << "," << square.row;
+  }
+  ASSERT_TRUE(WholeSetDone(SaveMapSet(map, (folder / "again.isotiles").string())));
+  for (std::string_view extension : kReadOrder) {
+    const std::string name = "." + std::string(extension);
+    EXPECT_EQ(FileContents(folder / ("painted" + name)), FileContents(folder / ("again" + name)))
+        << name;
+  }
 }
 
 }  // namespace

@@ -122,16 +122,26 @@ TEST_F(BrushMirrorTest, MirrorsThatTheMapSizeRulesOutAreGreyWithTheReason) {
   EXPECT_EQ(Tool.Mirror, static_cast<uint32_t>(MirrorMode::kNone));
   ChooseMenu(kMenuNextMirror);
 
-  // A ramp has no top-bottom image: the status bar says so and only the
-  // original is placed, as one step.
+  // A ramp's top-bottom image would face north, as no ramp does: the
+  // placement is refused and the status bar says why; with Shift held the
+  // original is placed alone, as one step.
   TapKey(Qt::Key_Space);
   TapKey(Qt::Key_Space);
   TapKey(Qt::Key_3);
   MoveMouse(200, 200);
   Click(Qt::RightButton, 200, 200);
   Pass();
+  EXPECT_EQ(DoadList.LastIndex, -1);
+  EXPECT_EQ(Notice(),
+            "Ramp refused: its Top-Bottom image would face north, as no ramp does (Shift with "
+            "the click places it alone)");
+  PressKey(Qt::Key_Shift);
+  Click(Qt::RightButton, 200, 200);
+  Pass();
+  ReleaseKey(Qt::Key_Shift);
   EXPECT_EQ(DoadList.LastIndex, 0);
-  EXPECT_EQ(Notice(), "Ramp 1 - South East has no Top-Bottom mirror: only the original is placed");
+  EXPECT_EQ(Notice(),
+            "Ramp 1 - South East placed alone: its images would face north, as no ramp does");
   TapKey(Qt::Key_1);
   Click(Qt::RightButton, 200, 200);
   Pass();

@@ -264,5 +264,41 @@ TEST_F(EditHistoryTest, UndoOfOpenAndNewMapRestoresThePathTheFlagAndTheCaption) 
   EXPECT_EQ(SaveBytes(), firstBytes);
 }
 
+// A painted square keeps its word and its mark through a hill stroke
+// elsewhere; one over it gives it its composed word; undo and redo bring
+// back each state, mark and word.
+TEST_F(EditHistoryTest, UndoAndRedoKeepWhichSquaresArePainted) {
+  origin = {0, 0};
+  const SquareTile square = ViewToSquareTile(200, 200, origin);
+  const auto column = static_cast<int32_t>(square.column);
+  const auto row = static_cast<int32_t>(square.row);
+  const TileWord composed = ReadTile(map, column, row);
+  const TileWord paint = TileWord::Make(5, 0, false);
+  const auto isPainted = [&] {
+    return map.painted.Has(column, row) && ReadTile(map, column, row) == paint;
+  };
+  BeginEditStep(map, EditStepKind::kPaintSquare);
+  PaintSquareAt(map, square, paint);
+  EndEditStep(map);
+  Stroke(EditStepKind::kRaiseHill, {{700, 500}});
+  EXPECT_TRUE(isPainted());
+  Stroke(EditStepKind::kRaiseHill, {{200, 200}});
+  EXPECT_FALSE(map.painted.Has(column, row));
+  EXPECT_NE(ReadTile(map, column, row), paint);
+
+  ASSERT_TRUE(UndoEditStep(map));
+  EXPECT_TRUE(isPainted());
+  ASSERT_TRUE(UndoEditStep(map));
+  EXPECT_TRUE(isPainted());
+  ASSERT_TRUE(UndoEditStep(map));
+  EXPECT_FALSE(map.painted.Any());
+  EXPECT_EQ(ReadTile(map, column, row), composed);
+  ASSERT_TRUE(RedoEditStep(map));
+  ASSERT_TRUE(RedoEditStep(map));
+  EXPECT_TRUE(isPainted());
+  ASSERT_TRUE(RedoEditStep(map));
+  EXPECT_FALSE(map.painted.Has(column, row));
+}
+
 }  // namespace
 }  // namespace tesk

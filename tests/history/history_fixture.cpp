@@ -16,6 +16,7 @@
 #include "platform/window_caption.h"
 #include "terrain/composition.h"
 #include "terrain/geometry.h"
+#include "terrain/painted_squares.h"
 #include "terrain/terrain_editing.h"
 
 namespace tesk {
@@ -107,11 +108,17 @@ SavedBytes HistoryTest::SaveBytes() {
 }
 
 void HistoryTest::RaiseAt(uint32_t x, uint32_t y) {
-  if (RaiseHillAt(map, PickIsoCell(x, y, origin), altitude, tileset)) ComposeTerrain(map);
+  const ComposedUnderPaint before = ComposedUnderPaintOf(map);
+  if (RaiseHillAt(map, PickIsoCell(x, y, origin), altitude, tileset)) {
+    ComposeAfterCellEdit(map, before);
+  }
 }
 
 void HistoryTest::LowerAt(uint32_t x, uint32_t y) {
-  if (LowerHillAt(map, PickIsoCell(x, y, origin), altitude, tileset)) ComposeTerrain(map);
+  const ComposedUnderPaint before = ComposedUnderPaintOf(map);
+  if (LowerHillAt(map, PickIsoCell(x, y, origin), altitude, tileset)) {
+    ComposeAfterCellEdit(map, before);
+  }
 }
 
 void HistoryTest::Stroke(EditStepKind kind, const MousePath& mouse) {

@@ -201,6 +201,47 @@ TEST_F(AnalysisCommandsTest, DiffOfAResizeIsOneChangeAndTheContentAtItsMove) {
   EXPECT_EQ(lines.find("squares:"), std::string::npos) << lines;
 }
 
+// analyze --mirror lists what breaks the symmetry under the mode, as text
+// and as JSON; a mode the map's size rules out, or an unknown one, is a
+// usage error.
+TEST_F(AnalysisCommandsTest, AnalyzeWithAMirrorListsWhatBreaksTheSymmetry) {
+  StartFromStartupMap();
+  StartNewMap(map, 32, 20, kGroundAltitude);
+  map.starts.PlayerStartTable[0] = PlayerStart{32 * 5 + 16, 32 * 10 + 16, 25000};
+  map.starts.PlayerStartTable[1] = PlayerStart{32 * 26 + 16, 32 * 10 + 16, 25000};
+  const QString symmetric = QString::fromStdString(SaveSet("symmetric"));
+  PlaceDoad(map, 1, 32 * 3, 32 * 4);
+  const QString tree = QString::fromStdString(SaveSet("tree"));
+
+  const ToolRun same = Run({"analyze", symmetric, "--mirror", "left-right"});
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_NE(same.out.find("symmetry under Left-Right: 0 breaks\n"), std::string::npos) << same.out;
+  const ToolRun text = Run({"analyze", tree, "--mirror", "Left-Right"});
+  EXPECT_NE(text.out.find("symmetry under Left-Right: 1 break\n"
+                          "  doad 0 at 3,4 has no Left-Right image\n"),
+            std::string::npos)
+      << text.out;
+  const QJsonObject symmetry =
+      Json(Run({"analyze", tree, "--mirror", "LEFT-RIGHT", "--json"}))["symmetry"].toObject();
+  EXPECT_EQ(symmetry["mode"].toString(), "Left-Right");
+  EXPECT_EQ(symmetry["count"].toInt(), 1);
+  const QJsonArray breaks = symmetry["breaks"].toArray();
+  ASSERT_EQ(breaks.size(), 1);
+  EXPECT_EQ(breaks[0]["part"].toString(), "doad");
+  EXPECT_EQ(breaks[0]["column"].toInt(), 3);
+  EXPECT_EQ(breaks[0]["row"].toInt(), 4);
+  EXPECT_FALSE(Json(Run({"analyze", tree, "--json"})).contains("symmetry"));
+
+  BuildHillMap(*this, false);  // 30 squares wide
+  const ToolRun narrow =
+      Run({"analyze", QString::fromStdString(SaveSet("narrow")), "--mirror", "Left-Right"});
+  EXPECT_EQ(narrow.exitCode, kUsage);
+  EXPECT_NE(narrow.err.find("Left-Right does not fit the map: width 30 is not a multiple of 4"),
+            std::string::npos)
+      << narrow.err;
+  EXPECT_EQ(Run({"analyze", tree, "--mirror", "sideways"}).exitCode, kUsage);
+}
+
 TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   BuildHillMap(*this, false);
   const QString before = QString::fromStdString(SaveSet("before"));
@@ -254,6 +295,35 @@ TEST_F(AnalysisCommandsTest, DiffListsExactlyTheChangeMade) {
   EXPECT_EQ(hill["isoCells"].toArray().size(), 9);
   EXPECT_TRUE(hill["squares"].toArray().isEmpty());
   EXPECT_TRUE(hill["doads"].toArray().isEmpty());
+}
+
+// Squares painted in the sets' .terrain files are opened with their words:
+// a repainted square is listed, and so is a square painted where a changed
+// cell lies (which a composition alone would account for).
+TEST_F(AnalysisCommandsTest, DiffListsThePaintedSquaresThatChanged) {
+  BuildHillMap(*this, false);
+  PaintSquareAt(map, {26, 17}, TileWord::Make(4, 0, false));
+  const QString before = QString::fromStdString(SaveSet("before"));
+  PaintSquareAt(map, {26, 17}, TileWord::Make(5, 0, false));
+  ASSERT_TRUE(RaiseHillAt(map, {4, 12}, kGroundAltitude, kStartupTool.CurrentTileset));
+  ComposeTerrain(map);
+  PaintSquareAt(map, {17, 12}, TileWord::Make(6, 0, false));
+  const QString after = QString::fromStdString(SaveSet("after"));
+
+  const QJsonObject result = Json(Run({"diff", before, after, "--json"}));
+  EXPECT_EQ(result["isoCells"].toArray().size(), 9);
+  const QJsonArray squares = result["squares"].toArray();
+  ASSERT_EQ(squares.size(), 2);
+  EXPECT_EQ(squares[0]["column"].toInt(), 17);
+  EXPECT_EQ(squares[0]["row"].toInt(), 12);
+  EXPECT_EQ(squares[0]["b"]["slot"].toInt(), 6);
+  EXPECT_EQ(squares[1]["column"].toInt(), 26);
+  EXPECT_EQ(squares[1]["row"].toInt(), 17);
+  EXPECT_EQ(squares[1]["a"]["slot"].toInt(), 4);
+  EXPECT_EQ(squares[1]["b"]["slot"].toInt(), 5);
+
+  const ToolRun same = Run({"diff", before, before});
+  EXPECT_EQ(same.exitCode, 0) << same.out;
 }
 
 TEST_F(AnalysisCommandsTest, DiffDrawsObjectsAtTheEndsOfThe32BitRangeClipped) {

@@ -336,5 +336,36 @@ TEST_F(RegionTest, ASelectionTakesWholeRowsOfCellsWhoseCentresLieInside) {
   }
 }
 
+// A paste writes its inner squares: those the copy painted are painted
+// there with their words, the others take what composition gives and are
+// painted no more; a painted square outside it keeps its word and its mark.
+TEST_F(RegionTest, APasteWritesThePaintedSquaresItCoversAndLeavesTheOthers) {
+  FlatMap(254, 254);
+  const CellBlock source{{5, 20}, 12, 18, 0};
+  FillBlock(source);
+  const SquareSpot target{100, 100};
+  const TileWord paint = TileWord::Make(6, 0, false);
+  PaintSquareAt(map, {200, 200}, paint);
+  PaintSquareAt(map, {110, 110}, paint);
+  const Region region = CopyRegion(map, source);
+  ASSERT_TRUE(IsInnerSquare(region, 10, 10));
+  const TileWord copied = region.Square(10, 10);
+  ASSERT_NE(copied, paint);
+
+  PlacementReport report;
+  ASSERT_EQ(PlaceRegion(map, region, target, report), PasteFit::kFits);
+  ComposeTerrain(map);
+  EXPECT_EQ(ReadTile(map, 200, 200), paint);
+  EXPECT_TRUE(map.painted.Has(200, 200));
+  EXPECT_EQ(ReadTile(map, 110, 110), copied);
+  EXPECT_FALSE(map.painted.Has(110, 110));
+  // The copy's painted squares, (26, 3) and (30, 12) from its origin.
+  for (const SquareSpot at : {SquareSpot{26, 3}, SquareSpot{30, 12}}) {
+    EXPECT_EQ(ReadTile(map, target.column + at.column, target.row + at.row),
+              region.Square(at.column, at.row));
+    EXPECT_TRUE(map.painted.Has(target.column + at.column, target.row + at.row));
+  }
+}
+
 }  // namespace
 }  // namespace tesk

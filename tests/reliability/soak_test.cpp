@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +32,7 @@
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "platform/key_state.h"
-#include "terrain/geometry.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
@@ -139,49 +138,6 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
     }
   }
 
-  // Squares whose word a saved set cannot give back, because the
-  // composition of an open redraws them from the cells: painted squares, and
-  // the footprints of doads that are no longer listed.
-  void MarkSquare(uint32_t column, uint32_t row) {
-    if (column < 256 && row < 256) redrawnByOpen.set(row * 256 + column);
-  }
-  void MarkFootprint(int32_t x, int32_t y) {
-    for (int32_t r = 0; r < 8; ++r) {
-      for (int32_t c = 0; c < 8; ++c) {
-        MarkSquare(static_cast<uint32_t>(x / 32 + c), static_cast<uint32_t>(y / 32 + r));
-      }
-    }
-  }
-  void MarkListedFootprints() {
-    for (int32_t i = 0; i <= DoadList.LastIndex; ++i) {
-      MarkFootprint(DoadList.records[i].x, DoadList.records[i].y);
-    }
-  }
-  // What the coming frame does that an open cannot give back, read from the
-  // latch the window procedure has filled.
-  void MarkWhatTheFrameWillRedraw() {
-    const SquareTile square =
-        ViewToSquareTile(InputLatch.MouseX, InputLatch.MouseY, View.ViewOrigin);
-    const bool painting = InputLatch.LeftDownPending == 1 &&
-                          std::any_of(kPaintKeys.begin(), kPaintKeys.end(), [](Qt::Key key) {
-                            return IsKeyHeld(0x41 + (key - Qt::Key_A));
-                          });
-    if (painting) MarkSquare(square.column, square.row);
-    // Backspace in Doads mode drops the last doad, but not its footprint:
-    // the last one listed, or the one a right click of this frame places.
-    if (InputLatch.KeyDownPending == 1 && InputLatch.KeyDownCode == vk::kBackspace &&
-        Tool.EditMode == kDoadsMode) {
-      if (DoadList.LastIndex >= 0) {
-        MarkFootprint(DoadList.records[DoadList.LastIndex].x,
-                      DoadList.records[DoadList.LastIndex].y);
-      }
-      if (InputLatch.RightDownPending == 1) {
-        MarkFootprint(static_cast<int32_t>(32 * square.column),
-                      static_cast<int32_t>(32 * square.row));
-      }
-    }
-  }
-
   // The Options dialog as the designer uses it: the mode list, the item
   // list of the mode, a check box.
   void UseOptionsDialog() {
@@ -235,7 +191,6 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
       UseOptionsDialog();
       ++dialogUses;
     }
-    MarkWhatTheFrameWillRedraw();
     hillSteps += InputLatch.RaiseHillArmed || InputLatch.LowerHillArmed ? 1 : 0;
     Pass();
     mostDoads = std::max(mostDoads, DoadList.LastIndex + 1);
@@ -258,16 +213,15 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
         if (button->text() == "Create new map") QTest::mouseClick(button, Qt::LeftButton);
       }
     });
-    // New Map composes with the old list's footprints, then empties it.
-    redrawnByOpen.reset();
-    MarkListedFootprints();
     ChooseMenu(kMenuNewMap);
     ++newMaps;
   }
 
   // Saves under a new name, opens that set again and requires the map that
-  // was saved: every part, and every square but those an open redraws. Saved
-  // and opened once more, the opened map stays exactly as it is.
+  // was saved: every part and every square's word; its painted squares are
+  // those whose words differ from what composition gives (a removed doad's
+  // footprint, one that New Map composed, or paint). Saved and opened once
+  // more, the opened map stays exactly as it is.
   void SaveAndReopen() {
     fileDialogAnswer = (folder / ("soak" + std::to_string(saves % 3) + ".isotiles")).string();
     // A file that failed would have been told in a message box.
@@ -277,9 +231,9 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
     ChooseMenu(kMenuOpenMap);
     ASSERT_TRUE(messageBoxes.empty()) << "frame " << frame << ": " << messageBoxes.front();
     *opened = DocumentMap;
-    for (uint32_t i = 0; i < 65536; ++i) {
-      if (redrawnByOpen.test(i)) opened->grids.TileGrid[i] = saved->grids.TileGrid[i];
-    }
+    ASSERT_TRUE(opened->painted == PaintedByTheRule(*saved, saved->grids.TileGrid))
+        << "frame " << frame;
+    opened->painted = saved->painted;
     // The open recomputes the altitude range from the cells; the edits had
     // widened it with every altitude they were asked for.
     ASSERT_GE(opened->settings.MinAltitude, saved->settings.MinAltitude) << "frame " << frame;
@@ -295,7 +249,6 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
     ChooseMenu(kMenuOpenMap);
     ASSERT_EQ(FirstDifference(DocumentMap, *opened), std::nullopt) << "frame " << frame;
     ASSERT_TRUE(messageBoxes.empty()) << messageBoxes.front();
-    redrawnByOpen.reset();
     ++saves;
   }
 
@@ -322,7 +275,6 @@ class SoakTest : public EditorWindowTest, public ::testing::WithParamInterface<u
            dialogUses = 0;
   int32_t mostDoads = 0, mostResources = 0;
   std::vector<std::pair<uint32_t, Qt::Key>> releases;  // frame, key
-  std::bitset<65536> redrawnByOpen;
   std::unique_ptr<MapData> saved = std::make_unique<MapData>();
   std::unique_ptr<MapData> opened = std::make_unique<MapData>();
 };

@@ -273,22 +273,33 @@ class MirroredDoadsTest : public ::testing::Test {
   MapData map;
 };
 
-TEST_F(MirroredDoadsTest, ARampHasNoImageUnderTopBottomOrPoint) {
+// A ramp's image under Top-Bottom or Point would face north, as no ramp
+// does: under Both and Top-Bottom it is refused, and placed alone when
+// asked to be.
+TEST_F(MirroredDoadsTest, ARampWhoseImageWouldFaceNorthIsRefusedOrPlacedAlone) {
   map.settings.MapWidth = 128;
   map.settings.MapHeight = 128;
   const MapMirror both{MirrorMode::kBoth, kExtent};
-  const DoadMirrorResult result = PlaceDoadMirrored(map, 3, {10, 20}, both);
-  ASSERT_EQ(map.doads.LastIndex, 1);
+  const DoadMirrorResult refused = PlaceDoadMirrored(map, 3, {10, 20}, both);
+  EXPECT_TRUE(refused.Refused());
+  EXPECT_EQ(map.doads.LastIndex, -1);
+  EXPECT_EQ(MissingMirrorKindText(3, refused, MirrorMode::kBoth),
+            "Ramp refused: its Top-Bottom image would face north, as no ramp does (Shift with the "
+            "click places it alone)");
+  const DoadMirrorResult alone = PlaceDoadMirrored(map, 3, {10, 20}, both, true);
+  EXPECT_FALSE(alone.Refused());
+  ASSERT_EQ(map.doads.LastIndex, 0);
   EXPECT_TRUE(HasDoad(map, 3, {10, 20}));
-  EXPECT_TRUE(HasDoad(map, 4, {113, 20}));
-  EXPECT_EQ(MissingMirrorKindText(3, result, MirrorMode::kBoth),
-            "Ramp 1 - South East has no Top-Bottom or Point mirror: the other images are placed");
+  EXPECT_EQ(MissingMirrorKindText(3, alone, MirrorMode::kBoth),
+            "Ramp 1 - South East placed alone: its images would face north, as no ramp does");
 
   const MapMirror topBottom{MirrorMode::kTopBottom, kExtent};
-  const DoadMirrorResult alone = PlaceDoadMirrored(map, 4, {30, 40}, topBottom);
-  EXPECT_EQ(map.doads.LastIndex, 2);
-  EXPECT_EQ(MissingMirrorKindText(4, alone, MirrorMode::kTopBottom),
-            "Ramp 1 - South West has no Top-Bottom mirror: only the original is placed");
+  EXPECT_TRUE(PlaceDoadMirrored(map, 4, {30, 40}, topBottom).Refused());
+  EXPECT_EQ(map.doads.LastIndex, 0);
+  // Under Left-Right the ramp has its image, Shift or not.
+  const MapMirror leftRight{MirrorMode::kLeftRight, kExtent};
+  EXPECT_EQ(PlaceDoadMirrored(map, 3, {10, 60}, leftRight, true).count, 2u);
+  EXPECT_TRUE(HasDoad(map, 4, {113, 60}));
   EXPECT_EQ(MissingMirrorKindText(1, PlaceDoadMirrored(map, 1, {5, 5}, topBottom),
                                   MirrorMode::kTopBottom),
             "");
@@ -308,9 +319,10 @@ TEST_F(MirroredDoadsTest, APlacementAndItsImagesGoTogetherOrNotAtAll) {
   EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 4);
   // A ramp whose Left-Right image would be anchored left of the map is not
   // placed either, and the status bar says why.
-  const DoadMirrorResult pastTheEdge = PlaceDoadMirrored(map, 3, {125, 20}, both);
+  const MapMirror leftRight{MirrorMode::kLeftRight, kExtent};
+  const DoadMirrorResult pastTheEdge = PlaceDoadMirrored(map, 3, {125, 20}, leftRight);
   EXPECT_EQ(map.doads.LastIndex, kDoadCapacity - 4);
-  EXPECT_EQ(MissingMirrorKindText(3, pastTheEdge, MirrorMode::kBoth),
+  EXPECT_EQ(MissingMirrorKindText(3, pastTheEdge, MirrorMode::kLeftRight),
             "Ramp refused: its Left-Right image would lie outside the map");
   // Four trees in a list with room for three: refused, and said.
   const DoadMirrorResult full = PlaceDoadMirrored(map, 1, {20, 20}, both);

@@ -11,6 +11,7 @@
 #include "objects/resources.h"
 #include "terrain/composition.h"
 #include "terrain/mirror_placement.h"
+#include "terrain/terrain_editing.h"
 
 namespace tesk {
 namespace {
@@ -81,6 +82,29 @@ TEST_F(ObjectEditsTest, RemovingKeepsTheOthersInOrderAndARampTakesItsWalkFlags) 
   EXPECT_EQ(map.grids.TileGrid, bare.grids.TileGrid) << "trees set no walk flags";
 }
 
+// A removed ramp's footprint gives a square painted under it its composed
+// word; a painted square elsewhere keeps its own.
+TEST_F(ObjectEditsTest, ARemovedRampGivesThePaintedSquaresUnderItTheirComposedWords) {
+  const MapData bare = map;
+  PlaceDoad(map, kRampSouthEast, 32 * 20, 32 * 20);
+  const DoadFootprint& footprint = *DoadKindTable(kRampSouthEast).footprint;
+  const auto at = static_cast<int32_t>(
+      std::ranges::find_if(footprint, [](uint8_t code) { return code != kFootLeave; }) -
+      footprint.begin());
+  const SquareTile covered{20 + static_cast<uint32_t>(at % 8), 20 + static_cast<uint32_t>(at / 8)};
+  const TileWord paint = TileWord::Make(6, 0, false);
+  PaintSquareAt(map, covered, paint);
+  PaintSquareAt(map, {40, 40}, paint);
+  const MapObject ramp[] = {Doad(0)};
+  RemoveObjects(map, ramp);
+  const auto column = static_cast<int32_t>(covered.column);
+  const auto row = static_cast<int32_t>(covered.row);
+  EXPECT_FALSE(map.painted.Has(column, row));
+  EXPECT_EQ(ReadTile(map, column, row), ReadTile(bare, column, row));
+  EXPECT_TRUE(map.painted.Has(40, 40));
+  EXPECT_EQ(ReadTile(map, 40, 40), paint);
+}
+
 TEST_F(ObjectEditsTest, AMoveGoesThroughThePlacementRulesAllOrNothing) {
   Tree(5, 5);
   FieldAt(10, 10);
@@ -140,6 +164,19 @@ TEST_F(ObjectEditsTest, InAMirrorTheImagesAreFoundMovedAndRemovedWithTheirObject
   RemoveObjects(map, WithMirrorImages(map, start, mirror));
   EXPECT_FALSE(map.starts.PlayerStartTable[0].IsSet());
   EXPECT_FALSE(map.starts.PlayerStartTable[1].IsSet());
+}
+
+// Under Top-Bottom a ramp has no image (it would face north): one placed
+// alone moves alone.
+TEST_F(ObjectEditsTest, InATopBottomMirrorARampPlacedAloneMovesAlone) {
+  const MapMirror mirror{MirrorMode::kTopBottom, {64, 64}};
+  ASSERT_FALSE(PlaceDoadMirrored(map, kRampSouthEast, {10, 20}, mirror, true).Refused());
+  const MapObject ramp[] = {Doad(0)};
+  std::vector<MapObject> moved;
+  EXPECT_EQ(MoveObjects(map, ramp, {2, 1}, mirror, moved), "");
+  ASSERT_EQ(map.doads.LastIndex, 0);
+  EXPECT_EQ(map.doads.records[0].x, 32 * 12);
+  EXPECT_EQ(map.doads.records[0].y, 32 * 21);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/map_data.h"
 #include "terrain/composition.h"
+#include "terrain/painted_squares.h"
 
 namespace tesk {
 namespace {
@@ -24,6 +25,12 @@ class TerrainEditingTest : public ::testing::Test {
     const bool made = RaiseHillAt(map, cell, altitude, tileset);
     if (made) ComposeTerrain(map);
     return made;
+  }
+  // A raise as the editor makes it: painted squares whose composed word
+  // it changes are painted no more.
+  void EditHill(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
+    const ComposedUnderPaint before = ComposedUnderPaintOf(map);
+    if (RaiseHillAt(map, cell, altitude, tileset)) ComposeAfterCellEdit(map, before);
   }
   bool Lower(IsoCellRef cell, uint32_t altitude, uint32_t tileset) {
     const bool made = LowerHillAt(map, cell, altitude, tileset);
@@ -230,20 +237,36 @@ TEST_F(TerrainEditingTest, EdgesOfTheMap) {
   EXPECT_EQ(ReadCell(map, 10, 11), flat[11 * 64 + 10]);
 }
 
-TEST_F(TerrainEditingTest, PaintedSquareHoldsUntilTheNextComposition) {
+// Painted squares keep their words through compositions and hill edits
+// that leave their composed words alone; an edit that changes a square's
+// composed word gives it that word, and the square is painted no more.
+TEST_F(TerrainEditingTest, PaintedSquareHoldsUntilAHillEditChangesItsComposedWord) {
   FillFlat(64, 0, 1);
   map.settings.MapWidth = 20;
+  const TileWord flat = ReadTile(map, 12, 6);
   PaintSquareAt(map, {12, 6}, TileWord{0x80000001u});
-  PaintSquareAt(map, {13, 7}, TileWord{5});
-  EXPECT_EQ(ReadTile(map, 13, 7).word, 5u);
+  PaintSquareAt(map, {17, 14}, TileWord{5});
+  EXPECT_EQ(ReadTile(map, 17, 14).word, 5u);
   EXPECT_EQ(ReadTile(map, 12, 6).word, 0x80000001u);
+  EXPECT_TRUE(map.painted.Has(12, 6) && map.painted.Has(17, 14));
 
   const auto painted = map.grids.TileGrid;
   PaintSquareAt(map, {20, 6}, TileWord{5});  // past the map's width
   EXPECT_TRUE(map.grids.TileGrid == painted);
+  EXPECT_FALSE(map.painted.Has(20, 6));
 
-  Raise({1, 20}, 64, 1);
-  EXPECT_EQ(ReadTile(map, 12, 6), TileWord::Make(78, 64, false));
+  ComposeTerrain(map);
+  EXPECT_TRUE(map.grids.TileGrid == painted);
+  EditHill({1, 20}, 64, 1);  // far from both squares
+  EXPECT_EQ(ReadTile(map, 12, 6).word, 0x80000001u);
+  EXPECT_EQ(ReadTile(map, 17, 14).word, 5u);
+
+  EditHill({3, 6}, 64, 1);  // over square (12, 6)
+  EXPECT_NE(ReadTile(map, 12, 6), flat);
+  EXPECT_NE(ReadTile(map, 12, 6).word, 0x80000001u);
+  EXPECT_FALSE(map.painted.Has(12, 6));
+  EXPECT_EQ(ReadTile(map, 17, 14).word, 5u);
+  EXPECT_TRUE(map.painted.Has(17, 14));
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ int RunDiffCommand(const QStringList& arguments) {
       "diff",
       "Lists what changed from set A to set B, each opened as the editor opens it: the size\n"
       "and the iso size, the iso cells, the squares no changed cell or doad accounts for\n"
-      "(painted squares), the doads and resource fields added or removed, the fields whose\n"
-      "amounts changed, and the start positions. Sets of different sizes are compared as a\n"
-      "resize: of the moves Resize Map's nine anchors give, the one under which the most iso\n"
-      "cells are equal (ties: the smaller move) is reported with the sizes as one change, and\n"
-      "the rest is the diff of A's content at that move.\n"
+      "and the painted squares that changed, the doads and resource fields added or\n"
+      "removed, the fields whose amounts changed, and the start positions. Sets of different\n"
+      "sizes are compared as a resize: of the moves Resize Map's nine anchors give, the one\n"
+      "under which the most iso cells are equal (ties: the smaller move) is reported with the\n"
+      "sizes as one change, and the rest is the diff of A's content at that move.\n"
       "Exit status: 0 the sets hold the same map, 1 they differ, 2 a set cannot be read or\n"
       "the picture cannot be written.",
       "A B", "Any file of each set: the old one, then the new one."};
