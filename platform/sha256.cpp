@@ -35,23 +35,43 @@ void Sha256::Compress(const uint8_t* block) {
     const uint32_t s1 = std::rotr(w[i - 2], 17) ^ std::rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
     w[i] = w[i - 16] + s0 + w[i - 7] + s1;
   }
-  std::array<uint32_t, 8> v = state_;
+  // The eight working words as locals: shifting them through an array each
+  // round compiles to a memmove per round.
+  uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
+  uint32_t e = state_[4], f = state_[5], g = state_[6], h = state_[7];
   for (size_t i = 0; i < 64; ++i) {
-    const uint32_t s1 = std::rotr(v[4], 6) ^ std::rotr(v[4], 11) ^ std::rotr(v[4], 25);
-    const uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
-    const uint32_t t1 = v[7] + s1 + choice + kRoundConstants[i] + w[i];
-    const uint32_t s0 = std::rotr(v[0], 2) ^ std::rotr(v[0], 13) ^ std::rotr(v[0], 22);
-    const uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
-    for (size_t k = 7; k > 0; --k) v[k] = v[k - 1];
-    v[4] += t1;
-    v[0] = t1 + s0 + majority;
+    const uint32_t s1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
+    const uint32_t choice = (e & f) ^ (~e & g);
+    const uint32_t t1 = h + s1 + choice + kRoundConstants[i] + w[i];
+    const uint32_t s0 = std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22);
+    const uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+    h = g;
+    g = f;
+    f = e;
+    e = d + t1;
+    d = c;
+    c = b;
+    b = a;
+    a = t1 + s0 + majority;
   }
-  for (size_t i = 0; i < 8; ++i) state_[i] += v[i];
+  state_[0] += a;
+  state_[1] += b;
+  state_[2] += c;
+  state_[3] += d;
+  state_[4] += e;
+  state_[5] += f;
+  state_[6] += g;
+  state_[7] += h;
 }
 
 void Sha256::Add(std::span<const uint8_t> bytes) {
   totalBytes_ += bytes.size();
   size_t at = 0;
+  // Whole blocks of the input are compressed where they lie.
+  while (blockUsed_ == 0 && bytes.size() - at >= block_.size()) {
+    Compress(bytes.data() + at);
+    at += block_.size();
+  }
   while (at < bytes.size()) {
     const size_t take = std::min(bytes.size() - at, block_.size() - blockUsed_);
     std::memcpy(block_.data() + blockUsed_, bytes.data() + at, take);
