@@ -1,6 +1,6 @@
 // The overlays at 1:1, 1:2 and 1:4: the mirror's line, the hill cursor, a
-// selected object's outline, a selection's outline and the reachability
-// wash with its path's dots each cover, at every
+// selected object's outline, a selection's and a floating copy's outlines
+// and the reachability wash with its path's dots each cover, at every
 // scale, the same squares as at 1:1, and their lines stay connected (no
 // more pieces than at 1:1).
 #include <QPoint>
@@ -116,6 +116,16 @@ TEST_F(OverlayScalesTest, EachOverlayCoversTheSameSquaresAndStaysConnectedAtEach
   PlayerStarts.PlayerStartTable[0] = PlayerStart{32 * 124 + 16, 32 * 4 + 16, 25000};
   PlayerStarts.PlayerStartTable[1] = PlayerStart{32 * 140 + 16, 32 * 14 + 16, 25000};
   Tool.CurrentPlayer = 1;
+  // On the clipboard, a piece of bare ground to float over the view.
+  MoveMouse(40, 40);
+  QTest::mousePress(ViewWidget(), Qt::LeftButton, {}, {40, 40});
+  Pass();
+  MoveMouse(296, 200);
+  QTest::mouseRelease(ViewWidget(), Qt::LeftButton, {}, {296, 200});
+  Pass();
+  ASSERT_FALSE(SelectedBlock().Empty());
+  TapKey(Qt::Key_C, Qt::ControlModifier);
+  TapKey(Qt::Key_Escape);
   const Overlay overlays[] = {
       {"mirror line", [](uint32_t) { ChooseMirror(MirrorMode::kLeftRight); },
        [] { ChooseMirror(MirrorMode::kNone); }},
@@ -131,6 +141,14 @@ TEST_F(OverlayScalesTest, EachOverlayCoversTheSameSquaresAndStaysConnectedAtEach
        },
        [] { ClearObjectSelection(); }},
       {"selection outline", [](uint32_t) { SelectWholeMap(); }, [] { TapKey(Qt::Key_Escape); }},
+      {"paste outline",
+       [](uint32_t scale) {
+         TapKey(Qt::Key_V, Qt::ControlModifier);
+         MoveMouse(static_cast<int>(420 / scale), static_cast<int>(260 / scale));
+       },
+       [] { TapKey(Qt::Key_Escape); }},
+      {"reachability", [](uint32_t) { ChooseMenu(kMenuReachability); },
+       [] { ChooseMenu(kMenuReachability); }},
   };
   // The map's centre line (x 4096) and its top edge, which the whole map's
   // selection outlines, lie in the view at (120, 0).
