@@ -6,7 +6,7 @@
 
 #include "core/map_data.h"
 #include "document/new_map.h"
-#include "mapcli/mapcli_fixture.h"
+#include "mapcli/merge_fixture.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "terrain/composition.h"
@@ -16,22 +16,9 @@ namespace tesk {
 namespace {
 
 constexpr int kConflicts = 1, kTrouble = 2, kUsage = 64;
-constexpr uint32_t kGroundAltitude = 64;
 
-class MergeCommandTest : public MapCliTest {
+class MergeCommandTest : public MergeSetsTest {
  protected:
-  // A valid 40 x 30 map: a doad, a resource field and player 1's start.
-  void BuildBase() {
-    StartFromStartupMap();
-    StartNewMap(map, 40, 30, kGroundAltitude);
-    PlaceDoad(map, 1, 32 * 30, 32 * 25);
-    PlaceResource(map, 32 * 30 + 16, 32 * 5 + 16, 2500, 2500);
-    map.starts.PlayerStartTable[0] = PlayerStart{32 * 8 + 16, 32 * 24 + 16, 25000};
-  }
-  void Hill(int32_t column, int32_t row) {
-    ASSERT_TRUE(RaiseHillAt(map, {column, row}, kGroundAltitude, kStartupTool.CurrentTileset));
-    ComposeTerrain(map);
-  }
   // Base, then ours and theirs each with a hill at those cells.
   void WriteSets(IsoCellRef ourHill, IsoCellRef theirHill) {
     BuildBase();

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "document/new_map.h"
-#include "mapcli/mapcli_fixture.h"
+#include "mapcli/merge_fixture.h"
 #include "objects/doads.h"
 #include "objects/resources.h"
 #include "terrain/composition.h"
@@ -16,9 +16,7 @@
 namespace tesk {
 namespace {
 
-constexpr uint32_t kGroundAltitude = 64;
-
-class MergeDriverTest : public MapCliTest {
+class MergeDriverTest : public MergeSetsTest {
  protected:
   void SetUp() override {
     MapCliTest::SetUp();
@@ -34,18 +32,6 @@ class MergeDriverTest : public MapCliTest {
     Git({"add", "."});
     Git({"commit", "-q", "-m", "base"});
     Git({"tag", "base"});
-  }
-  // A valid 40 x 30 map with a doad, a field and player 1's start.
-  void BuildBase() {
-    StartFromStartupMap();
-    StartNewMap(map, 40, 30, kGroundAltitude);
-    PlaceDoad(map, 1, 32 * 30, 32 * 25);
-    PlaceResource(map, 32 * 30 + 16, 32 * 5 + 16, 2500, 2500);
-    map.starts.PlayerStartTable[0] = PlayerStart{32 * 8 + 16, 32 * 24 + 16, 25000};
-  }
-  void Hill(int32_t column, int32_t row) {
-    ASSERT_TRUE(RaiseHillAt(map, {column, row}, kGroundAltitude, kStartupTool.CurrentTileset));
-    ComposeTerrain(map);
   }
   ToolRun Program(const QString& program, const QStringList& arguments) const {
     QProcess process;
