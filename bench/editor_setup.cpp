@@ -2,6 +2,7 @@
 
 #include "app/startup_map.h"
 #include "app/startup_state.h"
+#include "document/new_map.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -39,13 +40,7 @@ bool SetUpEditorWithArtwork(benchmark::State& state) {
 }
 
 void MakeStartupMap(MapData& map) {
-  ClearGridsAndSettings(map);
-  ResetDoadList(map);
-  ResetResourceList(map);
-  ResetPlayerStarts(map);
-  FillNewTerrain(map, kStartupTool.CurrentAltitude);
-  RecomputeAltitudeRange(map, kStartupTool.CurrentAltitude);
-  ComposeTerrain(map);
+  FillStartupMap(map, kStartupTool.CurrentAltitude);
 }
 
 void FillEveryObjectList(MapData& map) {

@@ -3,7 +3,9 @@
 #include "core/map_data.h"
 #include "document/document.h"
 #include "document/modified_flag.h"
+#include "objects/doads.h"
 #include "objects/player_starts.h"
+#include "objects/resources.h"
 #include "terrain/composition.h"
 
 namespace tesk {
@@ -18,6 +20,16 @@ void FillNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAlti
   map.doads.LastIndex = -1;
   map.resources.LastIndex = -1;
   ResetPlayerStarts(map);
+}
+
+void FillStartupMap(MapData& map, uint32_t altitude) {
+  ClearGridsAndSettings(map);
+  ResetDoadList(map);
+  ResetResourceList(map);
+  ResetPlayerStarts(map);
+  FillNewTerrain(map, altitude);
+  RecomputeAltitudeRange(map, altitude);
+  ComposeTerrain(map);
 }
 
 void StartNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude) {

@@ -25,6 +25,11 @@ constexpr uint32_t NewMapAltitudeFromEntry(uint32_t entered) {
 // made at the same time.
 void FillNewMap(MapData& map, uint32_t width, uint32_t height, uint32_t baseAltitude);
 
+// The editor's start-up map, for tools and tests that work as the editor
+// starts: settings and grids as at start-up, empty lists, flat ground at the
+// altitude, composed.
+void FillStartupMap(MapData& map, uint32_t altitude);
+
 // New Map of the open document: its file identity becomes untitled, the map
 // is filled as FillNewMap does, and it has no unsaved changes. The editor's
 // New Map also makes the base altitude the one it edits at and draws the

@@ -11,6 +11,7 @@
 
 #include "document/document.h"
 #include "document/map_file_set.h"
+#include "document/new_map.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
 #include "objects/resources.h"
@@ -112,13 +113,7 @@ QJsonObject MapCliTest::Json(const ToolRun& run) {
 }
 
 void MapCliTest::StartFromStartupMap() {
-  ClearGridsAndSettings(map);
-  ResetDoadList(map);
-  ResetResourceList(map);
-  ResetPlayerStarts(map);
-  FillNewTerrain(map, kStartupTool.CurrentAltitude);
-  RecomputeAltitudeRange(map, kStartupTool.CurrentAltitude);
-  ComposeTerrain(map);
+  FillStartupMap(map, kStartupTool.CurrentAltitude);
 }
 
 std::string MapCliTest::SaveSet(const std::string& base) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "document/new_map.h"
 #include "document/open_save.h"
 #include "objects/doads.h"
 #include "objects/player_starts.h"
@@ -39,13 +40,7 @@ bool LoadEditorArtwork(std::string& error) {
 }
 
 void MakeStartupMap(MapData& map) {
-  ClearGridsAndSettings(map);
-  ResetDoadList(map);
-  ResetResourceList(map);
-  ResetPlayerStarts(map);
-  FillNewTerrain(map, kStartupAltitude);
-  RecomputeAltitudeRange(map, kStartupAltitude);
-  ComposeTerrain(map);
+  FillStartupMap(map, kStartupAltitude);
   OutputDebugText("\r\n--Ok Here3--");
 }
 
